@@ -1,0 +1,95 @@
+#pragma once
+// The application object: owns Qt's application, the title, the forms it
+// created and the main form, runs the event loop and shows the error box.
+
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <new>
+#include <vector>
+
+class QApplication;
+class QWidget;
+class TForm;
+class TSessionGuard;
+
+// The text the error box shows for an error message: the message, with a full
+// stop added when it is not empty and its last character sorts after ".".
+QString ErrorBoxText(const QString& message);
+
+class TApplication {
+public:
+    // Makes Qt's application (Fusion style, font substitutes, the icon, the
+    // system colours) and routes errors that leave event handlers to
+    // ShowException. One per program; sets the global Application.
+    TApplication(int& argc, char** argv);
+    // Destroys the forms it created, newest first, then Qt's application.
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Nothing of the program hooks into this step; kept for the start-up order.
+    void Initialize();
+
+    // The taskbar text and the caption of every error box.
+    void SetTitle(const QString& title);
+    QString Title() const;
+
+    // Creates a form of class T. `reference` holds the new object before its
+    // constructor runs and is null again when the constructor fails (the
+    // error is passed on). OnCreate runs after the constructor; an error there
+    // is shown and creation goes on. The first form becomes the main form.
+    template <class T>
+    void CreateForm(T*& reference);
+
+    // Shows the main form (OnShow first, then the window comes up at the
+    // place already set) and runs the event loop until the main form closes.
+    void Run();
+
+    // The standard error box: application-modal, error icon, one OK button,
+    // captioned with the title.
+    void ShowException(const std::exception& error);
+
+    // The full path of the running executable.
+    QString ExeName() const;
+
+    TForm* MainForm() const { return FMainForm; }
+
+    // Ends the event loop as when the main form closes (also before Run:
+    // Run then returns at once after showing nothing).
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+private:
+    void AddForm(TForm* form, QWidget* widget);
+    void RunCreate(TForm* form);
+
+    std::unique_ptr<QApplication> FQtApp;
+    std::vector<QWidget*> FForms;  // owned, in order of creation
+    TForm* FMainForm = nullptr;
+    QWidget* FMainWidget = nullptr;
+    std::unique_ptr<TSessionGuard> FSessionGuard;
+    bool FTerminated = false;
+};
+
+extern TApplication* Application;
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+    // The reference must designate the object while its constructor runs, so
+    // the object is built in raw storage after the pointer is stored.
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    void* storage = ::operator new(sizeof(T));
+    reference = static_cast<T*>(storage);
+    T* form = nullptr;
+    try {
+        form = ::new (storage) T();
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+    AddForm(form, form);
+    RunCreate(form);
+}

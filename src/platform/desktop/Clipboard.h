@@ -1,0 +1,17 @@
+#pragma once
+// The system clipboard, as plain text.
+
+#include <QString>
+
+class TClipboard {
+public:
+    // Replaces the clipboard's content with text as plain text; other programs
+    // read exactly these characters. When the clipboard cannot be had,
+    // nothing is copied and nothing is reported.
+    void SetAsText(const QString& text);
+    // The clipboard's plain text, empty when it holds none.
+    QString AsText() const;
+};
+
+// The one clipboard object of the program.
+TClipboard* Clipboard();
