@@ -1,0 +1,22 @@
+#pragma once
+// The faces the layout names, the substitutes that draw them on this system,
+// and fonts made from a stored face and height.
+
+#include <QFont>
+#include <QString>
+
+// Proportional Japanese Gothic face (full-width letters, ordinary space).
+inline const QString FontFaceMSPGothic = QStringLiteral("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+// The same design with fixed pitch.
+inline const QString FontFaceMSGothic = QStringLiteral("\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
+inline const QString FontFaceArial = QStringLiteral("Arial");
+
+// Registers the substitutes: IPAPGothic for the proportional Gothic face,
+// IPAGothic for the fixed one, Liberation Sans (metric-compatible) for Arial.
+// Call once before the first font is made; calling again does no harm.
+void RegisterFontSubstitutes();
+
+// A font of the given face. A negative height is the character height in
+// pixels (the QFont pixel size); a positive one is the cell height, internal
+// leading included, and is converted to the pixel size that gives that cell.
+QFont MakeFont(const QString& face, int height, bool bold);
