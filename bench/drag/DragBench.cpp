@@ -1,0 +1,81 @@
+// Slider throughput: change reports handled per second, from a user step on a
+// slider through the colour model to the repainted number fields, code field
+// and sample, with the window shown. A mouse sends at most about 1,000 moves a
+// second; the goal is 20,000 handled reports a second so that a drag never lags.
+
+#include "form/HSVForm.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Palette.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One user step on a slider, then everything it made dirty is painted.
+void Step(QWidget* slider, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(slider, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(slider, &release);
+    QApplication::processEvents();
+}
+
+void BM_HueSliderSteps(benchmark::State& state) {
+    QWidget* slider = HSVForm->Track_H;
+    HSVForm->MainPage->setCurrentIndex(0);
+    int direction = 1;
+    for (auto _ : state) {
+        if (HSVForm->Track_H->Position() >= 360) direction = -1;
+        if (HSVForm->Track_H->Position() <= 0) direction = 1;
+        Step(slider, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HueSliderSteps)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_RedSliderSteps(benchmark::State& state) {
+    HSVForm->MainPage->setCurrentIndex(1);
+    HSVForm->MainPageChange(HSVForm->MainPage);
+    QWidget* slider = HSVForm->Scroll_R;
+    int direction = 1;
+    for (auto _ : state) {
+        if (HSVForm->Scroll_R->Position() >= 255) direction = -1;
+        if (HSVForm->Scroll_R->Position() <= 0) direction = 1;
+        Step(slider, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RedSliderSteps)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    RegisterFontSubstitutes();
+    LoadSystemColors(QApplication::palette());
+
+    auto* form = new THSVForm();
+    HSVForm = form;
+    form->DoCreate();
+    form->Show();
+    QTest::qWaitForWindowExposed(form);
+    // Full saturation and value, so that every hue step changes the colour.
+    form->Scroll_S->SetPosition(200);
+    form->Scroll_V->SetPosition(200);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("goal: at least 20,000 slider reports handled per second (items_per_second above)\n");
+
+    // Leave without the close question: a benchmark writes no settings.
+    ColorModel.SetOnChange(TMethod<>());
+    delete form;
+    HSVForm = nullptr;
+    return 0;
+}

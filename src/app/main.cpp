@@ -1,0 +1,21 @@
+// Start-up: the application object, its title, the one window, the message
+// loop. Whatever escapes start-up is shown in the error box; the program
+// always returns 0.
+
+#include "form/HSVForm.h"
+#include "platform/desktop/Application.h"
+
+#include <exception>
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    try {
+        Application->Initialize();
+        Application->SetTitle(QStringLiteral("Tintora"));
+        Application->CreateForm(HSVForm);
+        Application->Run();
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    }
+    return 0;
+}

@@ -1,0 +1,151 @@
+// What the window does: sliders drive the colour model, the model's change
+// report rewrites the code, the sample and the number fields, and the options
+// are applied and saved.
+
+#include "form/HSVForm.h"
+
+#include "platform/SysUtils.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/TopLayer.h"
+#include "settings/SettingsFile.h"
+
+TColorModel ColorModel;
+THSVForm* HSVForm = nullptr;
+
+namespace {
+
+QString Text(const std::string& ascii) { return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size())); }
+
+}  // namespace
+
+THSVForm::THSVForm(QWidget* owner) : TForm(owner) {
+    LoadLayout();
+    BindEvents();
+    // Registering the listener refreshes the display once, on the model's
+    // present colour.
+    ColorModel.SetOnChange(TMethod<>(this, &THSVForm::RefreshDisplay));
+    FSyncEnabled = true;
+}
+
+THSVForm::~THSVForm() = default;
+
+void THSVForm::FormCreate(QObject* /*Sender*/) {
+    const TWindowSettings settings = ReadSettings(SettingsPath());
+    FStayOnTop = settings.StayOnTop;
+    FRGBHex = settings.RGBHex;
+    FRGBLowerCase = settings.RGBLowerCase;
+    FSaveWindowPos = settings.SaveWindowPos;
+    HSVForm->SetLeft(settings.Left);
+    HSVForm->SetTop(settings.Top);
+
+    CheckStayOnTop->SetChecked(FStayOnTop);
+    CheckLowerCase->SetChecked(FRGBLowerCase);
+    CheckWinPos->SetChecked(FSaveWindowPos);
+    CheckRGBHex->SetChecked(FRGBHex);
+
+    ApplyOptions();
+
+    // The model is not told: it keeps the colour it holds until a target is
+    // chosen.
+    BackColor->SetColor(clWhite);
+    TextColor->SetFontColor(clBlack);
+}
+
+void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, 0); }
+
+void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
+    TWindowSettings settings;
+    settings.Left = HSVForm->Left();
+    settings.Top = HSVForm->Top();
+    settings.StayOnTop = FStayOnTop;
+    settings.RGBHex = FRGBHex;
+    settings.RGBLowerCase = FRGBLowerCase;
+    settings.SaveWindowPos = FSaveWindowPos;
+    // A refused write throws; the close then does not happen.
+    WriteSettings(SettingsPath(), settings);
+}
+
+void THSVForm::Track_HChange(QObject* /*Sender*/) {
+    if (FSyncEnabled) ColorModel.SetHSV(Track_H->Position(), Scroll_S->Position(), Scroll_V->Position());
+}
+
+void THSVForm::Scroll_RChange(QObject* /*Sender*/) {
+    if (FSyncEnabled) ColorModel.SetRGB(Scroll_R->Position(), Scroll_G->Position(), Scroll_B->Position());
+}
+
+void THSVForm::BackColorClick(QObject* Sender) { SelectColorTarget(Sender, 1); }
+
+void THSVForm::TextColorClick(QObject* Sender) { SelectColorTarget(Sender, 0); }
+
+void THSVForm::SelectColorTarget(QObject* Sender, std::int32_t target) {
+    FColorTarget = target;
+    ColorModel.SetColor(target == 1 ? BackColor->Color() : TextColor->FontColor());
+    MainPageChange(Sender);
+}
+
+void THSVForm::MainPageChange(QObject* /*Sender*/) {
+    TTabSheet* page = MainPage->ActivePage();
+    if (page == HSVTab) {
+        // The sliders' own change reports must not set the model back while
+        // they are moved to its values.
+        FSyncEnabled = false;
+        Track_H->SetPosition(ColorModel.H());
+        Scroll_S->SetPosition(ColorModel.S());
+        Scroll_V->SetPosition(ColorModel.V());
+        RefreshDisplay();
+        FSyncEnabled = true;
+    } else if (page == RGBTab) {
+        FSyncEnabled = false;
+        Scroll_R->SetPosition(ColorModel.R());
+        Scroll_G->SetPosition(ColorModel.G());
+        Scroll_B->SetPosition(ColorModel.B());
+        RefreshDisplay();
+        FSyncEnabled = true;
+    } else if (page == OptionTab) {
+        // Undo ticks that were never applied.
+        CheckStayOnTop->SetChecked(FStayOnTop);
+        CheckRGBHex->SetChecked(FRGBHex);
+        CheckLowerCase->SetChecked(FRGBLowerCase);
+        CheckWinPos->SetChecked(FSaveWindowPos);
+    }
+}
+
+void THSVForm::RefreshDisplay() {
+    MaskRGB->SetText(Text(ColorModel.GetRGBText()));
+
+    if (FColorTarget != 0)
+        BackColor->SetColor(ColorModel.GetColor());
+    else
+        TextColor->SetFontColor(ColorModel.GetColor());
+
+    // The number fields show the sliders of the visible tab; the edit masks
+    // align and pad the plain number texts.
+    TTabSheet* page = MainPage->ActivePage();
+    if (page == HSVTab) {
+        MaskH->SetText(Text(IntToStr(Track_H->Position())));
+        MaskS->SetText(Text(FloatToStr(Scroll_S->Position() / 2.0)));
+        MaskV->SetText(Text(FloatToStr(Scroll_V->Position() / 2.0)));
+    } else if (page == RGBTab) {
+        const auto component = [this](int position) {
+            return Text(FRGBHex ? IntToHex(position, 2) : IntToStr(position));
+        };
+        MaskR->SetText(component(Scroll_R->Position()));
+        MaskG->SetText(component(Scroll_G->Position()));
+        MaskB->SetText(component(Scroll_B->Position()));
+    }
+}
+
+void THSVForm::ButtonUpdateClick(QObject* /*Sender*/) {
+    FStayOnTop = CheckStayOnTop->Checked();
+    FRGBLowerCase = CheckLowerCase->Checked();
+    FSaveWindowPos = CheckWinPos->Checked();
+    FRGBHex = CheckRGBHex->Checked();
+    ApplyOptions();
+}
+
+void THSVForm::ApplyOptions() {
+    SetWindowTopmost(HSVForm, FStayOnTop);
+    MaskRGB->SetCharCase(FRGBLowerCase ? ecLowerCase : ecUpperCase);
+}
+
+void THSVForm::ButtonCopyClick(QObject* /*Sender*/) { Clipboard()->SetAsText(MaskRGB->Text()); }

@@ -1,0 +1,98 @@
+#pragma once
+// The program's one window: HSV and RGB sliders over one colour, the colour
+// code, the sample panel and the options.
+
+#include "model/ColorModel.h"
+#include "platform/widgets/Controls.h"
+
+#include <cstdint>
+#include <string>
+
+class THSVForm : public TForm {
+public:
+    explicit THSVForm(QWidget* owner = nullptr);
+    ~THSVForm() override;
+
+    // The controls, in the order the layout declares them. The window owns
+    // them (through Qt's parent chain); these only refer to them.
+    TPageControl* MainPage = nullptr;
+    TTabSheet* HSVTab = nullptr;
+    TTabSheet* RGBTab = nullptr;
+    TTabSheet* OptionTab = nullptr;
+    TTabSheet* InfoTab = nullptr;
+    TImage* Image_Hue = nullptr;
+    TLabel* LabelH = nullptr;
+    TLabel* LabelS = nullptr;
+    TLabel* LabelV = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TTrackBar* Track_H = nullptr;
+    TScrollBar* Scroll_V = nullptr;
+    TScrollBar* Scroll_S = nullptr;
+    TMaskEdit* MaskH = nullptr;
+    TMaskEdit* MaskV = nullptr;
+    TMaskEdit* MaskS = nullptr;
+    TLabel* LabelRGB = nullptr;
+    TMaskEdit* MaskRGB = nullptr;
+    TButton* ButtonCopy = nullptr;
+    TPanel* BackColor = nullptr;
+    TLabel* TextColor = nullptr;
+    TScrollBar* Scroll_B = nullptr;
+    TScrollBar* Scroll_G = nullptr;
+    TMaskEdit* MaskB = nullptr;
+    TMaskEdit* MaskG = nullptr;
+    TMaskEdit* MaskR = nullptr;
+    TLabel* LabelR = nullptr;
+    TLabel* LabelG = nullptr;
+    TLabel* LabelB = nullptr;
+    TScrollBar* Scroll_R = nullptr;
+    TCheckBox* CheckStayOnTop = nullptr;
+    TCheckBox* CheckLowerCase = nullptr;
+    TCheckBox* CheckWinPos = nullptr;
+    TButton* ButtonUpdate = nullptr;
+    TLabel* Label_AppName = nullptr;
+    TLabel* Label_Version = nullptr;
+    TLabel* Label_Copyright = nullptr;
+    TEdit* Edit_URL = nullptr;
+    TEdit* Edit_Mail = nullptr;
+    TCheckBox* CheckRGBHex = nullptr;
+
+    // Event handlers, bound to their controls by the layout.
+    void Track_HChange(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void ButtonCopyClick(QObject* Sender);
+    void BackColorClick(QObject* Sender);
+    void TextColorClick(QObject* Sender);
+    void MainPageChange(QObject* Sender);
+    void Scroll_RChange(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void ButtonUpdateClick(QObject* Sender);
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+
+    // Read-only views of the private state, for tests and benchmarks.
+    bool StayOnTop() const { return FStayOnTop; }
+    bool RGBHex() const { return FRGBHex; }
+    bool RGBLowerCase() const { return FRGBLowerCase; }
+    bool SaveWindowPos() const { return FSaveWindowPos; }
+    std::int32_t ColorTarget() const { return FColorTarget; }
+    bool SyncEnabled() const { return FSyncEnabled; }
+
+private:
+    bool FStayOnTop = false;
+    bool FRGBHex = false;
+    bool FRGBLowerCase = false;
+    bool FSaveWindowPos = false;
+    std::int32_t FColorTarget = 0;  // 1: the panel's background, 0: the caption's colour
+    bool FSyncEnabled = false;      // slider reports reach the model only while set
+
+    void LoadLayout();
+    void BindEvents();
+    void ApplyOptions();
+    void SelectColorTarget(QObject* Sender, std::int32_t target);
+    void RefreshDisplay();
+};
+
+// The one colour the program edits, and the one window.
+extern TColorModel ColorModel;
+extern THSVForm* HSVForm;

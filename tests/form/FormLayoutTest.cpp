@@ -1,0 +1,305 @@
+// The window as built from its layout: every control by name, with its class,
+// parent, place and size, captions, fonts and keyboard order; the hue strip
+// and the sample read back from the pixels drawn.
+
+#include "FormTestSupport.h"
+
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Palette.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QImage>
+#include <QTabBar>
+#include <QTest>
+#include <functional>
+
+using namespace formtest;
+
+namespace {
+
+struct ControlRow {
+    const char* name;
+    const char* parent;
+    QRect bounds;  // relative to the parent's client area; empty size: sized to its caption
+};
+
+// Every control of the window with its place, in creation order.
+const ControlRow kControls[] = {
+    {"LabelRGB", "HSVForm", {8, 121, 36, 19}},
+    {"MainPage", "HSVForm", {2, 2, 293, 113}},
+    {"MaskRGB", "HSVForm", {50, 120, 53, 21}},
+    {"ButtonCopy", "HSVForm", {8, 144, 100, 25}},
+    {"BackColor", "HSVForm", {120, 120, 169, 49}},
+    {"TextColor", "BackColor", {32, 13, 104, 24}},
+    {"Image_Hue", "HSVTab", {75, 8, 200, 5}},
+    {"LabelH", "HSVTab", {4, 13, 12, 19}},
+    {"LabelS", "HSVTab", {4, 37, 11, 19}},
+    {"LabelV", "HSVTab", {4, 61, 11, 19}},
+    {"Label4", "HSVTab", {59, 12, 5, 16}},
+    {"Label5", "HSVTab", {59, 40, 12, 16}},
+    {"Label6", "HSVTab", {59, 64, 12, 16}},
+    {"Track_H", "HSVTab", {67, 16, 217, 22}},
+    {"Scroll_V", "HSVTab", {75, 64, 200, 16}},
+    {"Scroll_S", "HSVTab", {75, 39, 200, 16}},
+    {"MaskH", "HSVTab", {19, 12, 37, 20}},
+    {"MaskV", "HSVTab", {19, 60, 37, 20}},
+    {"MaskS", "HSVTab", {19, 36, 37, 20}},
+    {"LabelR", "RGBTab", {4, 13, 12, 19}},
+    {"LabelG", "RGBTab", {4, 37, 12, 19}},
+    {"LabelB", "RGBTab", {4, 61, 12, 19}},
+    {"Scroll_B", "RGBTab", {75, 64, 200, 16}},
+    {"Scroll_G", "RGBTab", {75, 39, 200, 16}},
+    {"MaskB", "RGBTab", {19, 60, 37, 20}},
+    {"MaskG", "RGBTab", {19, 36, 37, 20}},
+    {"MaskR", "RGBTab", {19, 12, 37, 20}},
+    {"Scroll_R", "RGBTab", {75, 16, 200, 16}},
+    {"CheckStayOnTop", "OptionTab", {8, 12, 105, 17}},
+    {"CheckLowerCase", "OptionTab", {8, 60, 140, 17}},
+    {"CheckWinPos", "OptionTab", {144, 12, 140, 17}},
+    {"ButtonUpdate", "OptionTab", {170, 55, 100, 25}},
+    {"CheckRGBHex", "OptionTab", {8, 36, 185, 17}},
+    {"Label_AppName", "InfoTab", {8, 6, 0, 0}},
+    {"Label_Version", "InfoTab", {128, 12, 69, 15}},
+    {"Label_Copyright", "InfoTab", {8, 30, 0, 0}},
+    {"Edit_URL", "InfoTab", {96, 68, 185, 20}},
+    {"Edit_Mail", "InfoTab", {144, 52, 137, 17}},
+};
+
+struct FontRow {
+    const char* name;
+    const char* family;  // the face actually drawn
+    int pixelSize;
+    bool bold;
+};
+
+const char* const kPGothic = "IPAPGothic";
+const char* const kGothic = "IPAGothic";
+const char* const kArial = "Liberation Sans";
+
+const FontRow kFonts[] = {
+    {"HSVForm", kPGothic, 12, false},       {"LabelRGB", kArial, 16, true},      {"MaskRGB", kGothic, 13, false},
+    {"ButtonCopy", kPGothic, 12, false},    {"TextColor", kArial, 21, true},     {"LabelH", kArial, 16, true},
+    {"Label4", kArial, 13, false},          {"Label5", kArial, 13, false},       {"MaskH", kGothic, 12, false},
+    {"MaskS", kGothic, 12, false},          {"MaskR", kGothic, 12, false},       {"LabelB", kArial, 16, true},
+    {"CheckWinPos", kPGothic, 12, false},   {"ButtonUpdate", kPGothic, 12, false}, {"Label_AppName", kArial, 19, true},
+    {"Label_Version", kArial, 12, false},   {"Label_Copyright", kGothic, 12, false}, {"Edit_URL", kGothic, 12, false},
+};
+
+QString FocusName() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return QStringLiteral("(none)");
+    if (qobject_cast<QTabBar*>(w)) w = w->parentWidget();  // the row of tabs belongs to the page control
+    return w->objectName();
+}
+
+QStringList TabCycle(int length, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QStringList seen;
+    for (int i = 0; i < length; ++i) {
+        seen << FocusName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    }
+    return seen;
+}
+
+}  // namespace
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+    THSVForm* form = nullptr;
+
+private slots:
+    void initTestCase() {
+        InstallErrorRecorder();
+        RemoveSettingsFile();
+        form = CreateShownForm();
+        QVERIFY(TakeErrors().empty());
+    }
+
+    void cleanupTestCase() {
+        DestroyForm();
+        RemoveSettingsFile();
+    }
+
+    void windowSettings() {
+        QCOMPARE(form->objectName(), QStringLiteral("HSVForm"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tintora"));
+        QCOMPARE(form->size(), QSize(297, 173));
+        QCOMPARE(form->minimumSize(), QSize(297, 173));
+        QCOMPARE(form->maximumSize(), QSize(297, 173));
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+    }
+
+    void everyControlInItsPlace_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("bounds");
+        for (const ControlRow& row : kControls)
+            QTest::newRow(row.name) << QString::fromLatin1(row.parent) << row.bounds;
+    }
+
+    void everyControlInItsPlace() {
+        QFETCH(QString, parent);
+        QFETCH(QRect, bounds);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        if (bounds.isEmpty()) {
+            QCOMPARE(control->pos(), bounds.topLeft());
+            QVERIFY(control->width() > 0 && control->height() > 0);
+        } else {
+            QCOMPARE(control->geometry(), bounds);
+        }
+    }
+
+    void sheetsFillThePageControlBelowTheTabs() {
+        for (QWidget* sheet : {form->HSVTab, form->RGBTab, form->OptionTab, form->InfoTab}) {
+            const QPoint origin = sheet->mapTo(form->MainPage, QPoint(0, 0));
+            QCOMPARE(QRect(origin, sheet->size()), QRect(4, 24, 285, 85));
+        }
+        QTabBar* bar = form->MainPage->findChild<QTabBar*>();
+        QCOMPARE(bar->count(), 4);
+        const QStringList captions{QStringLiteral("HSV"), QStringLiteral("RGB"), QStringLiteral("設定"), QStringLiteral("情報")};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(bar->tabText(i), captions[i]);
+            QCOMPARE(bar->tabRect(i).width(), 71);
+        }
+    }
+
+    void membersAreTheNamedControls() {
+        const std::pair<const char*, QWidget*> members[] = {
+            {"MainPage", form->MainPage},   {"HSVTab", form->HSVTab},         {"RGBTab", form->RGBTab},
+            {"OptionTab", form->OptionTab}, {"InfoTab", form->InfoTab},       {"Image_Hue", form->Image_Hue},
+            {"LabelH", form->LabelH},       {"LabelS", form->LabelS},         {"LabelV", form->LabelV},
+            {"Label4", form->Label4},       {"Label5", form->Label5},         {"Label6", form->Label6},
+            {"Track_H", form->Track_H},     {"Scroll_V", form->Scroll_V},     {"Scroll_S", form->Scroll_S},
+            {"MaskH", form->MaskH},         {"MaskV", form->MaskV},           {"MaskS", form->MaskS},
+            {"LabelRGB", form->LabelRGB},   {"MaskRGB", form->MaskRGB},       {"ButtonCopy", form->ButtonCopy},
+            {"BackColor", form->BackColor}, {"TextColor", form->TextColor},   {"Scroll_B", form->Scroll_B},
+            {"Scroll_G", form->Scroll_G},   {"MaskB", form->MaskB},           {"MaskG", form->MaskG},
+            {"MaskR", form->MaskR},         {"LabelR", form->LabelR},         {"LabelG", form->LabelG},
+            {"LabelB", form->LabelB},       {"Scroll_R", form->Scroll_R},     {"CheckStayOnTop", form->CheckStayOnTop},
+            {"CheckLowerCase", form->CheckLowerCase}, {"CheckWinPos", form->CheckWinPos},
+            {"ButtonUpdate", form->ButtonUpdate},     {"Label_AppName", form->Label_AppName},
+            {"Label_Version", form->Label_Version},   {"Label_Copyright", form->Label_Copyright},
+            {"Edit_URL", form->Edit_URL},   {"Edit_Mail", form->Edit_Mail},   {"CheckRGBHex", form->CheckRGBHex},
+        };
+        QCOMPARE(std::size(members), size_t(42));
+        for (const auto& [name, member] : members) {
+            QVERIFY2(member, name);
+            QCOMPARE(member->objectName(), QString::fromLatin1(name));
+            QCOMPARE(form->findChild<QWidget*>(QString::fromLatin1(name)), member);
+        }
+    }
+
+    void captionsAsWritten() {
+        QCOMPARE(form->Label4->text(), QString(QChar(0x00BA)));
+        QCOMPARE(form->CheckWinPos->text(), QStringLiteral("ｳｨﾝﾄﾞｳの位置を保存"));
+        QCOMPARE(form->CheckStayOnTop->text(), QStringLiteral("常に上に表示"));
+        QCOMPARE(form->CheckLowerCase->text(), QStringLiteral("RGBを小文字で表示"));
+        QCOMPARE(form->CheckRGBHex->text(), QStringLiteral("RGBの各成分を16進数で表示"));
+        QCOMPARE(form->ButtonUpdate->text(), QStringLiteral("更新"));
+        QCOMPARE(form->ButtonCopy->text(), QStringLiteral("COPY(&C)"));
+        QCOMPARE(form->TextColor->text(), QStringLiteral("Text Color"));
+        QCOMPARE(form->Label_Version->text(), QStringLiteral("Version 2.21"));
+        QCOMPARE(form->Label_AppName->text(), QStringLiteral("Tintora"));
+    }
+
+    void fontsAreTheFacesAsked() {
+        for (const FontRow& row : kFonts) {
+            auto* control = row.name == std::string("HSVForm") ? form : form->findChild<QWidget*>(row.name);
+            QVERIFY2(control, row.name);
+            const QFontInfo info(control->font());
+            QVERIFY2(info.family() == QString::fromLatin1(row.family), qPrintable(QString::fromLatin1(row.name) + ": " + info.family()));
+            QCOMPARE(info.pixelSize(), row.pixelSize);
+            QCOMPARE(info.bold(), row.bold);
+        }
+    }
+
+    void hueStripColumns() {
+        const QImage strip = form->Image_Hue->grab().toImage();
+        QCOMPARE(strip.size(), QSize(200, 5));
+        const std::pair<int, QRgb> fixed[] = {{0, qRgb(255, 0, 0)},     {32, qRgb(255, 255, 0)}, {66, qRgb(0, 255, 0)},
+                                              {102, qRgb(0, 255, 255)}, {134, qRgb(0, 0, 255)},  {170, qRgb(255, 0, 255)},
+                                              {199, qRgb(255, 0, 5)}};
+        for (const auto& [column, colour] : fixed)
+            for (int y = 0; y < 5; ++y) QCOMPARE(strip.pixel(column, y) & 0xFFFFFF, colour & 0xFFFFFF);
+    }
+
+    void sampleShowsBlackCaptionOnWhitePanel() {
+        const QImage sample = form->BackColor->grab().toImage();
+        QCOMPARE(sample.pixel(8, 8) & 0xFFFFFF, 0xFFFFFFu);
+        const QRect caption = form->TextColor->geometry();
+        int black = 0;
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                if ((sample.pixel(x, y) & 0xFFFFFF) == 0) ++black;
+        QVERIFY(black > 50);
+        // The label is opaque: no panel caption shows through around the text.
+        QCOMPARE(sample.pixel(caption.left() + 1, caption.top() + 1) & 0xFFFFFF, 0xFFFFFFu);
+    }
+
+    void numberFieldsBeforeAnythingIsWritten() {
+        // As laid out: MaskR, MaskG, MaskB hold five blanks until the RGB tab is shown.
+        QCOMPARE(form->MaskR->Text(), QStringLiteral("     "));
+        QCOMPARE(form->MaskB->Text(), QStringLiteral("     "));
+    }
+
+    void tabCyclesPerPage() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(FocusName(), QStringLiteral("MainPage"));
+        const QStringList hsv{"MainPage", "Track_H", "Scroll_S", "Scroll_V", "ButtonCopy", "MainPage"};
+        QCOMPARE(TabCycle(6), hsv);
+
+        form->MainPage->setCurrentIndex(1);
+        form->MainPage->findChild<QTabBar*>()->setFocus();
+        QCOMPARE(TabCycle(6), (QStringList{"MainPage", "Scroll_R", "Scroll_G", "Scroll_B", "ButtonCopy", "MainPage"}));
+
+        form->MainPage->setCurrentIndex(2);
+        form->MainPage->findChild<QTabBar*>()->setFocus();
+        QCOMPARE(TabCycle(8), (QStringList{"MainPage", "CheckStayOnTop", "CheckLowerCase", "CheckWinPos", "ButtonUpdate",
+                                           "CheckRGBHex", "ButtonCopy", "MainPage"}));
+        // Backwards, too.
+        QCOMPARE(TabCycle(3, Qt::ShiftModifier), (QStringList{"MainPage", "ButtonCopy", "CheckRGBHex"}));
+
+        form->MainPage->setCurrentIndex(3);
+        form->MainPage->findChild<QTabBar*>()->setFocus();
+        QCOMPARE(TabCycle(3), (QStringList{"MainPage", "ButtonCopy", "MainPage"}));
+        form->MainPage->setCurrentIndex(0);
+    }
+
+    void arrowsAndAccelerator() {
+        form->ButtonCopy->setFocus();
+        QTest::keyClick(form->ButtonCopy, Qt::Key_Right);
+        QCOMPARE(FocusName(), QStringLiteral("MaskRGB"));
+
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::keyClick(form->MaskRGB, Qt::Key_C);  // a text field takes the letter itself
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x"));
+        QTest::keyClick(form->MaskRGB, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(QApplication::clipboard()->text(), form->MaskRGB->Text());
+        QCOMPARE(form->MaskRGB->Text().size(), 6);
+
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        form->ButtonCopy->setFocus();
+        QTest::keyClick(form->ButtonCopy, Qt::Key_C);
+        QCOMPARE(QApplication::clipboard()->text(), form->MaskRGB->Text());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    RegisterFontSubstitutes();
+    LoadSystemColors(QApplication::palette());
+    FormLayoutTest layout;
+    return QTest::qExec(&layout, argc, argv);
+}
+
+#include "FormLayoutTest.moc"

@@ -1,0 +1,31 @@
+#pragma once
+// Shared set-up for the window's tests: a fresh window created, placed and
+// shown the way the application object does it, with errors recorded instead
+// of shown in a modal box, and the settings file beside the test program
+// removed before each test.
+
+#include "form/HSVForm.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace formtest {
+
+// The settings file the window reads and writes in these tests.
+std::string SettingsFile();
+void RemoveSettingsFile();
+void WriteSettingsFile(const std::string& content);
+std::string ReadSettingsFile();
+
+// Makes the window as start-up does (constructor, OnCreate, OnShow, shown)
+// and waits until it is exposed.
+THSVForm* CreateShownForm();
+// Destroys the window and unhooks it from the model.
+void DestroyForm();
+
+// Errors that left a handler since the last call.
+std::vector<std::string> TakeErrors();
+void InstallErrorRecorder();
+
+}  // namespace formtest
