@@ -1,0 +1,26 @@
+#pragma once
+// The two representations of a colour that the model holds and converts.
+
+#include <cstdint>
+
+// Red, green and blue, in this order; meaningful range 0 to 255 each.
+struct TRGBValue {
+    std::int32_t R = 0;
+    std::int32_t G = 0;
+    std::int32_t B = 0;
+};
+
+// Hue in whole degrees (0 to 360; 360 is the same hue as 0), saturation and
+// value in half percents (0 to 200), in this order.
+struct THSVValue {
+    std::int32_t H = 0;
+    std::int32_t S = 0;
+    std::int32_t V = 0;
+};
+
+constexpr bool operator==(const TRGBValue& a, const TRGBValue& b) {
+    return a.R == b.R && a.G == b.G && a.B == b.B;
+}
+constexpr bool operator==(const THSVValue& a, const THSVValue& b) {
+    return a.H == b.H && a.S == b.S && a.V == b.V;
+}

@@ -1,0 +1,220 @@
+#pragma once
+// TExtended: binary floating point with a 64-bit significand, the precision of
+// the x87 80-bit extended format, computed in software so that every build
+// gives the same bits whatever the CPU, the compiler or the FPU's precision
+// control say.
+//
+// Only what the colour conversions need: exact conversion from integers and
+// doubles; +, -, * and / each computed exactly and then rounded once by one
+// routine to 64 bits, to nearest, ties to even; rounding to the nearest
+// double; truncation toward zero. There are no infinities, NaNs or
+// subnormals: the exponent is a plain 32-bit integer, so no operation
+// overflows or underflows for the operands the conversions use, and division
+// by zero is not allowed. Zero keeps a sign as IEEE arithmetic does.
+//
+// The operations are inline: the conversions call several of them per input
+// and the sweeps call them tens of millions of times. Needs unsigned __int128
+// (GCC and Clang on every 64-bit target).
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+class TExtended {
+public:
+    __extension__ using TUInt128 = unsigned __int128;
+
+    // +0.
+    constexpr TExtended() = default;
+
+    // Exact.
+    static constexpr TExtended FromInt(std::int64_t value) {
+        const std::uint64_t magnitude =
+            value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        if (magnitude == 0) return TExtended();
+        const int shift = std::countl_zero(magnitude);
+        return TExtended(value < 0, -shift, magnitude << shift);
+    }
+
+    // Exact; value must be finite.
+    static constexpr TExtended FromDouble(double value) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        const bool negative = (bits >> 63) != 0;
+        const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+        std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        if (biased == 0) {
+            if (fraction == 0) return TExtended(negative, 0, 0);
+            const int shift = std::countl_zero(fraction);  // subnormal
+            return TExtended(negative, -1074 - shift, fraction << shift);
+        }
+        fraction |= std::uint64_t{1} << 52;
+        return TExtended(negative, biased - 1075 - 11, fraction << 11);
+    }
+
+    // value = (-1)^negative × significand × 2^exponent, exactly; a significand
+    // without its top bit set is normalised, 0 gives zero.
+    static constexpr TExtended FromParts(bool negative, std::int32_t exponent, std::uint64_t significand) {
+        if (significand == 0) return TExtended(negative, 0, 0);
+        const int shift = std::countl_zero(significand);
+        return TExtended(negative, exponent - shift, significand << shift);
+    }
+
+    bool Negative() const { return FNegative; }
+    std::int32_t Exponent() const { return FExponent; }
+    // Top bit set, or 0 for zero.
+    std::uint64_t Significand() const { return FSignificand; }
+    bool IsZero() const { return FSignificand == 0; }
+
+    // The nearest double, ties to even. Exact for the double's normal range;
+    // below it the result may be rounded twice, above it is infinite.
+    double ToDouble() const {
+        if (FSignificand == 0) return FNegative ? -0.0 : 0.0;
+        std::uint64_t kept = FSignificand >> 11;
+        const std::uint64_t dropped = FSignificand & 0x7FF;
+        std::int64_t exponent = std::int64_t{FExponent} + 11;
+        if (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) {
+            if (++kept == std::uint64_t{1} << 53) {
+                kept >>= 1;
+                ++exponent;
+            }
+        }
+        // Now value = kept × 2^exponent with kept in [2^52, 2^53).
+        const std::int64_t biased = exponent + 52 + 1023;
+        if (biased >= 1 && biased <= 2046) {
+            const std::uint64_t bits = (std::uint64_t{FNegative} << 63) |
+                                       (static_cast<std::uint64_t>(biased) << 52) |
+                                       (kept & ((std::uint64_t{1} << 52) - 1));
+            return std::bit_cast<double>(bits);
+        }
+        const double magnitude = std::ldexp(static_cast<double>(kept), static_cast<int>(exponent));
+        return FNegative ? -magnitude : magnitude;
+    }
+
+    // The integer part, truncated toward zero. |value| must be below 2^63.
+    std::int64_t Trunc() const {
+        if (FSignificand == 0 || FExponent <= -64) return 0;
+        if (FExponent >= 0) return FNegative ? INT64_MIN : INT64_MAX;  // out of range
+        const auto magnitude = static_cast<std::int64_t>(FSignificand >> -FExponent);
+        return FNegative ? -magnitude : magnitude;
+    }
+
+    friend TExtended operator-(TExtended a) {
+        a.FNegative = !a.FNegative;
+        return a;
+    }
+
+    friend TExtended operator*(const TExtended& a, const TExtended& b) {
+        const bool negative = a.FNegative != b.FNegative;
+        if (a.FSignificand == 0 || b.FSignificand == 0) return TExtended(negative, 0, 0);
+        return Round(negative, std::int64_t{a.FExponent} + b.FExponent,
+                     static_cast<TUInt128>(a.FSignificand) * b.FSignificand, false);
+    }
+
+    friend TExtended operator/(const TExtended& a, const TExtended& b) {
+        const bool negative = a.FNegative != b.FNegative;
+        if (a.FSignificand == 0) return TExtended(negative, 0, 0);
+        // Both significands have their top bit set, so a/b lies in (1/2, 2):
+        // take the integer quotient of a × 2^64 by b (64 or 65 bits) ...
+        std::uint64_t high = a.FSignificand;
+        std::uint64_t quotientHigh = 0;
+        if (high >= b.FSignificand) {
+            quotientHigh = 1;
+            high -= b.FSignificand;
+        }
+        std::uint64_t remainder = 0;
+        const std::uint64_t quotientLow = DivideWide(high, 0, b.FSignificand, remainder);
+        // ... and one more bit from twice the remainder; what is left of it
+        // only tells whether the quotient is exact.
+        const bool nextBit = remainder >= b.FSignificand - remainder;
+        const bool sticky = nextBit ? remainder != b.FSignificand - remainder : remainder != 0;
+        const TUInt128 quotient = ((static_cast<TUInt128>(quotientHigh) << 64) | quotientLow) << 1 | nextBit;
+        return Round(negative, std::int64_t{a.FExponent} - b.FExponent - 65, quotient, sticky);
+    }
+
+    friend TExtended operator+(TExtended a, TExtended b) {
+        if (b.FSignificand == 0) return a.FSignificand == 0 ? TExtended(a.FNegative && b.FNegative, 0, 0) : a;
+        if (a.FSignificand == 0) return b;
+        if (a.FExponent < b.FExponent || (a.FExponent == b.FExponent && a.FSignificand < b.FSignificand)) {
+            const TExtended larger = b;
+            b = a;
+            a = larger;
+        }
+        // Align the smaller magnitude below the larger one with a bit of
+        // headroom for the carry. Bits shifted out are folded into the lowest
+        // bit, which lies far below the rounding position: the result then
+        // rounds as the exact sum would, since it can never look like a tie.
+        const TUInt128 larger = static_cast<TUInt128>(a.FSignificand) << 63;
+        TUInt128 smaller = static_cast<TUInt128>(b.FSignificand) << 63;
+        const std::int64_t shift = std::int64_t{a.FExponent} - b.FExponent;
+        if (shift >= 127) {
+            smaller = 1;
+        } else if (shift > 0) {
+            const bool lost = (smaller & ((TUInt128{1} << shift) - 1)) != 0;
+            smaller = (smaller >> shift) | TUInt128{lost};
+        }
+        const std::int64_t exponent = std::int64_t{a.FExponent} - 63;
+        if (a.FNegative == b.FNegative) return Round(a.FNegative, exponent, larger + smaller, false);
+        if (larger == smaller) return TExtended();  // x - x is +0 when rounding to nearest
+        return Round(a.FNegative, exponent, larger - smaller, false);
+    }
+
+    friend TExtended operator-(const TExtended& a, const TExtended& b) { return a + (-b); }
+
+    // The same number, zeros of either sign counting as equal.
+    friend bool operator==(const TExtended& a, const TExtended& b) {
+        if (a.FSignificand == 0 || b.FSignificand == 0) return a.FSignificand == b.FSignificand;
+        return a.FNegative == b.FNegative && a.FExponent == b.FExponent && a.FSignificand == b.FSignificand;
+    }
+
+    // "-0x8000000000000000p-63": sign, significand in hexadecimal, power of two.
+    std::string ToString() const;
+
+private:
+    constexpr TExtended(bool negative, std::int32_t exponent, std::uint64_t significand)
+        : FNegative(negative), FExponent(exponent), FSignificand(significand) {}
+
+    // The one rounding routine. The exact value is
+    // (significand + f) × 2^exponent with f = 0 when sticky is false and
+    // 0 < f < 1 otherwise; it is rounded to 64 significant bits, to nearest,
+    // ties to even.
+    static TExtended Round(bool negative, std::int64_t exponent, TUInt128 significand, bool sticky) {
+        if (significand == 0) return TExtended(negative, 0, 0);
+        const auto high0 = static_cast<std::uint64_t>(significand >> 64);
+        const int shift = high0 != 0 ? std::countl_zero(high0)
+                                     : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
+        significand <<= shift;
+        exponent += 64 - shift;
+        std::uint64_t high = static_cast<std::uint64_t>(significand >> 64);
+        const auto low = static_cast<std::uint64_t>(significand);
+        const bool half = (low >> 63) != 0;
+        const bool beyondHalf = (low << 1) != 0 || sticky;
+        if (half && (beyondHalf || (high & 1) != 0)) {
+            if (++high == 0) {
+                high = std::uint64_t{1} << 63;
+                ++exponent;
+            }
+        }
+        return TExtended(negative, static_cast<std::int32_t>(exponent), high);
+    }
+
+    // (high × 2^64 + low) / divisor with high < divisor: quotient and remainder.
+    static std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                    std::uint64_t& remainder) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        // One hardware division; the library call behind a 128-bit division
+        // takes several times as long.
+        std::uint64_t quotient;
+        __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [d] "rm"(divisor));
+        return quotient;
+#else
+        const TUInt128 dividend = (static_cast<TUInt128>(high) << 64) | low;
+        remainder = static_cast<std::uint64_t>(dividend % divisor);
+        return static_cast<std::uint64_t>(dividend / divisor);
+#endif
+    }
+
+    bool FNegative = false;
+    std::int32_t FExponent = 0;
+    std::uint64_t FSignificand = 0;
+};

@@ -1,0 +1,73 @@
+// RGB into HSV. The hue goes through every rounding of the extended
+// arithmetic: its result depends on them for thousands of inputs. Saturation
+// and value are computed by the exact integer rules that those roundings are
+// equal to on every one of the 16,777,216 inputs (the exhaustive tests check
+// this against the step-by-step computation at native extended precision).
+
+#include "model/ColorConvert.h"
+#include "model/ConvertConstants.h"
+#include "model/Extended.h"
+
+#include <cstdint>
+
+using convert_detail::kC255;
+
+namespace {
+
+std::int32_t ClampByte(std::int32_t x) {
+    if (x > 255) x = 255;
+    if (x < 0) x = 0;
+    return x;
+}
+
+// The hue in degrees, stored as double, from the three components, their
+// maximum and their (nonzero) spread.
+double Hue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max, std::int32_t spread) {
+    // The saturation as a fraction of 255, stored as double, and from it the
+    // divisor, nominally the spread again: (s255 × max) × 1/255.
+    const double s255 = (TExtended::FromInt(spread * 255) / TExtended::FromInt(max)).ToDouble();
+    const TExtended divisor = (TExtended::FromDouble(s255) * TExtended::FromInt(max)) * kC255;
+
+    // Of the tests red = max, green = max, blue = max the last one that holds
+    // decides the formula.
+    TExtended hue;
+    if (b == max) {
+        hue = TExtended::FromInt((r - g) * 60) / divisor + TExtended::FromInt(240);
+    } else if (g == max) {
+        hue = TExtended::FromInt((b - r) * 60) / divisor + TExtended::FromInt(120);
+    } else {
+        hue = TExtended::FromInt((g - b) * 60) / divisor;
+    }
+    double h = hue.ToDouble();
+    if (h < 0) h = (TExtended::FromDouble(h) + TExtended::FromInt(360)).ToDouble();
+    return h;
+}
+
+// The integer part of h + 0.5 for h >= 0, with the sum taken exactly.
+std::int32_t RoundHalfUp(double h) {
+    const auto whole = static_cast<std::int32_t>(h);
+    return whole + ((h - whole) >= 0.5 ? 1 : 0);  // h - whole is exact
+}
+
+}  // namespace
+
+void RGBToHSV(const TRGBValue& in, THSVValue& out) {
+    const std::int32_t r = ClampByte(in.R);
+    const std::int32_t g = ClampByte(in.G);
+    const std::int32_t b = ClampByte(in.B);
+
+    std::int32_t max = g > r ? g : r;
+    if (!(max > b)) max = b;
+    std::int32_t min = g > r ? r : g;
+    if (!(b > min)) min = b;
+    const std::int32_t spread = max - min;
+
+    // Greys (black and white included) have no hue.
+    out.H = spread == 0 ? 0 : RoundHalfUp(Hue(r, g, b, max, spread));
+
+    // S: 200 × spread / max to the nearest integer, an exact half going down.
+    out.S = max == 0 ? 0 : (400 * spread + max - 1) / (2 * max);
+
+    // V: 200 × max / 255 to the nearest integer; it never falls on a half.
+    out.V = (400 * max + 255) / 510;
+}
