@@ -1,0 +1,101 @@
+#pragma once
+// INI files read and written one value at a time, with the behaviour of the
+// Windows private-profile functions. Pure C++ and POSIX.
+//
+// A TIniFile holds only its path. Every read looks at the file as it is now
+// (another program may have changed it); every write has changed the file
+// before it returns. Nothing is cached and nothing stays open.
+//
+// Text form
+//   [Section]          a header: "[", the name, "]"
+//   key=value          an entry
+// Names are compared without regard to ASCII letter case. Spaces and tabs
+// around a name, the "=" and a value are not part of them. Lines end in
+// CR LF, LF or CR alone; written lines end in CR LF. A value is read as at
+// most 2047 characters.
+//
+// Writing changes one line or adds lines, and every other byte of the file
+// stays as it was (line ends included):
+//   entry exists        its line is rewritten in place as "key=value" CR LF
+//   key missing         "key=value" goes after the last non-blank line of the
+//                       section (its header when it has no other line)
+//   section missing     "[Section]" and the entry go at the end of the file,
+//                       no blank line added
+//   file missing        created with the section and the entry
+//   no line end at EOF  the last line gets CR LF before anything is added
+//
+// Cases the format leaves open, decided as the Windows functions do:
+//   value in matching "..." or '...'   read without the quotes
+//   lines starting with ";" or "#"     ordinary lines, no comments
+//   duplicate sections or keys         the first one is read and written;
+//                                      later ones are never looked at
+//   "[ Option ] tail"                  names "Option"; text after "]" ignored
+//   "[Option" (no "]")                 a header naming "Option"
+//   blanks before "[" or a key         ignored
+//   a line without "="                 no entry (kept where it is)
+//   lines before the first header      belong to no section
+//   "Left="                            an empty value (ReadInteger: default)
+//   NUL bytes, bytes >= 0x80           ordinary characters of a line
+//   names or values with line breaks   written as given (the caller's duty)
+//
+// Bad files: a missing or unreadable file, a directory or any other
+// non-regular file where the file should be, and anything that is no valid
+// text give the default. Reading streams the file with fixed-size buffers,
+// so neither huge files nor endless lines take memory.
+//
+// Writes are atomic: the new text goes to a temporary file in the same
+// folder, is flushed to disk and renamed over the file, so that a crash
+// leaves the old or the new file, never a torn one. The file keeps its
+// permission bits (and owner, when we may set it). A symbolic link is
+// written at its target and stays a link. Each read-modify-rename holds an
+// advisory lock (flock) on the folder, so that two programs writing side
+// by side lose no write.
+//
+// A refused write throws EIniFileException("<path> に書き込めません"). A
+// write is refused when the file or its folder is read-only, when the file is
+// not a regular file, or when any step of the write fails. Read-only means
+// either no write permission bit for anybody (the counterpart of the
+// read-only attribute, which binds root as well) or no write access for
+// this process (access(W_OK)).
+
+#include <cstdint>
+#include <string>
+
+class TCustomIniFile {
+public:
+    explicit TCustomIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+    virtual ~TCustomIniFile() = default;
+    TCustomIniFile(const TCustomIniFile&) = delete;
+    TCustomIniFile& operator=(const TCustomIniFile&) = delete;
+
+    const std::string& FileName() const { return FFileName; }
+
+    // Only these two touch the file.
+    virtual std::string ReadString(const std::string& section, const std::string& ident,
+                                   const std::string& defaultValue) const = 0;
+    virtual void WriteString(const std::string& section, const std::string& ident,
+                             const std::string& value) = 0;
+
+    // The value read by StrToInt's rules; the default when it is no integer.
+    std::int32_t ReadInteger(const std::string& section, const std::string& ident,
+                             std::int32_t defaultValue) const;
+    // ReadInteger with default 1 or 0; on unless the result is 0.
+    bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
+    // The value in decimal.
+    void WriteInteger(const std::string& section, const std::string& ident, std::int32_t value);
+    // "1" or "0".
+    void WriteBool(const std::string& section, const std::string& ident, bool value);
+
+private:
+    std::string FFileName;
+};
+
+class TIniFile : public TCustomIniFile {
+public:
+    using TCustomIniFile::TCustomIniFile;
+
+    std::string ReadString(const std::string& section, const std::string& ident,
+                           const std::string& defaultValue) const override;
+    void WriteString(const std::string& section, const std::string& ident,
+                     const std::string& value) override;
+};

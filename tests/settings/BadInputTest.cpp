@@ -1,0 +1,168 @@
+// Files that are no settings file at all: the reads give the defaults
+// wherever no valid value stands, quickly and without growing memory.
+
+#include "TestSupport.h"
+
+#include "platform/Exception.h"
+#include "platform/IniFile.h"
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::TempFolderTest;
+using testsupport::WriteBytes;
+
+void ExpectDefaults(const TWindowSettings& s) {
+    EXPECT_EQ(s.Left, 10);
+    EXPECT_EQ(s.Top, 10);
+    EXPECT_TRUE(s.StayOnTop);
+    EXPECT_TRUE(s.RGBHex);
+    EXPECT_FALSE(s.RGBLowerCase);
+    EXPECT_TRUE(s.SaveWindowPos);
+}
+
+std::string RandomBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// Writes `count` copies of `chunk`, then `tail`, without holding it all.
+void WriteRepeated(const std::string& path, const std::string& chunk, std::size_t count,
+                   const std::string& tail) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(std::fwrite(chunk.data(), 1, chunk.size(), f), chunk.size());
+    ASSERT_EQ(std::fwrite(tail.data(), 1, tail.size(), f), tail.size());
+    ASSERT_EQ(std::fclose(f), 0);
+}
+
+class BadInputTest : public TempFolderTest {};
+
+TEST_F(BadInputTest, GarbageGivesDefaults) {
+    const std::string valid = "[Window Position]\r\nLeft=20\r\n";
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"random bytes", RandomBytes(1 << 20, 1)},
+        {"random bytes again", RandomBytes(1 << 16, 2)},
+        {"NUL bytes", std::string(100000, '\0')},
+        {"NUL inside names and values",
+         std::string("[Window\0Position]\r\nLeft=1\r\n[Option]\r\nStay on Top\0=0\r\nRGB Hex=0\0\r\n", 71)},
+        {"invalid UTF-8", "\xff\xfe\xc3\x28[\xe0\x80\x80]\r\n[Option]\r\nRGB LowerCase=\xc3\x28\r\n"
+                          "Stay on Top=\xa0\xa1\r\n"},
+        {"UTF-16 text", std::string("\xff\xfe[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000\0", 42)},
+        {"only line ends", std::string(50000, '\r') + std::string(50000, '\n')},
+        {"only brackets", std::string(100000, '[')},
+        {"only equals signs", "[Option]\r\n" + std::string(100000, '=')},
+        {"words", "[Window Position]\r\nLeft=left\r\nTop=top\r\n[Option]\r\nStay on Top=no\r\n"
+                  "RGB Hex=off\r\nRGB LowerCase=true\r\nWindow Position=false\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(IniPath(), c.file);
+        ExpectDefaults(ReadSettings(IniPath()));
+    }
+}
+
+// Valid entries still count when garbage stands around them.
+TEST_F(BadInputTest, ValidEntriesAmidGarbage) {
+    WriteBytes(IniPath(), RandomBytes(100000, 3) + "\r\n[Window Position]\r\nLeft=20\r\n" +
+                              std::string("\0\xff\r\n", 4) + "Top=30\r\n" + RandomBytes(1000, 4));
+    const TWindowSettings s = ReadSettings(IniPath());
+    EXPECT_EQ(s.Left, 20);
+    EXPECT_EQ(s.Top, 30);
+}
+
+TEST_F(BadInputTest, TenMillionCharacterLines) {
+    const std::size_t n = 10'000'000;
+    const struct {
+        const char* what;
+        std::string file;
+        std::string left;  // ReadString of "Left"
+        int top;
+    } cases[] = {
+        {"value of digits", "[Window Position]\r\nLeft=" + std::string(n, '7') + "\r\nTop=5\r\n",
+         std::string(2047, '7'), 5},
+        {"key", "[Window Position]\r\n" + std::string(n, 'L') + "=1\r\nTop=5\r\n", "DEF", 5},
+        {"header", "[" + std::string(n, 'W') + "]\r\nLeft=1\r\n[Window Position]\r\nTop=5\r\n", "DEF", 5},
+        {"blanks in a header", "[Window Position" + std::string(n, ' ') + "]\r\nLeft=3\r\nTop=5\r\n", "3", 5},
+        {"blanks before a value", "[Window Position]\r\nLeft=" + std::string(n, ' ') + "4\r\nTop=5\r\n",
+         "4", 5},
+        {"line without end", "[Window Position]\r\nTop=5\r\n" + std::string(n, 'x'), "DEF", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(IniPath(), c.file);
+        const TIniFile ini(IniPath());
+        EXPECT_EQ(ini.ReadString("Window Position", "Left", "DEF"), c.left);
+        EXPECT_EQ(ini.ReadInteger("Window Position", "Top", -1), c.top);
+    }
+}
+
+// 100 MB of junk ahead of the entries: read in a few seconds, and a write
+// adds its line at the end without touching the rest.
+TEST_F(BadInputTest, HundredMegabyteFile) {
+    std::string chunk = RandomBytes(1 << 20, 5);
+    for (char& c : chunk)
+        if (c == '[') c = '(';  // no headers in the junk
+    const std::string tail = "\r\n[Option]\r\nRGB Hex=0\r\n";
+    const std::string added = "RGB LowerCase=1\r\n";
+    WriteRepeated(IniPath(), chunk, 100, tail);
+    const auto start = std::chrono::steady_clock::now();
+    const TWindowSettings s = ReadSettings(IniPath());
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(s.RGBHex);
+    EXPECT_EQ(s.Left, 10);
+    EXPECT_LT(seconds, 30.0);
+
+    TIniFile(IniPath()).WriteBool("Option", "RGB LowerCase", true);
+    struct stat st {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &st), 0);
+    EXPECT_EQ(static_cast<std::size_t>(st.st_size), 100 * chunk.size() + tail.size() + added.size());
+    FILE* f = std::fopen(IniPath().c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string head(1 << 20, '\0');
+    ASSERT_EQ(std::fread(head.data(), 1, head.size(), f), head.size());
+    std::fseek(f, -static_cast<long>(tail.size() + added.size() + 1), SEEK_END);
+    char end[64] = {};
+    const std::size_t n = std::fread(end, 1, sizeof end, f);
+    std::fclose(f);
+    EXPECT_TRUE(head == chunk);
+    EXPECT_EQ(std::string(end, n), chunk.back() + tail + added);
+}
+
+TEST_F(BadInputTest, DirectoryInTheFilesPlace) {
+    ASSERT_EQ(::mkdir(IniPath().c_str(), 0700), 0);
+    ExpectDefaults(ReadSettings(IniPath()));
+    EXPECT_THROW(WriteSettings(IniPath(), TWindowSettings{}), EIniFileException);
+}
+
+TEST_F(BadInputTest, FifoInTheFilesPlaceDoesNotHang) {
+    ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
+    ExpectDefaults(ReadSettings(IniPath()));
+    EXPECT_THROW(WriteSettings(IniPath(), TWindowSettings{}), EIniFileException);
+}
+
+TEST_F(BadInputTest, UnreadableFileGivesDefaults) {
+    WriteBytes(IniPath(), "[Window Position]\r\nLeft=20\r\n");
+    ASSERT_EQ(::chmod(IniPath().c_str(), 0), 0);
+    if (::access(IniPath().c_str(), R_OK) == 0) GTEST_SKIP() << "root reads every file";
+    ExpectDefaults(ReadSettings(IniPath()));
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Two processes writing one file side by side lose no write: each entry
+// ends with the value its last writer gave it.
+
+#include "TestSupport.h"
+
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::TempFolderTest;
+
+constexpr int kKeys = 40;
+constexpr int kRounds = 3;
+
+// Each writer sets its own keys several times over, and a shared key each
+// time; both start together at the signal of a pipe.
+void Writer(const std::string& path, char name, int startFd) {
+    char go = 0;
+    if (::read(startFd, &go, 1) != 1) ::_exit(20);
+    try {
+        TIniFile ini(path);
+        for (int round = 0; round < kRounds; ++round) {
+            for (int k = 0; k < kKeys; ++k) {
+                ini.WriteInteger("S", std::string(1, name) + std::to_string(k), round);
+                ini.WriteString("S", "shared", std::string(1, name) + std::to_string(round));
+            }
+        }
+    } catch (...) {
+        ::_exit(21);
+    }
+    ::_exit(0);
+}
+
+class ConcurrencyTest : public TempFolderTest {};
+
+TEST_F(ConcurrencyTest, TwoWritersLoseNothing) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t children[2];
+    const char names[2] = {'a', 'b'};
+    for (int i = 0; i < 2; ++i) {
+        children[i] = ::fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) {
+            ::close(pipeFds[1]);
+            Writer(IniPath(), names[i], pipeFds[0]);
+        }
+    }
+    ::close(pipeFds[0]);
+    ASSERT_EQ(::write(pipeFds[1], "gg", 2), 2);
+    ::close(pipeFds[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    // One section, every key once, each with its writer's last value; the
+    // shared key holds the last value of one of the two.
+    const std::string text = ReadBytes(IniPath());
+    ASSERT_EQ(text.rfind("[S]\r\n", 0), 0u) << text;
+    std::set<std::string> lines;
+    std::size_t count = 0;
+    for (std::size_t pos = 5; pos < text.size();) {
+        const std::size_t end = text.find("\r\n", pos);
+        ASSERT_NE(end, std::string::npos) << text;
+        lines.insert(text.substr(pos, end - pos));
+        ++count;
+        pos = end + 2;
+    }
+    std::set<std::string> expected;
+    for (char name : names)
+        for (int k = 0; k < kKeys; ++k)
+            expected.insert(std::string(1, name) + std::to_string(k) + "=" + std::to_string(kRounds - 1));
+    const std::string lastA = "shared=a" + std::to_string(kRounds - 1);
+    const std::string lastB = "shared=b" + std::to_string(kRounds - 1);
+    ASSERT_TRUE(lines.count(lastA) == 1 || lines.count(lastB) == 1) << text;
+    expected.insert(lines.count(lastA) ? lastA : lastB);
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(count, expected.size());
+    EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+}
+
+}  // namespace

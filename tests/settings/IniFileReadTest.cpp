@@ -1,0 +1,178 @@
+// Reading with TIniFile: names, blanks, quotes, line ends and the open
+// cases of the text form.
+
+#include "TestSupport.h"
+
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testsupport::TempFolderTest;
+using testsupport::WriteBytes;
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::string expected;  // "DEF" is the default passed
+};
+
+const ReadCase kReadCases[] = {
+    {"plain entry", "[Option]\r\nStay on Top=0\r\n", "Option", "Stay on Top", "0"},
+    {"missing key", "[Option]\r\nRGB Hex=0\r\n", "Option", "Stay on Top", "DEF"},
+    {"missing section", "[Other]\r\nStay on Top=0\r\n", "Option", "Stay on Top", "DEF"},
+    {"empty file", "", "Option", "Stay on Top", "DEF"},
+    {"section name in other case", "[oPTION]\r\nkey=v\r\n", "Option", "KEY", "v"},
+    {"key in other case", "[Option]\r\nsTaY oN tOp=v\r\n", "Option", "Stay on Top", "v"},
+    {"blanks around key, = and value", "[Option]\r\n  \tStay on Top \t=  \t v w \t\r\n", "Option",
+     "Stay on Top", "v w"},
+    {"blanks inside a name count", "[Option]\r\nStay  on Top=v\r\n", "Option", "Stay on Top", "DEF"},
+    {"blanks around the caller's names", "[Option]\r\nkey=v\r\n", " Option ", " key ", "v"},
+    {"empty value", "[Option]\r\nkey=\r\n", "Option", "key", ""},
+    {"blank value", "[Option]\r\nkey=   \r\n", "Option", "key", ""},
+    {"value with =", "[Option]\r\nkey=a=b\r\n", "Option", "key", "a=b"},
+    {"double quotes", "[Option]\r\nkey=\" v \"\r\n", "Option", "key", " v "},
+    {"single quotes", "[Option]\r\nkey='v'\r\n", "Option", "key", "v"},
+    {"quotes after blanks", "[Option]\r\nkey=  \"v\"  \r\n", "Option", "key", "v"},
+    {"empty quotes", "[Option]\r\nkey=\"\"\r\n", "Option", "key", ""},
+    {"unmatched quotes", "[Option]\r\nkey=\"v'\r\n", "Option", "key", "\"v'"},
+    {"lone quote", "[Option]\r\nkey=\"\r\n", "Option", "key", "\""},
+    {"quote only at start", "[Option]\r\nkey=\"v\r\n", "Option", "key", "\"v"},
+    {"semicolon line is an ordinary key", "[Option]\r\n;key=c\r\nkey=v\r\n", "Option", "key", "v"},
+    {"semicolon key found by its name", "[Option]\r\n;key=c\r\n", "Option", ";key", "c"},
+    {"hash line is an ordinary key", "[Option]\r\n#key=c\r\n", "Option", "#key", "c"},
+    {"first of duplicate keys", "[Option]\r\nkey=1\r\nKEY=2\r\n", "Option", "key", "1"},
+    {"first of duplicate sections", "[Option]\r\na=1\r\n[Option]\r\nkey=2\r\n", "Option", "key",
+     "DEF"},
+    {"first duplicate section holds it", "[Option]\r\nkey=1\r\n[option]\r\nkey=2\r\n", "Option",
+     "key", "1"},
+    {"blanks inside brackets", "[ Option ]\r\nkey=v\r\n", "Option", "key", "v"},
+    {"text after the bracket", "[Option] trailing ] text\r\nkey=v\r\n", "Option", "key", "v"},
+    {"blanks before the header", "  [Option]\r\nkey=v\r\n", "Option", "key", "v"},
+    {"header without closing bracket", "[Option\r\nkey=v\r\n", "Option", "key", "v"},
+    {"another section ends it", "[Option]\r\n[Next]\r\nkey=v\r\n", "Option", "key", "DEF"},
+    {"line without = is no entry", "[Option]\r\nkey\r\nkey=v\r\n", "Option", "key", "v"},
+    {"line without = alone", "[Option]\r\nkey\r\n", "Option", "key", "DEF"},
+    {"entries before any header", "key=v\r\n[Option]\r\n", "Option", "key", "DEF"},
+    {"empty key", "[Option]\r\n=v\r\n", "Option", "", "v"},
+    {"LF line ends", "[A]\nx=1\n[Option]\nkey=v\nz=3\n", "Option", "key", "v"},
+    {"CR line ends", "[A]\rx=1\r[Option]\rkey=v\rz=3\r", "Option", "key", "v"},
+    {"mixed line ends", "[A]\r\n\r\r\n[Option]\n\rkey=v\r", "Option", "key", "v"},
+    {"CR CR LF is two line ends", "[Option]\r\r\nkey=v\r\n", "Option", "key", "v"},
+    {"no line end at end of file", "[Option]\r\nkey=v", "Option", "key", "v"},
+    {"header at end of file", "[Option]", "Option", "key", "DEF"},
+    {"NUL inside a key", std::string("[Option]\r\nke\0y=v\r\n", 17), "Option", "key", "DEF"},
+    {"NUL inside a value", std::string("[Option]\r\nkey=a\0b\r\n", 18), "Option", "key",
+     std::string("a\0b", 3)},
+    {"bytes above 0x7f", "[Option]\r\n\xe9\xff=\x80\xc3(\r\nkey=\xff\xfe\r\n", "Option", "key",
+     "\xff\xfe"},
+    {"ASCII case only", "[Option]\r\n\xc3\x89=v\r\n", "Option", "\xc3\xa9", "DEF"},
+};
+
+class IniFileReadTest : public TempFolderTest {};
+
+TEST_F(IniFileReadTest, TextForm) {
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(IniPath(), c.file);
+        const TIniFile ini(IniPath());
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "DEF"), c.expected);
+    }
+}
+
+TEST_F(IniFileReadTest, MissingFileGivesDefaults) {
+    const TIniFile ini(IniPath());
+    EXPECT_EQ(ini.ReadString("Option", "key", "DEF"), "DEF");
+    EXPECT_EQ(ini.ReadInteger("Option", "key", -1), -1);
+    EXPECT_TRUE(ini.ReadBool("Option", "key", true));
+    EXPECT_FALSE(ini.ReadBool("Option", "key", false));
+    EXPECT_FALSE(testsupport::Exists(IniPath())) << "reading creates nothing";
+}
+
+// A value is read as at most 2047 characters, quotes removed first.
+TEST_F(IniFileReadTest, LongValuesAreCut) {
+    const std::string v2047(2047, 'a');
+    const std::string v2048 = v2047 + "b";
+    struct Case {
+        std::string value;
+        std::string expected;
+    } cases[] = {
+        {v2047, v2047},
+        {v2048, v2047},
+        {"\"" + v2047 + "\"", v2047},
+        {"\"" + v2048 + "\"", v2047},
+        {"'" + std::string(5000, 'q') + "'", std::string(2047, 'q')},
+        {"a" + std::string(3000, ' ') + "b", "a" + std::string(2046, ' ')},
+        {"\"" + std::string(3000, ' ') + "\"", std::string(2047, ' ')},
+        {"x" + std::string(3000, ' '), "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.size());
+        WriteBytes(IniPath(), "[S]\r\nkey=" + c.value + "\r\n");
+        EXPECT_EQ(TIniFile(IniPath()).ReadString("S", "key", "DEF"), c.expected);
+    }
+}
+
+struct IntegerCase {
+    std::string value;
+    int expected;  // with default -1
+};
+
+TEST_F(IniFileReadTest, ReadIntegerAndReadBool) {
+    const IntegerCase cases[] = {
+        {"10", 10}, {"0x20", 32}, {"$20", 32}, {"x20", 32}, {"+7", 7}, {"007", 7},
+        {" 7 ", 7},  // the blanks around a value are not part of it
+        {"\"7\"", 7}, {"12px", -1}, {"1.5", -1}, {"- 7", -1}, {"", -1}, {"2147483648", -1},
+        {"-2147483648", INT32_MIN}, {"$FFFFFFFF", -1}, {"true", -1}, {"0", 0},
+    };
+    for (const IntegerCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteBytes(IniPath(), "[S]\r\nkey=" + c.value + "\r\n");
+        const TIniFile ini(IniPath());
+        EXPECT_EQ(ini.ReadInteger("S", "key", -1), c.expected);
+        // ReadBool is ReadInteger with 1 or 0 as default.
+        const int asTrue = ini.ReadInteger("S", "key", 1);
+        const int asFalse = ini.ReadInteger("S", "key", 0);
+        EXPECT_EQ(ini.ReadBool("S", "key", true), asTrue != 0);
+        EXPECT_EQ(ini.ReadBool("S", "key", false), asFalse != 0);
+    }
+}
+
+TEST_F(IniFileReadTest, FlagValues) {
+    const struct {
+        std::string value;
+        bool withDefaultOn;
+        bool withDefaultOff;
+    } cases[] = {
+        {"1", true, true},     {"0", false, false},  {"2", true, true},
+        {"-1", true, true},    {"0x0", false, false}, {"true", true, false},
+        {"false", true, false}, {"yes", true, false}, {"on", true, false},
+        {"off", true, false},  {"", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteBytes(IniPath(), "[S]\r\nflag=" + c.value + "\r\n");
+        const TIniFile ini(IniPath());
+        EXPECT_EQ(ini.ReadBool("S", "flag", true), c.withDefaultOn);
+        EXPECT_EQ(ini.ReadBool("S", "flag", false), c.withDefaultOff);
+    }
+}
+
+// Nothing is cached: every read sees the file as it is at that moment.
+TEST_F(IniFileReadTest, EveryReadLooksAtTheFile) {
+    const TIniFile ini(IniPath());
+    EXPECT_EQ(ini.ReadInteger("S", "k", -1), -1);
+    WriteBytes(IniPath(), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(ini.ReadInteger("S", "k", -1), 1);
+    WriteBytes(IniPath(), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(ini.ReadInteger("S", "k", -1), 2);
+    ASSERT_EQ(::unlink(IniPath().c_str()), 0);
+    EXPECT_EQ(ini.ReadInteger("S", "k", -1), -1);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// Writing with TIniFile: the one changed line, the lines added, the
+// untouched bytes, atomic replacement, permissions, links and refusals.
+
+#include "TestSupport.h"
+
+#include "platform/Exception.h"
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::Exists;
+using testsupport::ModeBits;
+using testsupport::ReadBytes;
+using testsupport::TempFolderTest;
+using testsupport::WriteBytes;
+
+struct WriteCase {
+    const char* what;
+    std::optional<std::string> before;  // nullopt: no file
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"new file", std::nullopt, "Option", "Stay on Top", "1", "[Option]\r\nStay on Top=1\r\n"},
+    {"empty file", "", "Option", "k", "1", "[Option]\r\nk=1\r\n"},
+    {"entry rewritten in place", "[S]\r\na=1\r\nk=old\r\nz=3\r\n", "S", "k", "new",
+     "[S]\r\na=1\r\nk=new\r\nz=3\r\n"},
+    {"entry rewritten as key=value", "[S]\r\n  K \t=  old  \r\nz=3\r\n", "S", "k", "7",
+     "[S]\r\nk=7\r\nz=3\r\n"},
+    {"section found in other case", "[s]\nk=1\n", "S", "K", "2", "[s]\nK=2\r\n"},
+    {"untouched LF lines keep their line ends", "[A]\nx=1\n[S]\nk=1\ny=2\n", "S", "k", "5",
+     "[A]\nx=1\n[S]\nk=5\r\ny=2\n"},
+    {"untouched CR lines keep their line ends", "[S]\rk=1\ry=2\r", "S", "y", "5",
+     "[S]\rk=1\ry=5\r\n"},
+    {"rewritten last line without line end", "[S]\r\nk=1", "S", "k", "2", "[S]\r\nk=2\r\n"},
+    {"new entry after the last non-blank line", "[S]\r\na=1\r\n\r\n  \r\n[T]\r\nb=2\r\n", "S", "k",
+     "v", "[S]\r\na=1\r\nk=v\r\n\r\n  \r\n[T]\r\nb=2\r\n"},
+    {"new entry after a comment-like line", "[S]\r\na=1\r\n; note\r\n\r\n[T]\r\n", "S", "k", "v",
+     "[S]\r\na=1\r\n; note\r\nk=v\r\n\r\n[T]\r\n"},
+    {"new entry right after the header", "[S]\r\n\r\n[T]\r\n", "S", "k", "v",
+     "[S]\r\nk=v\r\n\r\n[T]\r\n"},
+    {"new entry in the last section", "[T]\r\nb=2\r\n[S]\r\na=1\r\n", "S", "k", "v",
+     "[T]\r\nb=2\r\n[S]\r\na=1\r\nk=v\r\n"},
+    {"new entry after a last line without line end", "[S]\r\na=1", "S", "k", "v",
+     "[S]\r\na=1\r\nk=v\r\n"},
+    {"new entry after a header without line end", "[S]", "S", "k", "v", "[S]\r\nk=v\r\n"},
+    {"new entry keeps following blank lines", "[S]\r\na=1\r\n\r\n", "S", "k", "v",
+     "[S]\r\na=1\r\nk=v\r\n\r\n"},
+    {"new entry after a line without =", "[S]\r\nstray text\r\n[T]\r\n", "S", "k", "v",
+     "[S]\r\nstray text\r\nk=v\r\n[T]\r\n"},
+    {"new section at the end, no blank line", "[T]\r\nb=2\r\n", "S", "k", "v",
+     "[T]\r\nb=2\r\n[S]\r\nk=v\r\n"},
+    {"new section after trailing blank lines", "[T]\r\nb=2\r\n\r\n", "S", "k", "v",
+     "[T]\r\nb=2\r\n\r\n[S]\r\nk=v\r\n"},
+    {"new section after a last line without line end", "[T]\r\nb=2", "S", "k", "v",
+     "[T]\r\nb=2\r\n[S]\r\nk=v\r\n"},
+    {"new section after a last LF line", "[T]\nb=2\n", "S", "k", "v", "[T]\nb=2\n[S]\r\nk=v\r\n"},
+    {"new section after a last CR line", "[T]\rb=2\r", "S", "k", "v", "[T]\rb=2\r[S]\r\nk=v\r\n"},
+    {"first duplicate key written", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "9", "[S]\r\nk=9\r\nk=2\r\n"},
+    {"first duplicate section written", "[S]\r\na=1\r\n[T]\r\n[S]\r\nk=2\r\n", "S", "k", "9",
+     "[S]\r\na=1\r\nk=9\r\n[T]\r\n[S]\r\nk=2\r\n"},
+    {"header with blanks and trailing text", "[ S ] x\r\nk=1\r\n", "S", "k", "2",
+     "[ S ] x\r\nk=2\r\n"},
+    {"lines before the first header untouched", "k=1\r\n[S]\r\n", "S", "k", "2",
+     "k=1\r\n[S]\r\nk=2\r\n"},
+    {"binary bytes elsewhere untouched", std::string("\0\xff\r\n[S]\r\nk=1\r\n\x80\0", 17), "S", "k",
+     "2", std::string("\0\xff\r\n[S]\r\nk=2\r\n\x80\0", 17)},
+    {"empty value", "[S]\r\nk=1\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
+    {"negative integer text", "", "Window Position", "Left", "-200",
+     "[Window Position]\r\nLeft=-200\r\n"},
+};
+
+class IniFileWriteTest : public TempFolderTest {};
+
+TEST_F(IniFileWriteTest, TextForm) {
+    for (const WriteCase& c : kWriteCases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(IniPath().c_str());
+        if (c.before) WriteBytes(IniPath(), *c.before);
+        TIniFile ini(IniPath());
+        ini.WriteString(c.section, c.key, c.value);
+        EXPECT_EQ(ReadBytes(IniPath()), c.after);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "DEF"), c.value);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"}) << "no temporary file left";
+    }
+}
+
+TEST_F(IniFileWriteTest, WriteIntegerAndWriteBool) {
+    TIniFile ini(IniPath());
+    ini.WriteInteger("N", "zero", 0);
+    ini.WriteInteger("N", "neg", -200);
+    ini.WriteInteger("N", "min", INT32_MIN);
+    ini.WriteInteger("N", "max", INT32_MAX);
+    ini.WriteBool("F", "on", true);
+    ini.WriteBool("F", "off", false);
+    EXPECT_EQ(ReadBytes(IniPath()),
+              "[N]\r\nzero=0\r\nneg=-200\r\nmin=-2147483648\r\nmax=2147483647\r\n"
+              "[F]\r\non=1\r\noff=0\r\n");
+    EXPECT_EQ(ini.ReadInteger("N", "min", 0), INT32_MIN);
+    EXPECT_TRUE(ini.ReadBool("F", "on", false));
+    EXPECT_FALSE(ini.ReadBool("F", "off", true));
+}
+
+TEST_F(IniFileWriteTest, NewFileTakesTheUsualPermissions) {
+    const mode_t old = ::umask(022);
+    TIniFile(IniPath()).WriteString("S", "k", "v");
+    ::umask(old);
+    EXPECT_EQ(ModeBits(IniPath()), 0644u);
+}
+
+TEST_F(IniFileWriteTest, PermissionBitsAreKept) {
+    for (const unsigned mode : {0600u, 0640u, 0604u, 0666u, 0200u}) {
+        SCOPED_TRACE(mode);
+        WriteBytes(IniPath(), "[S]\r\nk=1\r\n");
+        ASSERT_EQ(::chmod(IniPath().c_str(), mode), 0);
+        TIniFile(IniPath()).WriteString("S", "k", "2");
+        EXPECT_EQ(ModeBits(IniPath()), mode);
+        ::chmod(IniPath().c_str(), 0600);
+        EXPECT_EQ(ReadBytes(IniPath()), "[S]\r\nk=2\r\n");
+    }
+}
+
+// The file is replaced, not rewritten: a reader holding the old file keeps
+// reading the old text whole.
+TEST_F(IniFileWriteTest, FileIsReplacedWhole) {
+    WriteBytes(IniPath(), "[S]\r\nk=1\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &before), 0);
+    FILE* old = std::fopen(IniPath().c_str(), "rb");
+    ASSERT_NE(old, nullptr);
+    TIniFile(IniPath()).WriteString("S", "k", "2");
+    char buffer[64] = {};
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, old);
+    std::fclose(old);
+    EXPECT_EQ(std::string(buffer, n), "[S]\r\nk=1\r\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_EQ(ReadBytes(IniPath()), "[S]\r\nk=2\r\n");
+}
+
+TEST_F(IniFileWriteTest, SymbolicLinkIsWrittenAtItsTarget) {
+    ASSERT_EQ(::mkdir(Path("real").c_str(), 0700), 0);
+    WriteBytes(Path("real/target.ini"), "[S]\r\nk=1\r\n");
+    ASSERT_EQ(::chmod(Path("real/target.ini").c_str(), 0640), 0);
+    // a relative link through a second, absolute one
+    ASSERT_EQ(::symlink("real/target.ini", Path("hop.ini").c_str()), 0);
+    ASSERT_EQ(::symlink(Path("hop.ini").c_str(), IniPath().c_str()), 0);
+
+    TIniFile(IniPath()).WriteString("S", "k", "2");
+
+    struct stat st {};
+    ASSERT_EQ(::lstat(IniPath().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat(Path("hop.ini").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadBytes(Path("real/target.ini")), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(ModeBits(Path("real/target.ini")), 0640u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"hop.ini", "real", "tintora.ini"}));
+}
+
+TEST_F(IniFileWriteTest, DanglingLinkCreatesItsTarget) {
+    ASSERT_EQ(::symlink("made.ini", IniPath().c_str()), 0);
+    TIniFile(IniPath()).WriteString("S", "k", "v");
+    struct stat st {};
+    ASSERT_EQ(::lstat(IniPath().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadBytes(Path("made.ini")), "[S]\r\nk=v\r\n");
+}
+
+// Every refused write throws the one error with the path as given, and
+// leaves everything as it was.
+TEST_F(IniFileWriteTest, RefusedWrites) {
+    const std::string text = "[S]\r\nk=1\r\n";
+    struct Case {
+        const char* what;
+        void (*prepare)(const std::string& folder, const std::string& ini, const std::string& text);
+        bool fileExpected;  // a regular file holding `text` afterwards
+    } cases[] = {
+        {"read-only file",
+         [](const std::string&, const std::string& ini, const std::string& t) {
+             WriteBytes(ini, t);
+             ::chmod(ini.c_str(), 0444);
+         },
+         true},
+        {"file without any permission",
+         [](const std::string&, const std::string& ini, const std::string& t) {
+             WriteBytes(ini, t);
+             ::chmod(ini.c_str(), 0);
+         },
+         true},
+        {"read-only folder with the file",
+         [](const std::string& folder, const std::string& ini, const std::string& t) {
+             WriteBytes(ini, t);
+             ::chmod(folder.c_str(), 0555);
+         },
+         true},
+        {"read-only folder without the file",
+         [](const std::string& folder, const std::string&, const std::string&) {
+             ::chmod(folder.c_str(), 0555);
+         },
+         false},
+        {"link to a read-only file",
+         [](const std::string& folder, const std::string& ini, const std::string& t) {
+             WriteBytes(folder + "/target.ini", t);
+             ::chmod((folder + "/target.ini").c_str(), 0444);
+             ::symlink("target.ini", ini.c_str());
+         },
+         false},
+        {"directory in the file's place",
+         [](const std::string&, const std::string& ini, const std::string&) {
+             ::mkdir(ini.c_str(), 0700);
+         },
+         false},
+        {"FIFO in the file's place",
+         [](const std::string&, const std::string& ini, const std::string&) {
+             ::mkfifo(ini.c_str(), 0600);
+         },
+         false},
+        {"loop of links",
+         [](const std::string&, const std::string& ini, const std::string&) {
+             ::symlink("tintora.ini", ini.c_str());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.prepare(folder_, IniPath(), text);
+        const std::vector<std::string> entries = Entries();
+        const unsigned mode = ModeBits(IniPath());
+        TIniFile ini(IniPath());
+        try {
+            ini.WriteString("S", "k", "2");
+            ADD_FAILURE() << "the write went through";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(std::string(e.what()), IniPath() + " に書き込めません");
+        }
+        EXPECT_THROW(ini.WriteBool("T", "new", true), EIniFileException);
+        EXPECT_EQ(Entries(), entries) << "nothing created, nothing left behind";
+        EXPECT_EQ(ModeBits(IniPath()), mode);
+        if (c.fileExpected) {
+            ::chmod(folder_.c_str(), 0700);
+            ::chmod(IniPath().c_str(), 0600);
+            EXPECT_EQ(ReadBytes(IniPath()), text);
+        }
+    }
+}
+
+TEST_F(IniFileWriteTest, MissingFolderRefuses) {
+    TIniFile ini(Path("no-such-folder/tintora.ini"));
+    try {
+        ini.WriteString("S", "k", "v");
+        ADD_FAILURE() << "the write went through";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), Path("no-such-folder/tintora.ini") + " に書き込めません");
+    }
+}
+
+// A read-only file is still read.
+TEST_F(IniFileWriteTest, ReadOnlyFileIsRead) {
+    WriteBytes(IniPath(), "[S]\r\nk=5\r\n");
+    ASSERT_EQ(::chmod(IniPath().c_str(), 0444), 0);
+    EXPECT_EQ(TIniFile(IniPath()).ReadInteger("S", "k", -1), 5);
+}
+
+}  // namespace
