@@ -250,7 +250,6 @@ private:
     void Notify();
     void FlushActions();
     int FPendingActions = 0;
-    int FSilent = 0;
     bool FMouseAction = false;
 };
 

@@ -1,0 +1,105 @@
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+
+#include "platform/EditMask.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Palette.h"
+
+namespace {
+
+QString ApplyCharCase(const QString& text, TEditCharCase charCase) {
+    switch (charCase) {
+    case ecUpperCase: return text.toUpper();
+    case ecLowerCase: return text.toLower();
+    default: return text;
+    }
+}
+
+void SetRoleColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextMargins(0, 0, 0, 0);
+    SetControlTabStop(this, true);
+}
+
+void TMaskEdit::SetEditMask(const std::string& mask) {
+    FEditMask = mask;
+    SetText(text());
+}
+
+void TMaskEdit::SetText(const QString& text) {
+    const QString shown = QString::fromStdString(FormatMaskText(FEditMask, text.toStdString()));
+    setText(ApplyCharCase(shown, FCharCase));
+}
+
+void TMaskEdit::SetCharCase(TEditCharCase charCase) {
+    FCharCase = charCase;
+    setText(ApplyCharCase(text(), charCase));
+}
+
+void TMaskEdit::SetReadOnly(bool readOnly) {
+    setReadOnly(readOnly);  // Qt resets the input method attribute here
+    ApplyImeMode();
+}
+
+void TMaskEdit::SetMaxLength(int length) {
+    setMaxLength(length > 0 ? length : 32767);
+}
+
+void TMaskEdit::SetImeMode(TImeMode mode) {
+    FImeMode = mode;
+    ApplyImeMode();
+}
+
+void TMaskEdit::ApplyImeMode() {
+    if (FImeMode == imDontCare) return;
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setInputMethodHints(inputMethodHints() | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+}
+
+void TMaskEdit::focusInEvent(QFocusEvent* event) {
+    ApplyImeMode();
+    QLineEdit::focusInEvent(event);
+    if (FImeMode != imDontCare) {
+        // Drop any composition in progress and have the input method reread
+        // that this field takes none.
+        QInputMethod* im = QGuiApplication::inputMethod();
+        im->reset();
+        im->update(Qt::ImEnabled | Qt::ImHints);
+    }
+}
+
+void TMaskEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }
+void TMaskEdit::SetColor(TColor color) { SetRoleColor(this, QPalette::Base, ToQColor(color)); }
+
+// ---------------------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetControlTabStop(this, true);
+}
+
+void TEdit::SetBorderStyle(TBorderStyle style) {
+    setFrame(style == bsSingle);
+}
+
+void TEdit::SetParentColor(bool parentColor) {
+    // Without a background of its own the parent's colour shows through,
+    // and keeps showing when the parent's colour changes.
+    SetRoleColor(this, QPalette::Base,
+                 parentColor ? QColor(Qt::transparent) : QApplication::palette(this).color(QPalette::Base));
+    setAutoFillBackground(false);
+}
+
+void TEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }

@@ -1,0 +1,162 @@
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOptionTabWidgetFrame>
+
+#include "platform/widgets/Controls.h"
+
+TTabBar::TTabBar(QWidget* parent) : QTabBar(parent) {
+    setDrawBase(false);
+    setExpanding(false);
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+}
+
+void TTabBar::SetTabWidth(int width) {
+    FTabWidth = width;
+    updateGeometry();
+    // Recompute the tab rectangles for the new width.
+    setIconSize(iconSize());
+    update();
+}
+
+QSize TTabBar::tabSizeHint(int index) const {
+    const QSize hint = QTabBar::tabSizeHint(index);
+    return QSize(FTabWidth > 0 ? FTabWidth : hint.width(), TPageControl::TabRowHeight);
+}
+
+QSize TTabBar::minimumTabSizeHint(int index) const {
+    return tabSizeHint(index);
+}
+
+void TTabBar::wheelEvent(QWheelEvent* event) {
+    // The wheel does not choose tabs.
+    event->ignore();
+}
+
+void TTabBar::keyPressEvent(QKeyEvent* event) {
+    // Up and Down choose like Left and Right; none wraps around.
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        QKeyEvent horizontal(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+                             event->modifiers(), event->text(), event->isAutoRepeat());
+        QTabBar::keyPressEvent(&horizontal);
+        event->setAccepted(horizontal.isAccepted());
+        return;
+    }
+    QTabBar::keyPressEvent(event);
+}
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), FTabBar(new TTabBar(this)) {
+    setTabBar(FTabBar);
+    setDocumentMode(false);
+    SetControlTabStop(this, true);
+    // Every change of the current tab that the program did not ask for is
+    // the user's choice.
+    connect(this, &QTabWidget::currentChanged, this, [this](int) {
+        if (FSilent == 0) RaiseEvent([this] { OnChange(this); });
+    });
+}
+
+TTabSheet* TPageControl::ActivePage() const {
+    return qobject_cast<TTabSheet*>(currentWidget());
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+    ++FSilent;
+    if (page && indexOf(page) >= 0) setCurrentWidget(page);
+    --FSilent;
+}
+
+TTabSheet* TPageControl::Pages(int index) const {
+    return qobject_cast<TTabSheet*>(widget(index));
+}
+
+void TPageControl::SelectNextPage(bool goForward) {
+    const int n = count();
+    if (n < 2) return;
+    int i = currentIndex();
+    for (int step = 1; step < n; ++step) {
+        const int next = ((i + (goForward ? step : -step)) % n + n) % n;
+        if (isTabEnabled(next)) {
+            setCurrentIndex(next);  // raises OnChange
+            return;
+        }
+    }
+}
+
+void TPageControl::SetTabWidth(int width) {
+    FTabBar->SetTabWidth(width);
+    PlaceChildren();
+}
+
+QRect TPageControl::DisplayRect() const {
+    // A two-pixel frame and two pixels of margin around the sheets, below
+    // the row of tabs.
+    return QRect(4, TabRowHeight + 3, std::max(0, width() - 8), std::max(0, height() - TabRowHeight - 7));
+}
+
+void TPageControl::AddSheet(TTabSheet* sheet, const QString& caption) {
+    ++FSilent;
+    addTab(sheet, caption);
+    --FSilent;
+}
+
+void TPageControl::PlaceChildren() {
+    // QTabWidget lays out its tab row and stack by the style's metrics; the
+    // sheets are placed by fixed pixel geometry instead.
+    FTabBar->setGeometry(2, 0, std::max(0, width() - 4), TabRowHeight);
+    if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        stack->setGeometry(DisplayRect());
+    update();
+}
+
+bool TPageControl::event(QEvent* event) {
+    const bool result = QTabWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::LayoutRequest:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::Polish:
+        PlaceChildren();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void TPageControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(0, TabRowHeight - 1, width(), height() - TabRowHeight + 1);
+    option.tabBarRect = FTabBar->geometry();
+    if (currentIndex() >= 0)
+        option.selectedTabRect = FTabBar->tabRect(currentIndex()).translated(FTabBar->pos());
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+}
+
+void TPageControl::tabInserted(int index) {
+    QTabWidget::tabInserted(index);
+    PlaceChildren();
+}
+
+void TPageControl::tabRemoved(int index) {
+    QTabWidget::tabRemoved(index);
+    PlaceChildren();
+}
+
+TTabSheet::TTabSheet(TPageControl* owner, const QString& caption) : QWidget(nullptr), FOwner(owner) {
+    setAutoFillBackground(true);
+    SetControlTabOrder(this, owner->count());
+    SetControlTabStop(this, false);
+    setFocusPolicy(Qt::NoFocus);
+    owner->AddSheet(this, caption);
+}
+
+int TTabSheet::PageIndex() const {
+    return FOwner->indexOf(const_cast<TTabSheet*>(this));
+}

@@ -1,0 +1,17 @@
+#include "platform/widgets/Palette.h"
+
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+TColor FromQColor(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return RGBToColor(rgb.red(), rgb.green(), rgb.blue());
+}
+
+void LoadSystemColors(const QPalette& palette) {
+    SetSystemColor(COLOR_WINDOW, FromQColor(palette.color(QPalette::Active, QPalette::Base)));
+    SetSystemColor(COLOR_WINDOWTEXT, FromQColor(palette.color(QPalette::Active, QPalette::WindowText)));
+    SetSystemColor(COLOR_BTNFACE, FromQColor(palette.color(QPalette::Active, QPalette::Button)));
+}

@@ -1,0 +1,191 @@
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionSlider>
+
+#include "platform/widgets/Controls.h"
+
+namespace {
+
+// The keyboard commands of both sliders: Left/Up one line back, Right/Down
+// one line on, Page Up a page back, Page Down a page on, Home and End the
+// two ends. (Qt's own mapping has Up and Page Up go forwards.)
+QAbstractSlider::SliderAction KeyAction(const QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) return QAbstractSlider::SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right: case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+    default: return QAbstractSlider::SliderNoAction;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setTickPosition(QSlider::NoTicks);
+    setTracking(true);
+    setRange(0, 10);
+    SetControlTabStop(this, true);
+    // Each action of the user (step, page, end, drag movement) is counted
+    // here; it is reported once the slider has taken the new position, so
+    // that the handler reads it.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != SliderNoAction) ++FPendingActions;
+    });
+}
+
+void TTrackBar::SetPosition(int position) { setValue(position); }
+void TTrackBar::SetMin(int min) { setMinimum(min); }
+void TTrackBar::SetMax(int max) { setMaximum(max); }
+
+void TTrackBar::Notify() {
+    RaiseEvent([this] { OnChange(this); });
+}
+
+void TTrackBar::FlushActions() {
+    const int n = FPendingActions;
+    FPendingActions = 0;
+    for (int i = 0; i < n; ++i) Notify();
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent* event) {
+    const SliderAction action = KeyAction(event);
+    if (action == SliderNoAction) {
+        QSlider::keyPressEvent(event);
+        return;
+    }
+    FPendingActions = 0;
+    triggerAction(action);  // reported even where it leaves the position
+    FlushActions();
+    event->accept();
+}
+
+void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
+    if (KeyAction(event) != SliderNoAction) {
+        // Letting go of the key ends the action.
+        if (!event->isAutoRepeat()) Notify();
+        event->accept();
+        return;
+    }
+    QSlider::keyReleaseEvent(event);
+}
+
+void TTrackBar::mousePressEvent(QMouseEvent* event) {
+    FPendingActions = 0;
+    QSlider::mousePressEvent(event);
+    FMouseAction = isSliderDown() || FPendingActions > 0;
+    FlushActions();
+}
+
+void TTrackBar::mouseMoveEvent(QMouseEvent* event) {
+    const bool dragging = isSliderDown();
+    FPendingActions = 0;
+    QSlider::mouseMoveEvent(event);
+    if (dragging) {
+        // Every movement of a drag is reported, also one that leaves the
+        // thumb where it was.
+        FPendingActions = 0;
+        Notify();
+    } else {
+        FlushActions();
+    }
+}
+
+void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
+    const bool active = FMouseAction;
+    QSlider::mouseReleaseEvent(event);
+    FPendingActions = 0;
+    if (active && !(event->buttons() & Qt::LeftButton) && !isSliderDown()) {
+        FMouseAction = false;
+        Notify();  // the end of the action
+    }
+}
+
+void TTrackBar::wheelEvent(QWheelEvent* event) {
+    FPendingActions = 0;
+    QSlider::wheelEvent(event);
+    FlushActions();
+}
+
+void TTrackBar::timerEvent(QTimerEvent* event) {
+    // The repeated page steps while the button is held in the channel.
+    FPendingActions = 0;
+    QSlider::timerEvent(event);
+    FlushActions();
+}
+
+void TTrackBar::paintEvent(QPaintEvent*) {
+    // The channel as the style draws it, and a thumb whose point faces up.
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+
+    initStyleOption(&option);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const qreal left = handle.left() + 1.5, right = handle.right() - 0.5;
+    const qreal top = handle.top() + 0.5, bottom = handle.bottom() - 0.5;
+    const qreal mid = (left + right) / 2, shoulder = top + (right - left) / 2;
+    QPainterPath thumb;
+    thumb.moveTo(mid, top);
+    thumb.lineTo(right, shoulder);
+    thumb.lineTo(right, bottom);
+    thumb.lineTo(left, bottom);
+    thumb.lineTo(left, shoulder);
+    thumb.closeSubpath();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPalette& pal = palette();
+    painter.setBrush(isSliderDown() ? pal.color(QPalette::Midlight) : pal.color(QPalette::Button));
+    painter.setPen(QPen(pal.color(QPalette::Dark), 1));
+    painter.drawPath(thumb);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen dots(pal.color(QPalette::WindowText), 1, Qt::DotLine);
+        painter.setPen(dots);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setRange(0, 100);
+    setSingleStep(1);
+    setPageStep(1);
+    setTracking(true);
+    SetControlTabStop(this, true);
+    // valueChanged comes exactly when the position really changes, by the
+    // user or by the program.
+    connect(this, &QAbstractSlider::valueChanged, this,
+            [this](int) { RaiseEvent([this] { OnChange(this); }); });
+}
+
+void TScrollBar::SetPosition(int position) { setValue(position); }
+void TScrollBar::SetMin(int min) { setMinimum(min); }
+void TScrollBar::SetMax(int max) { setMaximum(max); }
+
+void TScrollBar::keyPressEvent(QKeyEvent* event) {
+    const SliderAction action = KeyAction(event);
+    if (action == SliderNoAction) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
+}
+
+void TScrollBar::initStyleOption(QStyleOptionSlider* option) const {
+    QScrollBar::initStyleOption(option);
+    // The page step is only the step of a page command; the thumb keeps the
+    // style's fixed size instead of showing a page proportion.
+    option->pageStep = 0;
+}
