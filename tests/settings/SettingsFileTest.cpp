@@ -1,0 +1,244 @@
+// The read pass and the write pass of "tintora.ini".
+
+#include "TestSupport.h"
+
+#include "platform/Exception.h"
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::TempFolderTest;
+using testsupport::WriteBytes;
+
+const char* const kDefaultFile =
+    "[Window Position]\r\n"
+    "Left=10\r\n"
+    "Top=10\r\n"
+    "[Option]\r\n"
+    "Stay on Top=1\r\n"
+    "RGB Hex=1\r\n"
+    "RGB LowerCase=0\r\n"
+    "Window Position=1\r\n";
+
+void ExpectSettings(const TWindowSettings& s, int left, int top, bool stayOnTop, bool rgbHex,
+                    bool lowerCase, bool savePos) {
+    EXPECT_EQ(s.Left, left);
+    EXPECT_EQ(s.Top, top);
+    EXPECT_EQ(s.StayOnTop, stayOnTop);
+    EXPECT_EQ(s.RGBHex, rgbHex);
+    EXPECT_EQ(s.RGBLowerCase, lowerCase);
+    EXPECT_EQ(s.SaveWindowPos, savePos);
+}
+
+class SettingsFileTest : public TempFolderTest {};
+
+TEST_F(SettingsFileTest, PathIsBesideTheExecutable) {
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string path = SettingsPath();
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), exe.parent_path());
+    EXPECT_EQ(std::filesystem::path(path).filename(), "tintora.ini");
+    EXPECT_EQ(path.front(), '/');
+    EXPECT_EQ(SettingsPath(), path);
+}
+
+TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
+    ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
+    EXPECT_FALSE(testsupport::Exists(IniPath()));
+}
+
+TEST_F(SettingsFileTest, FirstWriteWithDefaults) {
+    WriteSettings(IniPath(), ReadSettings(IniPath()));
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultFile);
+    ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
+}
+
+TEST_F(SettingsFileTest, FirstWriteWithoutPositionSaving) {
+    TWindowSettings s;
+    s.SaveWindowPos = false;
+    s.Left = 300;
+    s.Top = 200;
+    WriteSettings(IniPath(), s);
+    EXPECT_EQ(ReadBytes(IniPath()),
+              "[Option]\r\n"
+              "Stay on Top=1\r\n"
+              "RGB Hex=1\r\n"
+              "RGB LowerCase=0\r\n"
+              "Window Position=0\r\n");
+    ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, false);
+
+    // Switched on again: the position section follows "Option".
+    s.SaveWindowPos = true;
+    WriteSettings(IniPath(), s);
+    EXPECT_EQ(ReadBytes(IniPath()),
+              "[Option]\r\n"
+              "Stay on Top=1\r\n"
+              "RGB Hex=1\r\n"
+              "RGB LowerCase=0\r\n"
+              "Window Position=1\r\n"
+              "[Window Position]\r\n"
+              "Left=300\r\n"
+              "Top=200\r\n");
+    ExpectSettings(ReadSettings(IniPath()), 300, 200, true, true, false, true);
+}
+
+// Switched off after a position was saved: it stays, is applied, and no
+// longer follows the window.
+TEST_F(SettingsFileTest, SavedPositionOutlivesTheOption) {
+    TWindowSettings s;
+    s.Left = 120;
+    s.Top = 80;
+    WriteSettings(IniPath(), s);
+    s.SaveWindowPos = false;
+    s.Left = 500;
+    s.Top = 600;
+    s.StayOnTop = false;
+    s.RGBLowerCase = true;
+    WriteSettings(IniPath(), s);
+    EXPECT_EQ(ReadBytes(IniPath()),
+              "[Window Position]\r\n"
+              "Left=120\r\n"
+              "Top=80\r\n"
+              "[Option]\r\n"
+              "Stay on Top=0\r\n"
+              "RGB Hex=1\r\n"
+              "RGB LowerCase=1\r\n"
+              "Window Position=0\r\n");
+    ExpectSettings(ReadSettings(IniPath()), 120, 80, false, true, true, false);
+}
+
+// Later passes change values in place and leave every other line alone.
+TEST_F(SettingsFileTest, ForeignLinesStay) {
+    WriteBytes(IniPath(),
+               "; kept\n"
+               "[option]\n"
+               "rgb hex = 0\n"
+               "Extra=yes\n"
+               "\n"
+               "[Other]\r\n"
+               "x=1");
+    TWindowSettings s;
+    s.Left = 0;
+    s.Top = 7;
+    WriteSettings(IniPath(), s);
+    EXPECT_EQ(ReadBytes(IniPath()),
+              "; kept\n"
+              "[option]\n"
+              "RGB Hex=1\r\n"  // existed: rewritten in place
+              "Extra=yes\n"
+              "Stay on Top=1\r\n"  // new: after the section's last non-blank line
+              "RGB LowerCase=0\r\n"
+              "Window Position=1\r\n"
+              "\n"
+              "[Other]\r\n"
+              "x=1\r\n"
+              "[Window Position]\r\n"
+              "Left=0\r\n"
+              "Top=7\r\n");
+}
+
+TEST_F(SettingsFileTest, PositionRule) {
+    const struct {
+        std::string value;
+        int expected;
+    } cases[] = {
+        {"0", 0},         {"1", 1},         {"-1", 10},      {"-200", 10},
+        {"-2147483648", 10}, {"99999", 99999}, {"2147483647", 2147483647},
+        {"0x20", 32},     {"$20", 32},      {"x20", 32},     {"+7", 7},
+        {"007", 7},       {"12px", 10},     {"1.5", 10},     {"- 7", 10},
+        {"", 10},         {"2147483648", 10}, {"$FFFFFFFF", 10}, {"$7FFFFFFF", 2147483647},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteBytes(IniPath(), "[Window Position]\r\nLeft=" + c.value + "\r\nTop=" + c.value + "\r\n");
+        const TWindowSettings s = ReadSettings(IniPath());
+        EXPECT_EQ(s.Left, c.expected);
+        EXPECT_EQ(s.Top, c.expected);
+    }
+}
+
+TEST_F(SettingsFileTest, FlagsReadAsIntegers) {
+    const struct {
+        std::string value;
+        bool on;       // for the options whose default is on
+        bool onOff;    // for "RGB LowerCase", default off
+    } cases[] = {
+        {"1", true, true},  {"0", false, false}, {"2", true, true},     {"-1", true, true},
+        {"true", true, false}, {"yes", true, false}, {"on", true, false}, {"false", true, false},
+        {"", true, false},  {"0x0", false, false}, {"$1", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteBytes(IniPath(), "[Option]\r\nStay on Top=" + c.value + "\r\nRGB Hex=" + c.value +
+                                  "\r\nRGB LowerCase=" + c.value + "\r\nWindow Position=" + c.value +
+                                  "\r\n");
+        const TWindowSettings s = ReadSettings(IniPath());
+        ExpectSettings(s, 10, 10, c.on, c.on, c.onOff, c.on);
+    }
+}
+
+TEST_F(SettingsFileTest, NamesInOtherCaseAndBlanksAroundTheEqualsSign) {
+    WriteBytes(IniPath(),
+               "[WINDOW POSITION]\r\n  left = 33 \r\n\tTOP\t=\t44\r\n"
+               "[option]\r\nstay on top = 0\r\nrgb hex= 0\r\nrgb lowercase =1\r\n"
+               "WINDOW POSITION=0\r\n");
+    ExpectSettings(ReadSettings(IniPath()), 33, 44, false, false, true, false);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndRefusesTheWrite) {
+    WriteBytes(IniPath(), "[Window Position]\r\nLeft=50\r\nTop=60\r\n[Option]\r\nRGB Hex=0\r\n");
+    ASSERT_EQ(::chmod(IniPath().c_str(), 0444), 0);
+    const TWindowSettings s = ReadSettings(IniPath());
+    ExpectSettings(s, 50, 60, true, false, false, true);
+    const std::string before = ReadBytes(IniPath());
+    try {
+        WriteSettings(IniPath(), s);
+        ADD_FAILURE() << "the write pass went through";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), IniPath() + " に書き込めません");
+    }
+    EXPECT_EQ(ReadBytes(IniPath()), before);
+    // Every further attempt tries again from the start, and fails again.
+    EXPECT_THROW(WriteSettings(IniPath(), s), EIniFileException);
+}
+
+// A write refused in the middle of the pass ends it there; what was
+// written before stays. The refusal comes from a file size limit that the
+// third write would cross, set in a child process of its own.
+TEST_F(SettingsFileTest, WritePassStopsAtTheRefusedWrite) {
+    const std::string twoWrites = "[Window Position]\r\nLeft=10\r\nTop=10\r\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{twoWrites.size() + 1, twoWrites.size() + 1};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(10);
+        try {
+            WriteSettings(IniPath(), TWindowSettings{});
+            ::_exit(11);
+        } catch (const EIniFileException& e) {
+            ::_exit(std::string(e.what()) == IniPath() + " に書き込めません" ? 0 : 12);
+        } catch (...) {
+            ::_exit(13);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(IniPath()), twoWrites);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+    ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
+}
+
+}  // namespace
