@@ -4,12 +4,16 @@
 
 #include <QString>
 
+#include <string>
+
 #include <exception>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
 
 class QApplication;
+class QObject;
 class QWidget;
 class TForm;
 class TSessionGuard;
@@ -56,6 +60,15 @@ public:
 
     TForm* MainForm() const { return FMainForm; }
 
+    // The session manager's question before log-off or shut-down: the main
+    // form's close question (the settings are written). Returns false when it
+    // failed; its error is then shown, after askInteraction has asked the
+    // session manager for the right to interact with the user.
+    bool CommitSession(const std::function<bool()>& askInteraction = {});
+    // A request to close from outside (a signal): the main form is closed as
+    // by its close box; when it grants the close the event loop ends.
+    void RequestClose();
+
     // Ends the event loop as when the main form closes (also before Run:
     // Run then returns at once after showing nothing).
     void Terminate();
@@ -64,13 +77,19 @@ public:
 private:
     void AddForm(TForm* form, QWidget* widget);
     void RunCreate(TForm* form);
+    void HandleEventError(const std::exception& error);
 
     std::unique_ptr<QApplication> FQtApp;
     std::vector<QWidget*> FForms;  // owned, in order of creation
     TForm* FMainForm = nullptr;
     QWidget* FMainWidget = nullptr;
     std::unique_ptr<TSessionGuard> FSessionGuard;
+    std::unique_ptr<QObject> FEvents;
+    QString FTitle;
     bool FTerminated = false;
+    bool FRunning = false;
+    // While the session manager's question runs, errors are held here.
+    std::vector<std::string>* FHeldErrors = nullptr;
 };
 
 extern TApplication* Application;

@@ -1,0 +1,185 @@
+#include "platform/desktop/Application.h"
+
+#include "platform/desktop/SessionGuard.h"
+#include "platform/desktop/StartupProbe.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Palette.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+TApplication* Application = nullptr;
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+namespace {
+
+// Watches Qt's application and the main form: refreshes the system colours
+// when the palette changes, and reports the main form closed once it accepted
+// a close event and hid itself. A hide of the window system's own, such as
+// minimising, ends nothing.
+class TApplicationEvents : public QObject {
+public:
+    explicit TApplicationEvents(std::function<void()> mainFormClosed)
+        : FMainFormClosed(std::move(mainFormClosed)) {}
+
+    QWidget* MainForm = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance()) {
+            if (event->type() == QEvent::ApplicationPaletteChange) LoadSystemColors(QApplication::palette());
+        } else if (watched == MainForm) {
+            if (event->type() == QEvent::Close) {
+                FClosing = true;
+                // Granted or not, the close is over once the loop runs again.
+                QTimer::singleShot(0, this, [this] { FClosing = false; });
+            } else if (event->type() == QEvent::Hide && FClosing && !event->spontaneous()) {
+                FClosing = false;
+                FMainFormClosed();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FMainFormClosed;
+    bool FClosing = false;
+};
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) {
+    FQtApp = std::make_unique<QApplication>(argc, argv);
+    Application = this;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The main form ends the program, not the last window (an error box shown
+    // before the main form is up must not end it).
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("tintora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tintora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintora.ico")));
+    RegisterFontSubstitutes();
+    LoadSystemColors(QApplication::palette());
+
+    auto* events = new TApplicationEvents([this] { Terminate(); });
+    FEvents.reset(events);
+    FQtApp->installEventFilter(events);
+
+    SetEventErrorHandler([this](const std::exception& error) { HandleEventError(error); });
+}
+
+TApplication::~TApplication() {
+    SetEventErrorHandler({});
+    FSessionGuard.reset();
+    // The forms go first, newest first, while Qt's application still lives.
+    for (auto it = FForms.rbegin(); it != FForms.rend(); ++it) delete *it;
+    FForms.clear();
+    FMainForm = nullptr;
+    FMainWidget = nullptr;
+    FEvents.reset();
+    FQtApp.reset();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::SetTitle(const QString& title) {
+    FTitle = title;
+    // The name the desktop shows for the program (taskbar, window lists).
+    QGuiApplication::setApplicationDisplayName(title);
+}
+
+QString TApplication::Title() const { return FTitle; }
+
+QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
+
+void TApplication::AddForm(TForm* form, QWidget* widget) {
+    FForms.push_back(widget);
+    if (!FMainForm) {
+        FMainForm = form;
+        FMainWidget = widget;
+        static_cast<TApplicationEvents*>(FEvents.get())->MainForm = widget;
+        widget->installEventFilter(FEvents.get());
+    }
+}
+
+void TApplication::RunCreate(TForm* form) {
+    // DoCreate reports an error of OnCreate itself; anything else that gets
+    // out is shown here. Either way creation goes on.
+    try {
+        form->DoCreate();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TApplication::Run() {
+    if (!FMainForm || FTerminated) return;
+    FSessionGuard = std::make_unique<TSessionGuard>(
+        [this] { RequestClose(); },
+        [this](const std::function<bool()>& askInteraction) { return CommitSession(askInteraction); });
+    InstallFirstPaintProbe(FMainWidget);
+    FMainForm->Show();
+    if (FTerminated) return;
+    FRunning = true;
+    QApplication::exec();
+    FRunning = false;
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    if (FRunning) QCoreApplication::exit(0);
+}
+
+void TApplication::RequestClose() {
+    if (FMainWidget) FMainWidget->close();
+}
+
+bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
+    if (!FMainForm) return true;
+    std::vector<std::string> errors;
+    FHeldErrors = &errors;
+    bool ok = false;
+    try {
+        ok = FMainForm->CloseQuery();
+    } catch (const std::exception& error) {
+        errors.emplace_back(error.what());
+    }
+    FHeldErrors = nullptr;
+    if (!errors.empty()) {
+        ok = false;
+        if (askInteraction) askInteraction();
+        for (const std::string& message : errors) ShowException(std::runtime_error(message));
+    }
+    return ok;
+}
+
+void TApplication::HandleEventError(const std::exception& error) {
+    if (FHeldErrors) {
+        FHeldErrors->emplace_back(error.what());
+        return;
+    }
+    ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(error.what())),
+                    QMessageBox::Ok);
+    // Owned by the application: every window of the program waits for it.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

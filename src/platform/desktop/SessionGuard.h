@@ -1,0 +1,34 @@
+#pragma once
+// This platform's log-off and shut-down: the session manager's commit-data
+// request and the signals SIGTERM, SIGHUP and SIGINT. A signal only writes a
+// byte into a pipe; the close request itself runs later from the event loop.
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+class TSessionGuard : public QObject {
+public:
+    // closeRequest: asks the main window to close (runs its close question).
+    // commitData: the close question for the session manager; returns false
+    // when it failed, which cancels the log-off. Before it shows an error it
+    // calls its argument, which asks the session manager for interaction.
+    using TCommitData = std::function<bool(const std::function<bool()>& askInteraction)>;
+    TSessionGuard(std::function<void()> closeRequest, TCommitData commitData);
+    // Puts the default signal dispositions back.
+    ~TSessionGuard() override;
+
+    // The signals that were turned into close requests so far.
+    int SignalsHandled() const { return FHandled; }
+
+private:
+    void ReadSignals();
+
+    std::function<void()> FCloseRequest;
+    TCommitData FCommitData;
+    std::unique_ptr<QSocketNotifier> FNotifier;
+    int FHandled = 0;
+};

@@ -1,0 +1,400 @@
+// The application object on the offscreen platform: form creation order, the
+// error box, the event loop ended by the main form's close, signals and the
+// session manager's question as close requests, the title, the icon, the
+// system colours, the top layer and the clipboard.
+
+#include "platform/Exception.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/TopLayer.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Palette.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStyle>
+#include <QClipboard>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "tintora_desktop_tests";
+char* argv[] = {arg0, nullptr};
+
+// What one error box showed.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    int buttons;
+    Qt::WindowModality modality;
+};
+
+// Answers every error box that comes up with OK and remembers what it showed.
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        FTimer.setInterval(10);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                Seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                                static_cast<int>(box->buttons().size()), box->windowModality()});
+                if (OnBox) OnBox();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        FTimer.start();
+    }
+    std::vector<SeenBox> Seen;
+    std::function<void()> OnBox;
+
+private:
+    QTimer FTimer;
+};
+
+// A form that records what happened to it.
+class ProbeForm : public TForm {
+public:
+    static inline ProbeForm** Reference = nullptr;
+    static inline bool ReferenceWasSet = false;
+    static inline bool FailConstructor = false;
+
+    ProbeForm() {
+        ReferenceWasSet = Reference && *Reference == this;
+        if (FailConstructor) throw std::runtime_error("the layout cannot be loaded");
+        OnCreate = TNotifyEvent([this](QObject*) {
+            Events.push_back("create");
+            if (FailCreate) throw Exception("create failed");
+            Events.push_back("create finished");
+        });
+        OnShow = TNotifyEvent([this](QObject*) { Events.push_back(isVisible() ? "show (visible)" : "show"); });
+        OnCloseQuery = TCloseQueryEvent([this](QObject*, bool&) {
+            ++CloseQueries;
+            if (FailClose) throw EIniFileException("/x/tintora.ini に書き込めません");
+        });
+    }
+
+    static inline bool FailCreate = false;
+    bool FailClose = false;
+    int CloseQueries = 0;
+    std::vector<std::string> Events;
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProbeForm::Reference = nullptr;
+        ProbeForm::ReferenceWasSet = false;
+        ProbeForm::FailConstructor = false;
+        ProbeForm::FailCreate = false;
+        app = std::make_unique<TApplication>(argc, argv);
+        Application->SetTitle("Tintora");
+    }
+    void TearDown() override { app.reset(); }
+
+    // Runs the event loop with a time limit; true when it ended by itself.
+    bool RunBounded(int ms = 5000) {
+        bool timedOut = false;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [&] {
+            timedOut = true;
+            Application->Terminate();
+        });
+        limit.start(ms);
+        Application->Run();
+        return !timedOut;
+    }
+
+    std::unique_ptr<TApplication> app;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, SetsTheGlobalAndTheTitle) {
+    EXPECT_EQ(Application, app.get());
+    EXPECT_EQ(Application->Title(), "Tintora");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Tintora");
+    EXPECT_TRUE(Application->ExeName().endsWith("/tintora_desktop_tests"));
+    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+}
+
+TEST_F(ApplicationTest, WindowIconComesFromTheResources) {
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+}
+
+TEST_F(ApplicationTest, SystemColoursFollowThePalette) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ColorToRGB(clBtnFace), RGBToColor(0x12, 0x34, 0x56));
+    palette.setColor(QPalette::Button, QColor(0x65, 0x43, 0x21));
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ColorToRGB(clBtnFace), RGBToColor(0x65, 0x43, 0x21));
+}
+
+TEST_F(ApplicationTest, ReferenceHoldsTheFormBeforeItsConstructorRuns) {
+    ProbeForm* form = nullptr;
+    ProbeForm::Reference = &form;
+    Application->CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(ProbeForm::ReferenceWasSet);
+    EXPECT_EQ(Application->MainForm(), form);
+    EXPECT_EQ(form->Events, (std::vector<std::string>{"create", "create finished"}));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ApplicationTest, FirstFormCreatedIsTheMainForm) {
+    ProbeForm* first = nullptr;
+    ProbeForm* second = nullptr;
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    EXPECT_EQ(Application->MainForm(), first);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(ApplicationTest, FailingConstructorLeavesTheReferenceNull) {
+    ProbeForm* form = nullptr;
+    ProbeForm::Reference = &form;
+    ProbeForm::FailConstructor = true;
+    EXPECT_THROW(Application->CreateForm(form), std::runtime_error);
+    EXPECT_TRUE(ProbeForm::ReferenceWasSet);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    // Run has nothing to show and returns at once.
+    Application->Run();
+}
+
+TEST_F(ApplicationTest, ErrorInOnCreateIsShownBeforeTheWindowAndCreationGoesOn) {
+    BoxWatcher boxes;
+    bool visibleDuringBox = true;
+    ProbeForm* form = nullptr;
+    boxes.OnBox = [&] { visibleDuringBox = form && form->isVisible(); };
+    ProbeForm::FailCreate = true;
+    Application->CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].text, "create failed.");
+    EXPECT_FALSE(visibleDuringBox);
+    EXPECT_EQ(form->Events, (std::vector<std::string>{"create"}));
+    EXPECT_EQ(Application->MainForm(), form);
+
+    // The window still comes up, with OnShow before it is visible.
+    QTimer::singleShot(50, [&] {
+        EXPECT_TRUE(form->isVisible());
+        form->close();
+    });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->Events, (std::vector<std::string>{"create", "show"}));
+}
+
+TEST_F(ApplicationTest, ErrorBoxShowsTheMessageWithTitleIconAndOneButton) {
+    BoxWatcher boxes;
+    Application->ShowException(std::runtime_error("Something went wrong"));
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].title, "Tintora");
+    EXPECT_EQ(boxes.Seen[0].text, "Something went wrong.");
+    EXPECT_EQ(boxes.Seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.Seen[0].buttons, 1);
+    EXPECT_EQ(boxes.Seen[0].modality, Qt::ApplicationModal);
+}
+
+TEST_F(ApplicationTest, WindowComesUpWhereItWasPlaced) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->move(10, 10);
+    QPoint seen;
+    QTimer::singleShot(50, [&] {
+        seen = form->pos();
+        form->close();
+    });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(seen, QPoint(10, 10));
+}
+
+TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopAfterOneCloseQuestion) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    QTimer::singleShot(50, [&] { form->close(); });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ApplicationTest, MinimisingOrHidingWithoutCloseDoesNotEndTheLoop) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    QTimer::singleShot(50, [&] { form->hide(); });
+    QTimer::singleShot(150, [&] { form->show(); });
+    EXPECT_FALSE(RunBounded(400));
+    EXPECT_EQ(form->CloseQueries, 0);
+}
+
+TEST_F(ApplicationTest, RefusedCloseShowsTheErrorAndKeepsTheWindow) {
+    BoxWatcher boxes;
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->FailClose = true;
+    QTimer::singleShot(50, [&] { form->close(); });
+    QTimer::singleShot(300, [&] {
+        EXPECT_TRUE(form->isVisible());
+        form->FailClose = false;
+        form->close();
+    });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 2);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].text, QString::fromUtf8("/x/tintora.ini に書き込めません."));
+}
+
+class SignalTest : public ApplicationTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalTest, SignalIsARequestToClose) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    QTimer::singleShot(50, [] { std::raise(GetParam()); });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(TermHupInt, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
+
+TEST_F(ApplicationTest, SignalWithRefusedCloseKeepsTheWindowAndTheNextOneCloses) {
+    BoxWatcher boxes;
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->FailClose = true;
+    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(300, [&] {
+        EXPECT_TRUE(form->isVisible());
+        form->FailClose = false;
+        std::raise(SIGTERM);
+    });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 2);
+    EXPECT_EQ(boxes.Seen.size(), 1u);
+}
+
+TEST_F(ApplicationTest, SessionQuestionRunsTheCloseQuestion) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    bool asked = false;
+    EXPECT_TRUE(Application->CommitSession([&] { return asked = true; }));
+    EXPECT_EQ(form->CloseQueries, 1);
+    EXPECT_FALSE(asked);  // nothing to show, no interaction needed
+}
+
+TEST_F(ApplicationTest, FailedSessionQuestionAsksForInteractionThenShowsTheError) {
+    BoxWatcher boxes;
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->FailClose = true;
+    bool asked = false;
+    size_t boxesWhenAsked = 99;
+    EXPECT_FALSE(Application->CommitSession([&] {
+        asked = true;
+        boxesWhenAsked = boxes.Seen.size();
+        return true;
+    }));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(boxesWhenAsked, 0u);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].text, QString::fromUtf8("/x/tintora.ini に書き込めません."));
+    EXPECT_EQ(form->CloseQueries, 1);
+}
+
+TEST_F(ApplicationTest, TopLayerBeforeTheFirstShow) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    form->winId();  // the native window exists, as when the form needs its handle
+    SetWindowTopmost(form, false);
+    EXPECT_FALSE(IsWindowTopmost(form));
+    EXPECT_FALSE(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(form->isVisible());
+    SetWindowTopmost(form, true);
+    EXPECT_TRUE(IsWindowTopmost(form));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ApplicationTest, TopLayerOnTheLiveWindowNeitherHidesNorMovesNorRecreates) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->move(40, 30);
+    QTimer::singleShot(50, [&] {
+        QWindow* handle = form->windowHandle();
+        const WId id = form->winId();
+        const QPoint pos = form->pos();
+        int hides = 0;
+        struct HideCounter : QObject {
+            int* count;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Hide) ++*count;
+                return false;
+            }
+        } counter;
+        counter.count = &hides;
+        form->installEventFilter(&counter);
+        for (bool on : {true, false, true, false}) {
+            SetWindowTopmost(form, on);
+            EXPECT_EQ(IsWindowTopmost(form), on);
+            EXPECT_EQ(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->windowHandle(), handle);
+            EXPECT_EQ(form->winId(), id);
+            EXPECT_EQ(form->pos(), pos);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(hides, 0);
+        form->removeEventFilter(&counter);
+        form->close();
+    });
+    EXPECT_TRUE(RunBounded());
+}
+
+TEST_F(ApplicationTest, ClipboardTakesPlainTextAndReplacesTheContent) {
+    QMimeData* before = new QMimeData;
+    before->setHtml("<b>old</b>");
+    before->setText("old");
+    QGuiApplication::clipboard()->setMimeData(before);
+    Clipboard()->SetAsText("ff0000");
+    EXPECT_EQ(Clipboard()->AsText(), "ff0000");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ff0000");
+    const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(now, nullptr);
+    EXPECT_FALSE(now->hasHtml());
+    EXPECT_EQ(now->text().size(), 6);
+    Clipboard()->SetAsText("00FF80");
+    EXPECT_EQ(Clipboard()->AsText(), "00FF80");
+}
+
+TEST(ClipboardWithoutApplication, CopiesNothingAndReportsNothing) {
+    Clipboard()->SetAsText("123456");
+    EXPECT_EQ(Clipboard()->AsText(), QString());
+}
+
+int main(int c, char** v) {
+    ::testing::InitGoogleTest(&c, v);
+    return RUN_ALL_TESTS();
+}

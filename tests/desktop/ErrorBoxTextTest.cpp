@@ -1,0 +1,34 @@
+// The error box's text rule: a full stop is added when the message is not
+// empty and its last character sorts after ".".
+
+#include "platform/desktop/Application.h"
+
+#include <gtest/gtest.h>
+
+TEST(ErrorBoxText, EmptyStaysEmpty) { EXPECT_EQ(ErrorBoxText(QString()), QString()); }
+
+TEST(ErrorBoxText, LetterGetsFullStop) { EXPECT_EQ(ErrorBoxText("Access denied"), "Access denied."); }
+
+TEST(ErrorBoxText, FullStopIsNotDoubled) { EXPECT_EQ(ErrorBoxText("Done."), "Done."); }
+
+TEST(ErrorBoxText, CharactersBeforeFullStopAddNothing) {
+    for (const char* text : {"What!", "a,", "a-", "a ", "(x)", "50%", "'q'", "#"}) {
+        EXPECT_EQ(ErrorBoxText(text), QString(text)) << text;
+    }
+}
+
+TEST(ErrorBoxText, CharactersAfterFullStopGetOne) {
+    for (const char* text : {"a/", "line 1", "x:", "ok?", "z~", "A"}) {
+        EXPECT_EQ(ErrorBoxText(text), QString(text) + ".") << text;
+    }
+}
+
+TEST(ErrorBoxText, JapaneseMessageGetsFullStop) {
+    const QString message = QString::fromUtf8("/tmp/tintora.ini に書き込めません");
+    EXPECT_EQ(ErrorBoxText(message), message + ".");
+}
+
+TEST(ErrorBoxText, OnlyTheLastCharacterCounts) {
+    EXPECT_EQ(ErrorBoxText("..a"), "..a.");
+    EXPECT_EQ(ErrorBoxText("a.b."), "a.b.");
+}
