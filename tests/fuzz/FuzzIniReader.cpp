@@ -1,0 +1,104 @@
+// libFuzzer target for the INI reader and writer.
+//
+// The first byte picks a section and a key, the rest is the file. Checked:
+//  - the scanner gives the same result however the text is cut into pieces;
+//  - TIniFile reading the text from a file agrees with the scanner;
+//  - a write changes only its one place, and reading afterwards gives the
+//    value written; a second write of a value of equal length rewrites that
+//    same line in place.
+
+#include "platform/IniFile.h"
+#include "platform/ProfileText.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// Names that the text form can hold: no "]" in a section, no "=" in a key,
+// no line breaks, and no "[" at the start of a key.
+const char* const kSections[] = {"Option", "Window Position", "S", "", "x=y", "a b"};
+const char* const kKeys[] = {"Left", "Stay on Top", "k", "", ";k", "Window Position"};
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+bool SameResult(const profile::ScanResult& a, const profile::ScanResult& b) {
+    if (a.sectionFound != b.sectionFound || a.entryFound != b.entryFound) return false;
+    if (a.entryFound)
+        return a.entryStart == b.entryStart && a.entryEnd == b.entryEnd && a.value == b.value;
+    if (a.sectionFound)
+        return a.sectionInsertAt == b.sectionInsertAt &&
+               a.sectionInsertNeedsLineEnd == b.sectionInsertNeedsLineEnd;
+    return a.size == b.size && a.endsWithLineEnd == b.endsWithLineEnd;
+}
+
+// The text fed in pieces whose sizes come from the text itself.
+profile::ScanResult ScanInPieces(std::string_view text, std::string_view section,
+                                 std::string_view key, unsigned seed) {
+    profile::Scanner scanner(section, key);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        seed = seed * 1103515245u + 12345u;
+        const std::size_t piece = 1 + (seed >> 16) % 7;
+        if (!scanner.Feed(text.substr(pos, piece))) break;
+        pos += piece;
+    }
+    return scanner.Finish();
+}
+
+// TIniFile needs a path: a memory file serves, named through /proc.
+std::string ReadThroughFile(std::string_view text, const std::string& section,
+                            const std::string& key, const std::string& fallback) {
+    static const int fd = memfd_create("fuzz-ini", 0);
+    Check(fd >= 0);
+    Check(ftruncate(fd, 0) == 0);
+    Check(pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()));
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    return TIniFile(path).ReadString(section, key, fallback);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string section = kSections[data[0] % 6];
+    const std::string key = kKeys[(data[0] / 6) % 6];
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    const profile::ScanResult whole = profile::Scan(text, section, key);
+    Check(SameResult(whole, ScanInPieces(text, section, key, data[0])));
+    if (whole.entryFound) {
+        Check(whole.entryStart < whole.entryEnd && whole.entryEnd <= text.size());
+        Check(whole.value.size() <= profile::kMaxValueLength);
+    }
+
+    const std::string fallback("\x01none", 5);
+    Check(ReadThroughFile(text, section, key, fallback) == (whole.entryFound ? whole.value : fallback));
+
+    // Write, and check that nothing else moved.
+    profile::Scanner scanner(section, key);
+    scanner.Feed(text);
+    const profile::Edit edit = profile::PlanWrite(scanner, scanner.Finish(), "v1");
+    Check(edit.from <= edit.to && edit.to <= text.size());
+    const std::string written = profile::ApplyWrite(text, section, key, "v1");
+    Check(written.size() == text.size() - (edit.to - edit.from) + edit.text.size());
+    Check(std::string_view(written).substr(0, edit.from) == text.substr(0, edit.from));
+    Check(std::string_view(written).substr(edit.from + edit.text.size()) == text.substr(edit.to));
+
+    const profile::ScanResult after = profile::Scan(written, section, key);
+    Check(after.entryFound && after.value == "v1");
+    Check(written.compare(after.entryEnd - 2, 2, "\r\n") == 0);
+
+    const std::string again = profile::ApplyWrite(written, section, key, "v2");
+    Check(again.size() == written.size());
+    const profile::ScanResult last = profile::Scan(again, section, key);
+    Check(last.entryFound && last.value == "v2" && last.entryStart == after.entryStart);
+    return 0;
+}
