@@ -395,6 +395,8 @@ TEST(ClipboardWithoutApplication, CopiesNothingAndReportsNothing) {
 }
 
 int main(int c, char** v) {
+    // No display needed: these tests run on the offscreen platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&c, v);
     return RUN_ALL_TESTS();
 }

@@ -208,6 +208,8 @@ TEST(Icon, QtReadsBothImagesFromTheResource) {
 }
 
 int main(int argc, char** argv) {
+    // No display needed: these tests run on the offscreen platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
