@@ -70,15 +70,11 @@ public:
     // below it the result may be rounded twice, above it is infinite.
     double ToDouble() const {
         if (FSignificand == 0) return FNegative ? -0.0 : 0.0;
-        std::uint64_t kept = FSignificand >> 11;
-        const std::uint64_t dropped = FSignificand & 0x7FF;
-        std::int64_t exponent = std::int64_t{FExponent} + 11;
-        if (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) {
-            if (++kept == std::uint64_t{1} << 53) {
-                kept >>= 1;
-                ++exponent;
-            }
-        }
+        // The same rounding as RoundNormalized, 11 bits dropped.
+        const TUInt128 sum = TUInt128{FSignificand} + 0x3FF + ((FSignificand >> 11) & 1);
+        const auto carry = static_cast<std::uint64_t>(sum >> 64);  // all ones rounded up to 2^64
+        const std::uint64_t kept = (static_cast<std::uint64_t>(sum) >> 11) | (carry << 52);
+        const std::int64_t exponent = std::int64_t{FExponent} + 11 + static_cast<std::int64_t>(carry);
         // Now value = kept × 2^exponent with kept in [2^52, 2^53).
         const std::int64_t biased = exponent + 52 + 1023;
         if (biased >= 1 && biased <= 2046) {
@@ -93,9 +89,9 @@ public:
 
     // The integer part, truncated toward zero. |value| must be below 2^63.
     std::int64_t Trunc() const {
-        if (FSignificand == 0 || FExponent <= -64) return 0;
-        if (FExponent >= 0) return FNegative ? INT64_MIN : INT64_MAX;  // out of range
-        const auto magnitude = static_cast<std::int64_t>(FSignificand >> -FExponent);
+        if (FExponent >= 0) return FSignificand == 0 ? 0 : FNegative ? INT64_MIN : INT64_MAX;  // out of range
+        const std::int64_t shift = -std::int64_t{FExponent};
+        const auto magnitude = shift >= 64 ? 0 : static_cast<std::int64_t>(FSignificand >> shift);
         return FNegative ? -magnitude : magnitude;
     }
 
@@ -107,8 +103,18 @@ public:
     friend TExtended operator*(const TExtended& a, const TExtended& b) {
         const bool negative = a.FNegative != b.FNegative;
         if (a.FSignificand == 0 || b.FSignificand == 0) return TExtended(negative, 0, 0);
-        return Round(negative, std::int64_t{a.FExponent} + b.FExponent,
-                     static_cast<TUInt128>(a.FSignificand) * b.FSignificand, false);
+        // Two significands with their top bit set: the product has 127 or
+        // 128 bits, so normalising is at most one shift.
+        const TUInt128 product = static_cast<TUInt128>(a.FSignificand) * b.FSignificand;
+        auto high = static_cast<std::uint64_t>(product >> 64);
+        auto low = static_cast<std::uint64_t>(product);
+        // Written without branches: with varied operands they would be
+        // mispredicted half the time.
+        const std::uint64_t shift = 1 - (high >> 63);
+        high = (high << shift) | ((low >> 63) & shift);
+        low <<= shift;
+        const std::int64_t exponent = std::int64_t{a.FExponent} + b.FExponent + 64 - static_cast<std::int64_t>(shift);
+        return RoundNormalized(negative, exponent, high, low, false);
     }
 
     friend TExtended operator/(const TExtended& a, const TExtended& b) {
@@ -174,27 +180,35 @@ private:
     constexpr TExtended(bool negative, std::int32_t exponent, std::uint64_t significand)
         : FNegative(negative), FExponent(exponent), FSignificand(significand) {}
 
-    // The one rounding routine. The exact value is
-    // (significand + f) × 2^exponent with f = 0 when sticky is false and
-    // 0 < f < 1 otherwise; it is rounded to 64 significant bits, to nearest,
-    // ties to even.
+    // The exact value (significand + f) × 2^exponent, with f = 0 when sticky
+    // is false and 0 < f < 1 otherwise, normalised and rounded.
     static TExtended Round(bool negative, std::int64_t exponent, TUInt128 significand, bool sticky) {
         if (significand == 0) return TExtended(negative, 0, 0);
         const auto high0 = static_cast<std::uint64_t>(significand >> 64);
         const int shift = high0 != 0 ? std::countl_zero(high0)
                                      : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
         significand <<= shift;
-        exponent += 64 - shift;
-        std::uint64_t high = static_cast<std::uint64_t>(significand >> 64);
-        const auto low = static_cast<std::uint64_t>(significand);
-        const bool half = (low >> 63) != 0;
-        const bool beyondHalf = (low << 1) != 0 || sticky;
-        if (half && (beyondHalf || (high & 1) != 0)) {
-            if (++high == 0) {
-                high = std::uint64_t{1} << 63;
-                ++exponent;
-            }
-        }
+        return RoundNormalized(negative, exponent + 64 - shift, static_cast<std::uint64_t>(significand >> 64),
+                               static_cast<std::uint64_t>(significand), sticky);
+    }
+
+    // The one rounding routine: the exact value is
+    // (high + (low + f) / 2^64) × 2^exponent, high with its top bit set and
+    // 0 <= f < 1 (f > 0 exactly when sticky is set). It becomes the nearest
+    // value with a 64-bit significand, ties to even.
+    static TExtended RoundNormalized(bool negative, std::int64_t exponent, std::uint64_t high, std::uint64_t low,
+                                     bool sticky) {
+        // Adding just under half (exactly half when the kept part is odd)
+        // carries into the kept part exactly when rounding goes up. A sticky
+        // bit folded into the lowest dropped bit keeps a true value just
+        // above half from looking like a tie. No branches: with varied
+        // operands they would be mispredicted half the time.
+        const std::uint64_t bias = (std::uint64_t{1} << 63) - 1 + (high & 1);
+        const TUInt128 sum = ((static_cast<TUInt128>(high) << 64) | (low | std::uint64_t{sticky})) + bias;
+        high = static_cast<std::uint64_t>(sum >> 64);
+        const std::uint64_t carry = static_cast<std::uint64_t>(high == 0);  // all ones rounded up to 2^64
+        high |= carry << 63;
+        exponent += static_cast<std::int64_t>(carry);
         return TExtended(negative, static_cast<std::int32_t>(exponent), high);
     }
 

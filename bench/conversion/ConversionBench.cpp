@@ -1,0 +1,162 @@
+// How much the exact arithmetic costs. Each conversion is timed on a fixed
+// shuffled set of inputs, so that branches are as unpredictable as they are
+// for a user dragging sliders, with three kinds of arithmetic:
+//   Production  the model's conversions (software 64-bit significand)
+//   LongDouble  the same steps in native x87 long double
+//   Double      the same steps in plain double (fast, but inexact)
+// FullSweep converts every input of both tables once. At the end the ratio
+// of production to plain double is printed for each direction.
+
+#include "ReferenceConvert.h"
+#include "model/ColorConvert.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kInputs = 1 << 16;  // a power of two: the index wraps by masking
+
+const std::vector<TRGBValue>& RGBInputs() {
+    static const std::vector<TRGBValue> inputs = [] {
+        std::mt19937 random(1);
+        std::vector<TRGBValue> v(kInputs);
+        for (auto& c : v) c = {static_cast<std::int32_t>(random() % 256), static_cast<std::int32_t>(random() % 256),
+                               static_cast<std::int32_t>(random() % 256)};
+        return v;
+    }();
+    return inputs;
+}
+
+const std::vector<THSVValue>& HSVInputs() {
+    static const std::vector<THSVValue> inputs = [] {
+        std::mt19937 random(2);
+        std::vector<THSVValue> v(kInputs);
+        for (auto& c : v) c = {static_cast<std::int32_t>(random() % 361), static_cast<std::int32_t>(random() % 201),
+                               static_cast<std::int32_t>(random() % 201)};
+        return v;
+    }();
+    return inputs;
+}
+
+template <class Convert>
+void RunRGBToHSV(benchmark::State& state, Convert convert) {
+    const auto& inputs = RGBInputs();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        THSVValue out = convert(inputs[i++ & (kInputs - 1)]);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+template <class Convert>
+void RunHSVToRGB(benchmark::State& state, Convert convert) {
+    const auto& inputs = HSVInputs();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TRGBValue out = convert(inputs[i++ & (kInputs - 1)]);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+THSVValue ProductionRGBToHSV(const TRGBValue& in) {
+    THSVValue out;
+    RGBToHSV(in, out);
+    return out;
+}
+
+TRGBValue ProductionHSVToRGB(const THSVValue& in) {
+    TRGBValue out;
+    HSVToRGB(in, out);
+    return out;
+}
+
+void RGBToHSV_Production(benchmark::State& s) { RunRGBToHSV(s, ProductionRGBToHSV); }
+void RGBToHSV_LongDouble(benchmark::State& s) { RunRGBToHSV(s, reference::RGBToHSV<long double>); }
+void RGBToHSV_Double(benchmark::State& s) { RunRGBToHSV(s, reference::RGBToHSV<double>); }
+void HSVToRGB_Production(benchmark::State& s) { RunHSVToRGB(s, ProductionHSVToRGB); }
+void HSVToRGB_LongDouble(benchmark::State& s) { RunHSVToRGB(s, reference::HSVToRGB<long double>); }
+void HSVToRGB_Double(benchmark::State& s) { RunHSVToRGB(s, reference::HSVToRGB<double>); }
+
+BENCHMARK(RGBToHSV_Production);
+BENCHMARK(RGBToHSV_LongDouble);
+BENCHMARK(RGBToHSV_Double);
+BENCHMARK(HSVToRGB_Production);
+BENCHMARK(HSVToRGB_LongDouble);
+BENCHMARK(HSVToRGB_Double);
+
+// Both tables in full, as tintora-tables computes them.
+void FullSweep(benchmark::State& state) {
+    for (auto _ : state) {
+        std::uint32_t sum = 0;
+        for (std::int32_t r = 0; r <= 255; ++r)
+            for (std::int32_t g = 0; g <= 255; ++g)
+                for (std::int32_t b = 0; b <= 255; ++b) {
+                    THSVValue out;
+                    RGBToHSV(TRGBValue{r, g, b}, out);
+                    sum += static_cast<std::uint32_t>(out.H + out.S + out.V);
+                }
+        for (std::int32_t h = 0; h <= 360; ++h)
+            for (std::int32_t s = 0; s <= 200; ++s)
+                for (std::int32_t v = 0; v <= 200; ++v) {
+                    TRGBValue out;
+                    HSVToRGB(THSVValue{h, s, v}, out);
+                    sum += static_cast<std::uint32_t>(out.R + out.G + out.B);
+                }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * (16777216 + 14584761));
+}
+BENCHMARK(FullSweep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The console output, and the time per iteration of every run for the
+// closing ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                FNanoseconds[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        }
+    }
+
+    void PrintRatios() const {
+        for (const char* direction : {"RGBToHSV", "HSVToRGB"}) {
+            const auto production = FNanoseconds.find(std::string(direction) + "_Production");
+            const auto plain = FNanoseconds.find(std::string(direction) + "_Double");
+            if (production == FNanoseconds.end() || plain == FNanoseconds.end()) continue;
+            std::printf("%s: production %.2f ns, plain double %.2f ns, ratio %.2f (goal: at most 3)\n", direction,
+                        production->second, plain->second, production->second / plain->second);
+        }
+        for (const auto& [name, nanoseconds] : FNanoseconds) {
+            if (name.rfind("FullSweep", 0) == 0)
+                std::printf("full sweep of both tables: %.3f s (goal: under 2 s)\n", nanoseconds / 1e9);
+        }
+    }
+
+private:
+    std::map<std::string, double> FNanoseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
