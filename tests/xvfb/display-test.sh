@@ -1,0 +1,236 @@
+#!/usr/bin/env bash
+# The real program under a virtual display with a window manager, started as a
+# user starts it. Usage: display-test.sh CASE PROGRAM
+# Each run has its own display and its own copy of the program in a scratch
+# folder, because the settings file lives beside the executable.
+# Exit 77 (skipped) only when Xvfb is missing.
+set -uo pipefail
+case_name=$1
+program=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/xvfb-session.sh"
+xs_have_xvfb || { echo "SKIP: Xvfb is not installed"; exit 77; }
+
+pid=
+failures=0
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  xs_stop
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check_eq() { # what expected actual
+  if [ "$2" == "$3" ]; then echo "ok: $1 = $3"; else fail "$1: expected '$2', got '$3'"; fi
+}
+die() { echo "FAIL: $*"; [ -f "$app/log" ] && sed 's/^/  program: /' "$app/log"; exit 1; }
+
+xs_start || die "no virtual display"
+app="$XS_DIR/app"
+mkdir -p "$app"
+cp "$program" "$app/tintora"
+ini="$app/tintora.ini"
+
+start() {
+  "$@" "$app/tintora" >"$app/log" 2>&1 &
+  pid=$!
+  wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
+  main_wid=$wid
+}
+
+# Waits (bounded) for the program to end by itself; sets exit_status.
+wait_exit() {
+  local i
+  exit_status="still running"
+  for ((i = 0; i < ${1:-100}; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      exit_status=$?
+      pid=
+      return 0
+    fi
+    sleep 0.05
+  done
+}
+
+has_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no; }
+map_state() { xwininfo -id "$1" | sed -n 's/.*Map State: *//p'; }
+
+# Visible windows titled exactly Tintora that belong to the program.
+titled_windows() { xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l; }
+
+# The position must be right from the moment the window is seen, not only
+# after the window manager has settled.
+check_position_over_time() { # left top
+  local i pos
+  for ((i = 0; i < 10; i++)); do
+    pos=$(xs_frame_pos "$main_wid")
+    [ "$pos" == "$1 $2" ] || { fail "frame at '$pos' after $((i * 100)) ms, expected '$1 $2'"; return; }
+    sleep 0.1
+  done
+  echo "ok: frame stays at $1 $2"
+}
+
+# Pixels of the window as "R G B" lines, row by row; size in $shot_w x $shot_h.
+take_shot() {
+  import -window "$main_wid" "$XS_DIR/shot.png"
+  read -r shot_w shot_h < <(identify -format '%w %h\n' "$XS_DIR/shot.png")
+  mapfile -t px < <(convert "$XS_DIR/shot.png" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk '{print $1" "$2" "$3}')
+}
+pixel() { echo "${px[$(( $2 * shot_w + $1 ))]}"; }
+
+case $case_name in
+first-start)
+  # No settings file: the window opens at left 10, top 10, on top.
+  start
+  check_position_over_time 10 10
+  check_eq "stay on top" yes "$(has_above "$main_wid")"
+  check_eq "title" Tintora "$(xdotool getwindowname "$main_wid")"
+  read -r w h < <(xwininfo -id "$main_wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+  check_eq "client size" "297 173" "$w $h"
+  ;;
+restored-position)
+  printf '[Window Position]\r\nLeft=123\r\nTop=77\r\n[Option]\r\nStay on Top=0\r\n' >"$ini"
+  start
+  check_position_over_time 123 77
+  ;;
+copy)
+  # Alt+C copies the code; another process reads exactly those characters.
+  start
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  printf 'something else' | xclip -selection clipboard -i
+  xdotool key --clearmodifiers alt+c
+  got=
+  for ((i = 0; i < 40; i++)); do
+    got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" == 000000 ] && break
+    sleep 0.05
+  done
+  check_eq "clipboard" 000000 "$got"
+  check_eq "clipboard bytes" 6 "$(timeout 5 xclip -o -selection clipboard | wc -c)"
+  ;;
+stay-on-top-off)
+  # Off in the settings: never on top, not even in the first moments.
+  printf '[Option]\r\nStay on Top=0\r\n' >"$ini"
+  start
+  for ((i = 0; i < 10; i++)); do
+    [ "$(has_above "$main_wid")" == no ] || { fail "on top $((i * 100)) ms after showing"; break; }
+    sleep 0.1
+  done
+  check_eq "stay on top" no "$(has_above "$main_wid")"
+  ;;
+stay-on-top-toggle)
+  # Through the window itself: settings tab, untick, update; then tick again.
+  start
+  check_eq "stay on top at start" yes "$(has_above "$main_wid")"
+  before=$(xs_frame_pos "$main_wid")
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  # The first focus is on the row of tabs: two steps right is the settings tab;
+  # then CheckStayOnTop, and ButtonUpdate three Tab steps further.
+  xdotool key --delay 80 Right Right Tab space Tab Tab Tab space
+  sleep 0.5
+  check_eq "stay on top after unticking" no "$(has_above "$main_wid")"
+  check_eq "map state" IsViewable "$(map_state "$main_wid")"
+  check_eq "position unchanged" "$before" "$(xs_frame_pos "$main_wid")"
+  xdotool key --delay 80 shift+Tab shift+Tab shift+Tab space Tab Tab Tab space
+  sleep 0.5
+  check_eq "stay on top after ticking" yes "$(has_above "$main_wid")"
+  check_eq "position unchanged" "$before" "$(xs_frame_pos "$main_wid")"
+  ;;
+sigterm)
+  # SIGTERM is a request to close: the settings are written and the program ends.
+  start
+  kill -TERM "$pid"
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  [ -f "$ini" ] || die "no settings file written"
+  check_eq "settings" "[Window Position]|Left=10|Top=10|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
+    "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
+  ;;
+read-only-settings)
+  # A refused write shows the error box; the window stays open.
+  printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+  chmod 444 "$ini"
+  chmod 555 "$app"
+  chmod 755 "$XS_DIR"
+  runner=()
+  if [ "$(id -u)" -eq 0 ]; then
+    # root may write anything: run the program as an ordinary user
+    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  fi
+  start "${runner[@]}"
+  check_position_over_time 40 50
+  # Alt+F4 is the window manager's close: it asks the window (WM_DELETE_WINDOW).
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key alt+F4
+  for ((i = 0; i < 100; i++)); do
+    [ "$(titled_windows)" -ge 2 ] && break
+    sleep 0.05
+  done
+  check_eq "windows titled Tintora" 2 "$(titled_windows)"
+  check_eq "main window still viewable" IsViewable "$(map_state "$main_wid")"
+  kill -0 "$pid" 2>/dev/null && echo "ok: the program still runs" || fail "the program ended"
+  check_eq "settings file unchanged" "[Window Position]|Left=40|Top=50" "$(tr -d '\r' <"$ini" | paste -sd'|')"
+  ;;
+screenshot)
+  start
+  sleep 0.5
+  take_shot
+  check_eq "screenshot size" "297 173" "$shot_w $shot_h"
+  # The hue strip: 200 columns stretched to 5 rows, with its fixed columns.
+  offsets=(0 32 66 102 134 170 199)
+  colours=("255 0 0" "255 255 0" "0 255 0" "0 255 255" "0 0 255" "255 0 255" "255 0 5")
+  found=
+  for ((y = 0; y < 60; y++)); do
+    [ -n "$found" ] && break
+    for ((x = 0; x < 100; x++)); do
+      [ "$(pixel $x $y)" == "255 0 0" ] || continue
+      ok=1
+      for k in 1 2 3 4 5 6; do
+        [ "$(pixel $((x + offsets[k])) $y)" == "${colours[k]}" ] || { ok=; break; }
+      done
+      [ -n "$ok" ] && { found="$x $y"; break; }
+    done
+  done
+  if [ -z "$found" ]; then
+    fail "no row shows the hue strip's fixed columns"
+  else
+    read -r sx sy <<<"$found"
+    echo "ok: hue strip found at $sx $sy"
+    # It lies on the HSV tab at 75, 8 of the sheet, inside the page control at 2, 2.
+    ((sx >= 2 + 75 && sx <= 2 + 75 + 8)) || fail "hue strip at x $sx, expected a little right of 77"
+    for ((r = 0; r < 5; r++)); do
+      for k in 0 1 2 3 4 5 6; do
+        check_eq "strip row $r column ${offsets[k]}" "${colours[k]}" "$(pixel $((sx + offsets[k])) $((sy + r)))"
+      done
+    done
+    [ "$(pixel $((sx - 1)) $sy)" != "255 0 0" ] || fail "strip wider than 200 columns on the left"
+    [ "$(pixel $((sx + 200)) $sy)" != "255 0 5" ] || fail "strip wider than 200 columns on the right"
+  fi
+  # The sample panel at 120, 120, 169 x 49 is white inside its bevel, and the
+  # label "Text Color" at 32, 13 of the panel draws black letters on white.
+  for p in "122 122" "286 166" "125 160" "280 125" "150 130" "260 160"; do
+    check_eq "panel pixel $p" "255 255 255" "$(pixel $p)"
+  done
+  black=0 white=0
+  for ((y = 133; y < 157; y++)); do
+    for ((x = 152; x < 256; x++)); do
+      case "$(pixel $x $y)" in
+        "0 0 0") black=$((black + 1)) ;;
+        "255 255 255") white=$((white + 1)) ;;
+      esac
+    done
+  done
+  ((black > 150)) && echo "ok: caption has $black black pixels" || fail "caption has only $black black pixels"
+  ((white > 1000)) && echo "ok: caption stands on white ($white pixels)" || fail "caption area has only $white white pixels"
+  ;;
+*)
+  die "unknown case $case_name"
+  ;;
+esac
+
+if ((failures)); then
+  echo "$case_name: $failures check(s) failed"
+  sed 's/^/  program: /' "$app/log"
+  exit 1
+fi
+echo "$case_name: passed"
