@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Start-up: time from exec to the first painted frame, and peak memory, of the
+# program beside a minimal Qt Widgets window of the same size, under a virtual
+# display with a window manager. Usage: bench/startup.sh [BUILD] (RUNS=11)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+runs=${RUNS:-11}
+for f in tintora baseline-window startup-launch; do
+  [ -x "$build/$f" ] || { echo "startup: $build/$f is missing; build first" >&2; exit 1; }
+done
+. scripts/xvfb-session.sh
+xs_have_xvfb || { echo "startup: Xvfb is not installed; skipped"; exit 0; }
+xs_start
+trap 'xs_stop' EXIT
+# A scratch copy: the program reads settings beside itself (it writes none here,
+# the probe ends it before any close).
+cp "$build/tintora" "$XS_DIR/tintora"
+cp "$build/baseline-window" "$XS_DIR/baseline-window"
+
+# One start: prints "<ns from exec to first paint> <peak RSS kB>".
+measure() {
+  local out exec_ns paint_ns hwm
+  out=$(TINTORA_BENCH_FIRST_PAINT=1 timeout 30 "$build/startup-launch" "$1" 2>/dev/null) || true
+  exec_ns=$(awk '$1=="exec_ns"{print $2}' <<<"$out")
+  paint_ns=$(awk '$1=="first_paint_ns"{print $2}' <<<"$out")
+  hwm=$(awk '$1=="vmhwm_kb"{print $2}' <<<"$out")
+  if [ -z "$exec_ns" ] || [ -z "$paint_ns" ] || [ -z "$hwm" ]; then
+    echo "startup: $1 gave no measurement" >&2
+    return 1
+  fi
+  echo "$((paint_ns - exec_ns)) $hwm"
+}
+median() { sort -n | awk '{a[NR]=$1} END{if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+
+# One start each to warm the file cache and the font caches, not counted.
+measure "$XS_DIR/tintora" >/dev/null
+measure "$XS_DIR/baseline-window" >/dev/null
+: >"$XS_DIR/tintora.runs"
+: >"$XS_DIR/baseline.runs"
+for ((i = 0; i < runs; i++)); do  # interleaved, so drift hits both alike
+  measure "$XS_DIR/tintora" >>"$XS_DIR/tintora.runs"
+  measure "$XS_DIR/baseline-window" >>"$XS_DIR/baseline.runs"
+done
+t_time=$(cut -d' ' -f1 "$XS_DIR/tintora.runs" | median)
+t_mem=$(cut -d' ' -f2 "$XS_DIR/tintora.runs" | median)
+b_time=$(cut -d' ' -f1 "$XS_DIR/baseline.runs" | median)
+b_mem=$(cut -d' ' -f2 "$XS_DIR/baseline.runs" | median)
+awk -v runs="$runs" -v tt="$t_time" -v tm="$t_mem" -v bt="$b_time" -v bm="$b_mem" 'BEGIN {
+  printf "startup: median of %d runs under Xvfb + openbox\n", runs
+  printf "  %-16s %10s %14s\n", "", "exec->paint", "peak RSS"
+  printf "  %-16s %8.1f ms %11.0f kB\n", "tintora", tt / 1e6, tm
+  printf "  %-16s %8.1f ms %11.0f kB\n", "baseline window", bt / 1e6, bm
+  rt = tt / bt; rm = tm / bm
+  printf "  ratio            %8.2fx    %10.2fx\n", rt, rm
+  printf "  goals: time <= 1.15x (%s), memory <= 1.10x (%s)\n",
+         rt <= 1.15 ? "met" : "missed", rm <= 1.10 ? "met" : "missed"
+}'
