@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
@@ -61,10 +63,10 @@ TEST_F(BadInputTest, GarbageGivesDefaults) {
         {"random bytes again", RandomBytes(1 << 16, 2)},
         {"NUL bytes", std::string(100000, '\0')},
         {"NUL inside names and values",
-         std::string("[Window\0Position]\r\nLeft=1\r\n[Option]\r\nStay on Top\0=0\r\nRGB Hex=0\0\r\n", 71)},
+         "[Window\0Position]\r\nLeft=1\r\n[Option]\r\nStay on Top\0=0\r\nRGB Hex=0\0\r\n"s},
         {"invalid UTF-8", "\xff\xfe\xc3\x28[\xe0\x80\x80]\r\n[Option]\r\nRGB LowerCase=\xc3\x28\r\n"
                           "Stay on Top=\xa0\xa1\r\n"},
-        {"UTF-16 text", std::string("\xff\xfe[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000\0", 42)},
+        {"UTF-16 text", "\xff\xfe[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000\0"s},
         {"only line ends", std::string(50000, '\r') + std::string(50000, '\n')},
         {"only brackets", std::string(100000, '[')},
         {"only equals signs", "[Option]\r\n" + std::string(100000, '=')},
@@ -81,7 +83,7 @@ TEST_F(BadInputTest, GarbageGivesDefaults) {
 // Valid entries still count when garbage stands around them.
 TEST_F(BadInputTest, ValidEntriesAmidGarbage) {
     WriteBytes(IniPath(), RandomBytes(100000, 3) + "\r\n[Window Position]\r\nLeft=20\r\n" +
-                              std::string("\0\xff\r\n", 4) + "Top=30\r\n" + RandomBytes(1000, 4));
+                              "\0\xff\r\n"s + "Top=30\r\n" + RandomBytes(1000, 4));
     const TWindowSettings s = ReadSettings(IniPath());
     EXPECT_EQ(s.Left, 20);
     EXPECT_EQ(s.Top, 30);

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
 
@@ -66,9 +68,9 @@ const ReadCase kReadCases[] = {
     {"CR CR LF is two line ends", "[Option]\r\r\nkey=v\r\n", "Option", "key", "v"},
     {"no line end at end of file", "[Option]\r\nkey=v", "Option", "key", "v"},
     {"header at end of file", "[Option]", "Option", "key", "DEF"},
-    {"NUL inside a key", std::string("[Option]\r\nke\0y=v\r\n", 17), "Option", "key", "DEF"},
-    {"NUL inside a value", std::string("[Option]\r\nkey=a\0b\r\n", 18), "Option", "key",
-     std::string("a\0b", 3)},
+    {"NUL inside a key", "[Option]\r\nke\0y=v\r\n"s, "Option", "key", "DEF"},
+    {"NUL inside a value", "[Option]\r\nkey=a\0b\r\n"s, "Option", "key",
+     "a\0b"s},
     {"bytes above 0x7f", "[Option]\r\n\xe9\xff=\x80\xc3(\r\nkey=\xff\xfe\r\n", "Option", "key",
      "\xff\xfe"},
     {"ASCII case only", "[Option]\r\n\xc3\x89=v\r\n", "Option", "\xc3\xa9", "DEF"},

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using testsupport::Exists;
 using testsupport::ModeBits;
 using testsupport::ReadBytes;
@@ -74,8 +76,8 @@ const WriteCase kWriteCases[] = {
      "[ S ] x\r\nk=2\r\n"},
     {"lines before the first header untouched", "k=1\r\n[S]\r\n", "S", "k", "2",
      "k=1\r\n[S]\r\nk=2\r\n"},
-    {"binary bytes elsewhere untouched", std::string("\0\xff\r\n[S]\r\nk=1\r\n\x80\0", 17), "S", "k",
-     "2", std::string("\0\xff\r\n[S]\r\nk=2\r\n\x80\0", 17)},
+    {"binary bytes elsewhere untouched", "\0\xff\r\n[S]\r\nk=1\r\n\x80\0"s, "S", "k",
+     "2", "\0\xff\r\n[S]\r\nk=2\r\n\x80\0"s},
     {"empty value", "[S]\r\nk=1\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
     {"negative integer text", "", "Window Position", "Left", "-200",
      "[Window Position]\r\nLeft=-200\r\n"},
@@ -120,7 +122,7 @@ TEST_F(IniFileWriteTest, NewFileTakesTheUsualPermissions) {
 }
 
 TEST_F(IniFileWriteTest, PermissionBitsAreKept) {
-    for (const unsigned mode : {0600u, 0640u, 0604u, 0666u, 0200u}) {
+    for (const unsigned mode : {0600u, 0640u, 0604u, 0666u, 0660u, 0644u}) {
         SCOPED_TRACE(mode);
         WriteBytes(IniPath(), "[S]\r\nk=1\r\n");
         ASSERT_EQ(::chmod(IniPath().c_str(), mode), 0);

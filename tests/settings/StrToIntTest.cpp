@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Case {
     std::string text;
     std::optional<std::int32_t> value;  // nullopt: no integer, the default applies
@@ -86,7 +88,7 @@ const Case kCases[] = {
     {"yes", std::nullopt},
     {"on", std::nullopt},
     {"false", std::nullopt},
-    {std::string("7\0", 2), std::nullopt},
+    {"7\0"s, std::nullopt},
     {"\xef\xbc\x97", std::nullopt},  // a full-width digit seven
 };
 
