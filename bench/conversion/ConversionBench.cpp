@@ -118,8 +118,8 @@ void FullSweep(benchmark::State& state) {
 }
 BENCHMARK(FullSweep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The console output, and the time per iteration of every run for the
-// closing ratios.
+// The console output, and the CPU time per iteration of every run for the
+// closing ratios (CPU time: the machine may be shared with other work).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -127,7 +127,7 @@ public:
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 FNanoseconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
         }
     }
 
@@ -136,12 +136,15 @@ public:
             const auto production = FNanoseconds.find(std::string(direction) + "_Production");
             const auto plain = FNanoseconds.find(std::string(direction) + "_Double");
             if (production == FNanoseconds.end() || plain == FNanoseconds.end()) continue;
-            std::printf("%s: production %.2f ns, plain double %.2f ns, ratio %.2f (goal: at most 3)\n", direction,
-                        production->second, plain->second, production->second / plain->second);
+            const auto native = FNanoseconds.find(std::string(direction) + "_LongDouble");
+            std::printf("%s CPU time per conversion: production %.1f ns, long double %.1f ns, plain double %.1f ns; "
+                        "production / plain double = %.2f (goal: at most 3)\n",
+                        direction, production->second, native == FNanoseconds.end() ? 0.0 : native->second,
+                        plain->second, production->second / plain->second);
         }
         for (const auto& [name, nanoseconds] : FNanoseconds) {
             if (name.rfind("FullSweep", 0) == 0)
-                std::printf("full sweep of both tables: %.3f s (goal: under 2 s)\n", nanoseconds / 1e9);
+                std::printf("full sweep of both tables: %.3f s CPU time (goal: under 2 s)\n", nanoseconds / 1e9);
         }
     }
 

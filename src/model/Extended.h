@@ -7,7 +7,7 @@
 // Only what the colour conversions need: exact conversion from integers and
 // doubles; +, -, * and / each computed exactly and then rounded once by one
 // routine to 64 bits, to nearest, ties to even; rounding to the nearest
-// double; truncation toward zero. There are no infinities, NaNs or
+// double, as a double or kept in the type; truncation toward zero. There are no infinities, NaNs or
 // subnormals: the exponent is a plain 32-bit integer, so no operation
 // overflows or underflows for the operands the conversions use, and division
 // by zero is not allowed. Zero keeps a sign as IEEE arithmetic does.
@@ -20,6 +20,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+
+// The operations are small and called in chains; inlining them lets their
+// operands stay in registers.
+#if defined(__GNUC__) || defined(__clang__)
+#define TINTORA_EXTENDED_INLINE [[gnu::always_inline]] inline
+#else
+#define TINTORA_EXTENDED_INLINE inline
+#endif
 
 class TExtended {
 public:
@@ -68,7 +76,7 @@ public:
 
     // The nearest double, ties to even. Exact for the double's normal range;
     // below it the result may be rounded twice, above it is infinite.
-    double ToDouble() const {
+    TINTORA_EXTENDED_INLINE double ToDouble() const {
         if (FSignificand == 0) return FNegative ? -0.0 : 0.0;
         // The same rounding as RoundNormalized, 11 bits dropped.
         const TUInt128 sum = TUInt128{FSignificand} + 0x3FF + ((FSignificand >> 11) & 1);
@@ -87,8 +95,18 @@ public:
         return FNegative ? -magnitude : magnitude;
     }
 
+    // The nearest double, ties to even, kept as a TExtended: the same as
+    // FromDouble(ToDouble()) in the double's normal range, without leaving
+    // the type.
+    TINTORA_EXTENDED_INLINE TExtended RoundedToDouble() const {
+        const TUInt128 sum = TUInt128{FSignificand} + 0x3FF + ((FSignificand >> 11) & 1);
+        const auto carry = static_cast<std::uint64_t>(sum >> 64);  // all ones rounded up to 2^64
+        const std::uint64_t kept = (static_cast<std::uint64_t>(sum) & ~std::uint64_t{0x7FF}) | (carry << 63);
+        return TExtended(FNegative, FExponent + static_cast<std::int32_t>(carry), kept);
+    }
+
     // The integer part, truncated toward zero. |value| must be below 2^63.
-    std::int64_t Trunc() const {
+    TINTORA_EXTENDED_INLINE std::int64_t Trunc() const {
         if (FExponent >= 0) return FSignificand == 0 ? 0 : FNegative ? INT64_MIN : INT64_MAX;  // out of range
         const std::int64_t shift = -std::int64_t{FExponent};
         const auto magnitude = shift >= 64 ? 0 : static_cast<std::int64_t>(FSignificand >> shift);
@@ -100,7 +118,7 @@ public:
         return a;
     }
 
-    friend TExtended operator*(const TExtended& a, const TExtended& b) {
+    TINTORA_EXTENDED_INLINE friend TExtended operator*(const TExtended& a, const TExtended& b) {
         const bool negative = a.FNegative != b.FNegative;
         if (a.FSignificand == 0 || b.FSignificand == 0) return TExtended(negative, 0, 0);
         // Two significands with their top bit set: the product has 127 or
@@ -117,7 +135,7 @@ public:
         return RoundNormalized(negative, exponent, high, low, false);
     }
 
-    friend TExtended operator/(const TExtended& a, const TExtended& b) {
+    TINTORA_EXTENDED_INLINE friend TExtended operator/(const TExtended& a, const TExtended& b) {
         const bool negative = a.FNegative != b.FNegative;
         if (a.FSignificand == 0) return TExtended(negative, 0, 0);
         // Both significands have their top bit set, so a/b lies in (1/2, 2):
@@ -138,7 +156,7 @@ public:
         return Round(negative, std::int64_t{a.FExponent} - b.FExponent - 65, quotient, sticky);
     }
 
-    friend TExtended operator+(TExtended a, TExtended b) {
+    TINTORA_EXTENDED_INLINE friend TExtended operator+(TExtended a, TExtended b) {
         if (b.FSignificand == 0) return a.FSignificand == 0 ? TExtended(a.FNegative && b.FNegative, 0, 0) : a;
         if (a.FSignificand == 0) return b;
         if (a.FExponent < b.FExponent || (a.FExponent == b.FExponent && a.FSignificand < b.FSignificand)) {
@@ -165,7 +183,7 @@ public:
         return Round(a.FNegative, exponent, larger - smaller, false);
     }
 
-    friend TExtended operator-(const TExtended& a, const TExtended& b) { return a + (-b); }
+    TINTORA_EXTENDED_INLINE friend TExtended operator-(const TExtended& a, const TExtended& b) { return a + (-b); }
 
     // The same number, zeros of either sign counting as equal.
     friend bool operator==(const TExtended& a, const TExtended& b) {
@@ -182,7 +200,7 @@ private:
 
     // The exact value (significand + f) × 2^exponent, with f = 0 when sticky
     // is false and 0 < f < 1 otherwise, normalised and rounded.
-    static TExtended Round(bool negative, std::int64_t exponent, TUInt128 significand, bool sticky) {
+    TINTORA_EXTENDED_INLINE static TExtended Round(bool negative, std::int64_t exponent, TUInt128 significand, bool sticky) {
         if (significand == 0) return TExtended(negative, 0, 0);
         const auto high0 = static_cast<std::uint64_t>(significand >> 64);
         const int shift = high0 != 0 ? std::countl_zero(high0)
@@ -196,7 +214,7 @@ private:
     // (high + (low + f) / 2^64) × 2^exponent, high with its top bit set and
     // 0 <= f < 1 (f > 0 exactly when sticky is set). It becomes the nearest
     // value with a 64-bit significand, ties to even.
-    static TExtended RoundNormalized(bool negative, std::int64_t exponent, std::uint64_t high, std::uint64_t low,
+    TINTORA_EXTENDED_INLINE static TExtended RoundNormalized(bool negative, std::int64_t exponent, std::uint64_t high, std::uint64_t low,
                                      bool sticky) {
         // Adding just under half (exactly half when the kept part is odd)
         // carries into the kept part exactly when rounding goes up. A sticky
@@ -213,7 +231,7 @@ private:
     }
 
     // (high × 2^64 + low) / divisor with high < divisor: quotient and remainder.
-    static std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+    TINTORA_EXTENDED_INLINE static std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                                     std::uint64_t& remainder) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
         // One hardware division; the library call behind a 128-bit division

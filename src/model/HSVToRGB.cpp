@@ -19,12 +19,12 @@ const TExtended k255 = TExtended::FromInt(255);
 
 // A saturation or value of 0..200 half percents on the scale 0..255, stored
 // as double: (x × 0.005) × 255.
-double Scale(std::int32_t x) {
-    return ((TExtended::FromInt(x) * kC005) * k255).ToDouble();
+TINTORA_EXTENDED_INLINE TExtended Scale(std::int32_t x) {
+    return ((TExtended::FromInt(x) * kC005) * k255).RoundedToDouble();
 }
 
 // 255 × v' × (1 − fraction / 255), truncated: ((255 − fraction) × vd) × 1/255.
-std::int32_t Component(const TExtended& fraction, const TExtended& vd) {
+TINTORA_EXTENDED_INLINE std::int32_t Component(const TExtended& fraction, const TExtended& vd) {
     return static_cast<std::int32_t>((((k255 - fraction) * vd) * kC255).Trunc());
 }
 
@@ -41,32 +41,35 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     if (s < 0) s = 0;
     if (v < 0) v = 0;
 
-    const double sd = Scale(s);
-    const double vd = Scale(v);
+    const TExtended sx = Scale(s);
+    const TExtended vx = Scale(v);
     if (h == 360) h = 0;
 
-    // vd is far from 2^31, so the cast truncates exactly.
-    const auto full = static_cast<std::int32_t>(vd);
-    if (sd == 0) {
+    const auto full = static_cast<std::int32_t>(vx.Trunc());
+    if (sx.IsZero()) {
         out = {full, full, full};
         return;
     }
 
     const std::int32_t sector = h / 60;
     const std::int32_t n = h - sector * 60;  // degrees past the sector's start
-    const TExtended sx = TExtended::FromDouble(sd);
-    const TExtended vx = TExtended::FromDouble(vd);
 
-    // p: the smallest component; q falls across the sector, t rises. Only
-    // the three that the sector uses are computed: each is a pure function
-    // of its inputs.
+    // p is the smallest component. Of q (falling across the sector, n
+    // degrees in) and t (rising, 60 - n degrees before the end) each sector
+    // uses one: t in the even sectors, q in the odd ones. Both are pure
+    // functions of their inputs, so only the one used is computed, and the
+    // sector only decides where the three values go.
     const std::int32_t p = Component(sx, vx);
-    switch (sector) {
-    case 0: out = {full, Component((TExtended::FromInt(60 - n) * sx) * kC60, vx), p}; break;
-    case 1: out = {Component((TExtended::FromInt(n) * sx) * kC60, vx), full, p}; break;
-    case 2: out = {p, full, Component((TExtended::FromInt(60 - n) * sx) * kC60, vx)}; break;
-    case 3: out = {p, Component((TExtended::FromInt(n) * sx) * kC60, vx), full}; break;
-    case 4: out = {Component((TExtended::FromInt(60 - n) * sx) * kC60, vx), p, full}; break;
-    default: out = {full, p, Component((TExtended::FromInt(n) * sx) * kC60, vx)}; break;
-    }
+    const std::int32_t k = (sector & 1) != 0 ? n : 60 - n;
+    const std::int32_t moving = Component((TExtended::FromInt(k) * sx) * kC60, vx);
+
+    //                                   sector: 0  1  2  3  4  5
+    static constexpr std::int8_t kFullAt[6] = {0, 1, 1, 2, 2, 0};
+    static constexpr std::int8_t kMovingAt[6] = {1, 0, 2, 1, 0, 2};
+    static constexpr std::int8_t kLowestAt[6] = {2, 2, 0, 0, 1, 1};
+    std::int32_t rgb[3];
+    rgb[kFullAt[sector]] = full;
+    rgb[kMovingAt[sector]] = moving;
+    rgb[kLowestAt[sector]] = p;
+    out = {rgb[0], rgb[1], rgb[2]};
 }

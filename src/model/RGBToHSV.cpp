@@ -20,33 +20,29 @@ std::int32_t ClampByte(std::int32_t x) {
     return x;
 }
 
-// The hue in degrees, stored as double, from the three components, their
-// maximum and their (nonzero) spread.
-double Hue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max, std::int32_t spread) {
+const TExtended kHalf = TExtended::FromDouble(0.5);
+
+// The hue in whole degrees from the three components, their maximum and
+// their (nonzero) spread.
+TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max, std::int32_t spread) {
     // The saturation as a fraction of 255, stored as double, and from it the
     // divisor, nominally the spread again: (s255 × max) × 1/255.
-    const double s255 = (TExtended::FromInt(spread * 255) / TExtended::FromInt(max)).ToDouble();
-    const TExtended divisor = (TExtended::FromDouble(s255) * TExtended::FromInt(max)) * kC255;
+    const TExtended mx = TExtended::FromInt(max);
+    const TExtended s255 = (TExtended::FromInt(spread * 255) / mx).RoundedToDouble();
+    const TExtended divisor = (s255 * mx) * kC255;
 
     // Of the tests red = max, green = max, blue = max the last one that holds
-    // decides the formula.
-    TExtended hue;
-    if (b == max) {
-        hue = TExtended::FromInt((r - g) * 60) / divisor + TExtended::FromInt(240);
-    } else if (g == max) {
-        hue = TExtended::FromInt((b - r) * 60) / divisor + TExtended::FromInt(120);
-    } else {
-        hue = TExtended::FromInt((g - b) * 60) / divisor;
-    }
-    double h = hue.ToDouble();
-    if (h < 0) h = (TExtended::FromDouble(h) + TExtended::FromInt(360)).ToDouble();
-    return h;
-}
+    // decides the formula: (difference × 60) / divisor + offset. Adding an
+    // offset of 0 changes nothing, so one expression serves all three.
+    std::int32_t difference = g - b, offset = 0;
+    if (g == max) difference = b - r, offset = 120;
+    if (b == max) difference = r - g, offset = 240;
+    TExtended hue = TExtended::FromInt(difference * 60) / divisor + TExtended::FromInt(offset);
+    hue = hue.RoundedToDouble();
+    if (hue.Negative() && !hue.IsZero()) hue = (hue + TExtended::FromInt(360)).RoundedToDouble();
 
-// The integer part of h + 0.5 for h >= 0, with the sum taken exactly.
-std::int32_t RoundHalfUp(double h) {
-    const auto whole = static_cast<std::int32_t>(h);
-    return whole + ((h - whole) >= 0.5 ? 1 : 0);  // h - whole is exact
+    // Rounded to whole degrees, halves up: h + 0.5 is exact here.
+    return static_cast<std::int32_t>((hue + kHalf).Trunc());
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ void RGBToHSV(const TRGBValue& in, THSVValue& out) {
     const std::int32_t spread = max - min;
 
     // Greys (black and white included) have no hue.
-    out.H = spread == 0 ? 0 : RoundHalfUp(Hue(r, g, b, max, spread));
+    out.H = spread == 0 ? 0 : Hue(r, g, b, max, spread);
 
     // S: 200 × spread / max to the nearest integer, an exact half going down.
     out.S = max == 0 ? 0 : (400 * spread + max - 1) / (2 * max);

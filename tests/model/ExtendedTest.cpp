@@ -133,6 +133,9 @@ TEST_F(ExtendedTest, RoundToDouble) {
                 const double got = x.ToDouble();
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
                     << x.ToString();
+                if (exponent > -1000) {
+                    EXPECT_TRUE(Same(x.RoundedToDouble(), expected)) << x.ToString();
+                }
             }
         }
     }
@@ -166,6 +169,7 @@ TEST_F(ExtendedTest, SeededRandomOperands) {
         if (ea < -1000 || ea > 900) continue;  // outside the double's normal range
         const double expected = static_cast<double>(ToNative(a));
         ASSERT_EQ(std::bit_cast<std::uint64_t>(a.ToDouble()), std::bit_cast<std::uint64_t>(expected)) << a.ToString();
+        ASSERT_TRUE(Same(a.RoundedToDouble(), expected)) << a.ToString();
         if (ea < -1) {
             ASSERT_EQ(a.Trunc(), static_cast<std::int64_t>(ToNative(a))) << a.ToString();
         }
