@@ -60,6 +60,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class TCustomIniFile {
 public:

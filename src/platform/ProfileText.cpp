@@ -111,6 +111,7 @@ void Scanner::Step(char c) {
         } else if (c == '=') {
             isEntry_ = true;
             keyMatches_ = key_.empty();
+            value_.Clear();
             state_ = keyMatches_ ? State::Value : State::Skip;
         } else {
             lineKey_.Clear();
