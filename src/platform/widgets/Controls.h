@@ -304,6 +304,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     void ApplyImeMode();

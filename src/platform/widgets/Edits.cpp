@@ -79,6 +79,17 @@ void TMaskEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
+QVariant TMaskEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The input method asks the focused field whether it takes composed
+    // text; with the input method switched off the answer is no.
+    if (FImeMode != imDontCare) {
+        if (query == Qt::ImEnabled) return false;
+        if (query == Qt::ImHints)
+            return static_cast<int>(inputMethodHints() | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+    }
+    return QLineEdit::inputMethodQuery(query);
+}
+
 void TMaskEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }
 void TMaskEdit::SetColor(TColor color) { SetRoleColor(this, QPalette::Base, ToQColor(color)); }
 

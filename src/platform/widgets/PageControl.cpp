@@ -49,7 +49,7 @@ void TTabBar::keyPressEvent(QKeyEvent* event) {
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), FTabBar(new TTabBar(this)) {
     setTabBar(FTabBar);
-    setDocumentMode(false);
+    FTabBar->setExpanding(false);  // setTabBar turns expanding tabs on
     SetControlTabStop(this, true);
     // Every change of the current tab that the program did not ask for is
     // the user's choice.

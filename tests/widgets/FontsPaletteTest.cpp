@@ -1,0 +1,68 @@
+#include <QFontInfo>
+
+#include "WidgetsTestSupport.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Palette.h"
+
+namespace {
+
+struct FaceCase {
+    QString face;
+    QString drawnBy;
+};
+
+class FontFaces : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FontFaces, TheNamedFaceIsDrawnByItsSubstitute) {
+    const FaceCase& c = GetParam();
+    const QFont font = MakeFont(c.face, -12, false);
+    EXPECT_EQ(font.family(), c.face);  // the layout's own face name is asked for
+    EXPECT_EQ(QFontInfo(font).family(), c.drawnBy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Substitutes, FontFaces, ::testing::Values(
+    FaceCase{FontFaceMSPGothic, QStringLiteral("IPAPGothic")},
+    FaceCase{FontFaceMSGothic, QStringLiteral("IPAGothic")},
+    FaceCase{FontFaceArial, QStringLiteral("Liberation Sans")}));
+
+TEST(FontFaces, NamesUseFullWidthLettersAndAnOrdinarySpace) {
+    EXPECT_EQ(FontFaceMSPGothic, QString::fromUtf8("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(FontFaceMSGothic, QString::fromUtf8("ＭＳ ゴシック"));
+    EXPECT_EQ(FontFaceMSPGothic.at(2), QChar(' '));
+}
+
+TEST(MakeFont, NegativeHeightIsThePixelSize) {
+    const QFont font = MakeFont(FontFaceArial, -16, true);
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(MakeFont(FontFaceArial, -13, false).bold());
+}
+
+TEST(MakeFont, PositiveHeightIsTheCellHeight) {
+    const QFont font = MakeFont(FontFaceArial, 19, false);
+    const QFontMetrics metrics(font);
+    EXPECT_LT(font.pixelSize(), 19);
+    EXPECT_NEAR(metrics.ascent() + metrics.descent(), 19, 1);
+}
+
+TEST(Palette, RGBColoursConvertBothWays) {
+    const TColor c = RGBToColor(0x12, 0x34, 0x56);
+    EXPECT_EQ(ToQColor(c), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(FromQColor(QColor(0x12, 0x34, 0x56)), c);
+    EXPECT_EQ(FromQColor(QColor(0x12, 0x34, 0x56, 0x80)), c);  // alpha ignored
+}
+
+TEST(Palette, SystemColoursComeFromThePalette) {
+    QPalette p;
+    p.setColor(QPalette::Base, QColor(250, 251, 252));
+    p.setColor(QPalette::WindowText, QColor(1, 2, 3));
+    p.setColor(QPalette::Button, QColor(200, 201, 202));
+    LoadSystemColors(p);
+    EXPECT_EQ(ToQColor(clWindow), QColor(250, 251, 252));
+    EXPECT_EQ(ToQColor(clWindowText), QColor(1, 2, 3));
+    EXPECT_EQ(ToQColor(clBtnFace), QColor(200, 201, 202));
+    LoadSystemColors(QApplication::palette());
+    EXPECT_EQ(ToQColor(clBtnFace), QApplication::palette().color(QPalette::Button));
+}
+
+}  // namespace

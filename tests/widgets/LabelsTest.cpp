@@ -1,0 +1,125 @@
+#include <QFontMetrics>
+
+#include "WidgetsTestSupport.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Palette.h"
+
+namespace {
+
+// The sample: a panel with an opaque caption label in its middle.
+class SampleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(297, 173);
+        panel = new TPanel(&window);
+        panel->SetBounds(120, 120, 169, 49);
+        panel->SetCaption("BackColor");
+        label = new TLabel(panel);
+        label->setFont(MakeFont(FontFaceArial, -21, true));
+        label->SetCaption("Text Color");
+        label->SetAlignment(taCenter);
+        label->SetBounds(32, 13, 104, 24);
+        label->SetFontColor(clBlack);
+        panel->OnClick = panelClicks.Handler();
+        label->OnClick = labelClicks.Handler();
+        ShowActive(&window);
+    }
+    QColor PixelAt(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+    QWidget window;
+    TPanel* panel = nullptr;
+    TLabel* label = nullptr;
+    EventLog panelClicks, labelClicks;
+};
+
+TEST_F(SampleTest, AClickOnTheLabelRaisesOnlyTheLabels) {
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(50, 12));
+    EXPECT_EQ(labelClicks.Count(), 1);
+    EXPECT_EQ(labelClicks.senders[0], label);
+    EXPECT_EQ(panelClicks.Count(), 0);
+}
+
+TEST_F(SampleTest, AClickOnThePanelBesideTheLabelRaisesOnlyThePanels) {
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(10, 25));
+    EXPECT_EQ(panelClicks.Count(), 1);
+    EXPECT_EQ(panelClicks.senders[0], panel);
+    EXPECT_EQ(labelClicks.Count(), 0);
+}
+
+TEST_F(SampleTest, AReleaseOutsideIsNoClick) {
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(50, 12));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(150, 12));
+    EXPECT_EQ(labelClicks.Count(), 0);
+    EXPECT_EQ(panelClicks.Count(), 0);
+}
+
+TEST_F(SampleTest, TheLabelFollowsThePanelsColour) {
+    panel->SetColor(clWhite);
+    EXPECT_EQ(panel->Color(), clWhite);
+    EXPECT_EQ(PixelAt(label, QPoint(1, 1)), QColor(Qt::white));
+    EXPECT_EQ(PixelAt(panel, QPoint(5, 5)), QColor(Qt::white));
+    panel->SetColor(RGBToColor(255, 128, 0));
+    EXPECT_EQ(PixelAt(label, QPoint(1, 1)), QColor(255, 128, 0));
+}
+
+TEST_F(SampleTest, TheCaptionIsDrawnInTheFontColour) {
+    panel->SetColor(clWhite);
+    label->SetFontColor(RGBToColor(0, 0, 255));
+    EXPECT_EQ(label->FontColor(), RGBToColor(0, 0, 255));
+    const QImage shot = label->grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < shot.height() && !blue; ++y)
+        for (int x = 0; x < shot.width() && !blue; ++x) blue = shot.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(SampleTest, ThePanelHasALoweredOnePixelBevel) {
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(panel->frameWidth(), 1);
+    panel->SetColor(clWhite);
+    const QImage shot = panel->grab().toImage();
+    EXPECT_NE(shot.pixelColor(0, 20), QColor(Qt::white));  // the shadowed left edge
+    EXPECT_EQ(shot.pixelColor(1, 20), QColor(Qt::white));
+}
+
+struct SizeCase {
+    TAlignment alignment;
+    int left;   // after the caption grows from "H" to "HHH"
+};
+
+class LabelAutoSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(LabelAutoSize, TakesTheCaptionsSizeKeepingTheAlignedEdge) {
+    QWidget parent;
+    auto* label = new TLabel(&parent);
+    label->setFont(MakeFont(FontFaceArial, -16, true));
+    label->SetAlignment(GetParam().alignment);
+    label->SetCaption("H");
+    label->SetBounds(40, 13, 12, 19);
+    const QFontMetrics metrics(label->font());
+    label->SetCaption("HHH");
+    const int w = metrics.horizontalAdvance("HHH");
+    EXPECT_EQ(label->width(), w);
+    EXPECT_EQ(label->height(), metrics.height());
+    EXPECT_EQ(label->x(), GetParam().alignment == taRightJustify ? 52 - w : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, LabelAutoSize, ::testing::Values(
+    SizeCase{taLeftJustify, 40}, SizeCase{taRightJustify, 0}, SizeCase{taCenter, 40}));
+
+TEST(Label, WithoutAutoSizeKeepsItsBounds) {
+    TLabel label;
+    label.SetAutoSize(false);
+    label.SetBounds(1, 2, 30, 40);
+    label.SetCaption("A much longer caption");
+    EXPECT_EQ(label.geometry(), QRect(1, 2, 30, 40));
+}
+
+TEST(Label, BoundsAreSetAsGiven) {
+    TLabel label;
+    label.SetCaption("RGB");
+    label.SetBounds(8, 121, 36, 19);
+    EXPECT_EQ(label.geometry(), QRect(8, 121, 36, 19));
+}
+
+}  // namespace

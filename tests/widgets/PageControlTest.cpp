@@ -1,0 +1,150 @@
+#include <QStackedWidget>
+
+#include "WidgetsTestSupport.h"
+
+namespace {
+
+// A window with a page control of four sheets and, outside it, a button and
+// a text field to press Ctrl+Tab from.
+class PageControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.SetClientSize(297, 173);
+        pages = new TPageControl(&form);
+        pages->setObjectName("Pages");
+        pages->SetBounds(2, 2, 293, 113);
+        pages->SetTabOrder(0);
+        for (const char* caption : {"One", "Two", "Three", "Four"})
+            sheets.push_back(new TTabSheet(pages, QString::fromLatin1(caption)));
+        pages->SetTabWidth(71);
+        pages->SetActivePage(sheets[0]);
+        button = new TButton(&form);
+        button->setObjectName("Button");
+        button->SetCaption("Go");
+        button->SetBounds(8, 144, 100, 25);
+        button->SetTabOrder(1);
+        field = new TMaskEdit(&form);
+        field->setObjectName("Field");
+        field->SetBounds(50, 120, 53, 21);
+        field->SetReadOnly(true);
+        field->SetTabStop(false);
+        field->SetTabOrder(2);
+        form.ApplyTabOrder();
+        pages->OnChange = TNotifyEvent([this](QObject* sender) {
+            log.senders.push_back(sender);
+            // When the handler runs, the new sheet is already the one shown.
+            TTabSheet* active = pages->ActivePage();
+            shownInHandler.push_back(active && active->isVisible() ? active->PageIndex() : -1);
+        });
+        ShowActive(&form);
+    }
+    int Active() const { return pages->ActivePage()->PageIndex(); }
+
+    TForm form;
+    TPageControl* pages = nullptr;
+    std::vector<TTabSheet*> sheets;
+    TButton* button = nullptr;
+    TMaskEdit* field = nullptr;
+    EventLog log;
+    std::vector<int> shownInHandler;
+};
+
+TEST_F(PageControlTest, SettingTheActivePageRaisesNothing) {
+    pages->SetActivePage(sheets[2]);
+    EXPECT_EQ(Active(), 2);
+    EXPECT_TRUE(sheets[2]->isVisible());
+    EXPECT_FALSE(sheets[0]->isVisible());
+    pages->SetActivePage(sheets[0]);
+    EXPECT_EQ(log.Count(), 0);
+}
+
+TEST_F(PageControlTest, AClickOnATabRaisesOnceWithTheNewSheetShown) {
+    const QRect tab = pages->tabBar()->tabRect(2);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, tab.center());
+    EXPECT_EQ(Active(), 2);
+    EXPECT_EQ(shownInHandler, (std::vector<int>{2}));
+    EXPECT_EQ(log.senders[0], pages);
+    // A click on the tab already chosen chooses nothing.
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, tab.center());
+    EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(PageControlTest, ArrowKeysOnTheTabRowChooseNeighbours) {
+    pages->setFocus();
+    QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+    QTest::keyClick(pages->tabBar(), Qt::Key_Down);
+    EXPECT_EQ(Active(), 2);
+    QTest::keyClick(pages->tabBar(), Qt::Key_Left);
+    QTest::keyClick(pages->tabBar(), Qt::Key_Up);
+    EXPECT_EQ(Active(), 0);
+    EXPECT_EQ(shownInHandler, (std::vector<int>{1, 2, 1, 0}));
+    QTest::keyClick(pages->tabBar(), Qt::Key_Left);  // no wrap-around here
+    EXPECT_EQ(Active(), 0);
+    EXPECT_EQ(log.Count(), 4);
+}
+
+struct CtrlTabCase {
+    int from;
+    bool backward;
+    const char* focusOn;
+    int to;
+};
+
+class CtrlTab : public PageControlTest, public ::testing::WithParamInterface<CtrlTabCase> {};
+
+TEST_P(CtrlTab, ChoosesTheNeighbourWithWrapAroundFromAnywhere) {
+    const CtrlTabCase& c = GetParam();
+    pages->SetActivePage(sheets[c.from]);
+    QWidget* focus = form.findChild<QWidget*>(QString::fromLatin1(c.focusOn));
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus();
+    QWidget* const focused = QApplication::focusWidget();  // the tab row for the page control
+    if (c.backward)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Active(), c.to);
+    EXPECT_EQ(shownInHandler, (std::vector<int>{c.to}));
+    EXPECT_EQ(QApplication::focusWidget(), focused);  // the focus stays
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CtrlTab, ::testing::Values(
+    CtrlTabCase{0, false, "Button", 1}, CtrlTabCase{3, false, "Button", 0},
+    CtrlTabCase{3, false, "Field", 0}, CtrlTabCase{0, true, "Field", 3},
+    CtrlTabCase{2, true, "Button", 1}, CtrlTabCase{1, false, "Pages", 2},
+    CtrlTabCase{0, true, "Pages", 3}));
+
+TEST_F(PageControlTest, CtrlShiftBacktabAlsoGoesBack) {
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Active(), 3);
+    EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(PageControlTest, SheetsFillTheDisplayAreaBelowTheTabs) {
+    for (TTabSheet* sheet : sheets) {
+        pages->SetActivePage(sheet);
+        const QRect inPages(sheet->mapTo(pages, QPoint(0, 0)), sheet->size());
+        EXPECT_EQ(inPages, QRect(4, 24, 285, 85));
+    }
+}
+
+TEST_F(PageControlTest, TabsHaveTheFixedWidthInOneRow) {
+    for (int i = 0; i < 4; ++i) {
+        const QRect tab = pages->tabBar()->tabRect(i);
+        EXPECT_EQ(tab.width(), 71) << i;
+        EXPECT_EQ(tab.top(), pages->tabBar()->tabRect(0).top());
+    }
+    EXPECT_LE(pages->tabBar()->geometry().bottom(), 24);
+}
+
+TEST_F(PageControlTest, TheWheelChoosesNoTab) {
+    const QPoint at = pages->tabBar()->tabRect(1).center();
+    QWheelEvent wheel(at, pages->tabBar()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pages->tabBar(), &wheel);
+    EXPECT_EQ(Active(), 0);
+    EXPECT_EQ(log.Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include <QStyleOptionSlider>
+
+#include "WidgetsTestSupport.h"
+
+namespace {
+
+// Gives the tests the style option the controls draw and hit-test with.
+template <class Control>
+struct Probe : Control {
+    QRect SubControl(QStyle::ComplexControl cc, QStyle::SubControl sc) {
+        QStyleOptionSlider option;
+        this->initStyleOption(&option);
+        return this->style()->subControlRect(cc, &option, sc, this);
+    }
+};
+
+// ------------------------------------------------------------------ scroll bar
+
+class ScrollBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bar.SetBounds(0, 0, 200, 16);
+        bar.SetMax(200);
+        bar.SetLargeChange(20);
+        bar.OnChange = log.Handler();
+        ShowActive(&bar);
+        bar.setFocus();
+    }
+    Probe<TScrollBar> bar;
+    EventLog log;
+};
+
+TEST_F(ScrollBarTest, AProgramWriteRaisesOnlyWhenThePositionChanges) {
+    bar.SetPosition(50);
+    EXPECT_EQ(log.Count(), 1);
+    EXPECT_EQ(log.senders[0], &bar);
+    bar.SetPosition(50);
+    EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(ScrollBarTest, AWriteOutsideTheRangeIsClamped) {
+    bar.SetPosition(300);
+    EXPECT_EQ(bar.Position(), 200);
+    bar.SetPosition(-5);
+    EXPECT_EQ(bar.Position(), 0);
+    EXPECT_EQ(log.Count(), 2);
+}
+
+TEST_F(ScrollBarTest, PageDownNearTheEndStopsAtMaxAndRaisesOnce) {
+    bar.SetPosition(190);
+    log.Clear();
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    EXPECT_EQ(bar.Position(), 200);
+    EXPECT_EQ(log.Count(), 1);
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    EXPECT_EQ(bar.Position(), 200);
+    EXPECT_EQ(log.Count(), 1);
+}
+
+struct KeyStep {
+    Qt::Key key;
+    int from;
+    int to;
+};
+
+class ScrollBarKeys : public ScrollBarTest, public ::testing::WithParamInterface<KeyStep> {};
+
+TEST_P(ScrollBarKeys, MovesByTheStepAndRaisesOnlyOnAChange) {
+    const KeyStep& s = GetParam();
+    bar.SetPosition(s.from);
+    log.Clear();
+    QTest::keyClick(&bar, s.key);
+    EXPECT_EQ(bar.Position(), s.to);
+    EXPECT_EQ(log.Count(), s.from == s.to ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys, ::testing::Values(
+    KeyStep{Qt::Key_Right, 100, 101}, KeyStep{Qt::Key_Down, 100, 101},
+    KeyStep{Qt::Key_Left, 100, 99}, KeyStep{Qt::Key_Up, 100, 99},
+    KeyStep{Qt::Key_PageDown, 100, 120}, KeyStep{Qt::Key_PageUp, 100, 80},
+    KeyStep{Qt::Key_PageUp, 10, 0}, KeyStep{Qt::Key_Home, 100, 0},
+    KeyStep{Qt::Key_End, 100, 200}, KeyStep{Qt::Key_Left, 0, 0},
+    KeyStep{Qt::Key_Right, 200, 200}, KeyStep{Qt::Key_End, 200, 200}));
+
+TEST_F(ScrollBarTest, AClickInTheTroughIsAPageStep) {
+    bar.SetPosition(100);
+    log.Clear();
+    const QRect addPage = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddPage);
+    ASSERT_FALSE(addPage.isEmpty());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, addPage.center());
+    EXPECT_EQ(bar.Position(), 120);
+    const QRect subPage = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubPage);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, subPage.center());
+    EXPECT_EQ(bar.Position(), 100);
+    EXPECT_EQ(log.Count(), 2);
+}
+
+TEST_F(ScrollBarTest, AnArrowButtonIsALineStep) {
+    bar.SetPosition(100);
+    log.Clear();
+    const QRect addLine = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine);
+    ASSERT_FALSE(addLine.isEmpty());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, addLine.center());
+    EXPECT_EQ(bar.Position(), 101);
+    EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(ScrollBarTest, DraggingTheThumbRaisesForEachNewPosition) {
+    const QPoint start = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&bar, start + QPoint(20, 0));
+    const int afterFirst = bar.Position();
+    EXPECT_GT(afterFirst, 0);
+    EXPECT_EQ(log.Count(), 1);
+    QTest::mouseMove(&bar, start + QPoint(20, 1));  // same column: same position
+    EXPECT_EQ(log.Count(), 1);
+    QTest::mouseMove(&bar, start + QPoint(40, 0));
+    EXPECT_GT(bar.Position(), afterFirst);
+    EXPECT_EQ(log.Count(), 2);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, start + QPoint(40, 0));
+    EXPECT_EQ(log.Count(), 2);
+}
+
+TEST_F(ScrollBarTest, TheThumbDoesNotShowThePageSize) {
+    const QRect thumb = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
+    bar.SetLargeChange(100);
+    EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).width(), thumb.width());
+}
+
+// ------------------------------------------------------------------- track bar
+
+class TrackBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        track.SetBounds(0, 0, 217, 22);
+        track.SetMax(360);
+        track.SetLineSize(1);
+        track.SetPageSize(1);
+        track.OnChange = TNotifyEvent([this](QObject* sender) {
+            log.senders.push_back(sender);
+            seen.push_back(track.Position());
+        });
+        ShowActive(&track);
+        track.setFocus();
+    }
+    Probe<TTrackBar> track;
+    EventLog log;
+    std::vector<int> seen;  // the position each OnChange saw
+};
+
+TEST_F(TrackBarTest, AProgramWriteRaisesNothing) {
+    track.SetPosition(120);
+    track.SetPosition(240);
+    EXPECT_EQ(track.Position(), 240);
+    EXPECT_EQ(log.Count(), 0);
+}
+
+TEST_F(TrackBarTest, AKeyStepRaisesOnPressWithTheNewPositionAndAgainOnRelease) {
+    track.SetPosition(100);
+    QTest::keyPress(&track, Qt::Key_Right);
+    EXPECT_EQ(seen, (std::vector<int>{101}));
+    QTest::keyRelease(&track, Qt::Key_Right);
+    EXPECT_EQ(seen, (std::vector<int>{101, 101}));
+    EXPECT_EQ(log.senders[0], &track);
+}
+
+TEST_F(TrackBarTest, AStepThatCannotMoveStillRaises) {
+    track.SetPosition(360);
+    QTest::keyClick(&track, Qt::Key_End);
+    QTest::keyClick(&track, Qt::Key_Right);
+    EXPECT_EQ(track.Position(), 360);
+    EXPECT_EQ(log.Count(), 4);  // press and release of each
+}
+
+class TrackBarKeys : public TrackBarTest, public ::testing::WithParamInterface<KeyStep> {};
+
+TEST_P(TrackBarKeys, MovesByTheStep) {
+    const KeyStep& s = GetParam();
+    track.SetPosition(s.from);
+    QTest::keyPress(&track, s.key);
+    EXPECT_EQ(track.Position(), s.to);
+    EXPECT_EQ(seen, (std::vector<int>{s.to}));
+    QTest::keyRelease(&track, s.key);
+    EXPECT_EQ(log.Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TrackBarKeys, ::testing::Values(
+    KeyStep{Qt::Key_Right, 100, 101}, KeyStep{Qt::Key_Down, 100, 101},
+    KeyStep{Qt::Key_Left, 100, 99}, KeyStep{Qt::Key_Up, 100, 99},
+    KeyStep{Qt::Key_PageDown, 100, 101}, KeyStep{Qt::Key_PageUp, 100, 99},
+    KeyStep{Qt::Key_Home, 100, 0}, KeyStep{Qt::Key_End, 100, 360},
+    KeyStep{Qt::Key_Left, 0, 0}));
+
+TEST_F(TrackBarTest, OtherKeysRaiseNothing) {
+    QTest::keyClick(&track, Qt::Key_A);
+    QTest::keyClick(&track, Qt::Key_Space);
+    EXPECT_EQ(log.Count(), 0);
+}
+
+TEST_F(TrackBarTest, AClickInTheChannelIsAPageStepAndEndsTheAction) {
+    track.SetPosition(100);
+    const QRect handle = track.SubControl(QStyle::CC_Slider, QStyle::SC_SliderHandle);
+    const QPoint right(std::min(track.width() - 3, handle.right() + 30), handle.center().y());
+    QTest::mousePress(&track, Qt::LeftButton, {}, right);
+    EXPECT_EQ(seen, (std::vector<int>{101}));
+    QTest::mouseRelease(&track, Qt::LeftButton, {}, right);
+    EXPECT_EQ(seen, (std::vector<int>{101, 101}));
+}
+
+TEST_F(TrackBarTest, EveryDragMovementRaisesAlsoWithoutMoving) {
+    track.SetPosition(180);
+    const QPoint grip = track.SubControl(QStyle::CC_Slider, QStyle::SC_SliderHandle).center();
+    QTest::mousePress(&track, Qt::LeftButton, {}, grip);
+    EXPECT_EQ(log.Count(), 0);  // taking hold of the thumb is no step
+    QTest::mouseMove(&track, grip + QPoint(10, 0));
+    QTest::mouseMove(&track, grip + QPoint(10, 2));  // the same position again
+    QTest::mouseMove(&track, grip + QPoint(-10, 0));
+    ASSERT_EQ(log.Count(), 3);
+    EXPECT_GT(seen[0], 180);
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_LT(seen[2], 180);
+    QTest::mouseRelease(&track, Qt::LeftButton, {}, grip + QPoint(-10, 0));
+    EXPECT_EQ(log.Count(), 4);
+    EXPECT_EQ(seen[3], seen[2]);
+}
+
+TEST_F(TrackBarTest, HasNoTickMarks) {
+    EXPECT_EQ(track.tickPosition(), QSlider::NoTicks);
+    EXPECT_EQ(track.orientation(), Qt::Horizontal);
+}
+
+}  // namespace
