@@ -51,14 +51,21 @@ QString FaceName(TFace face) {
 
 void ApplyFont(QWidget* control, const TFontSpec& f) { control->setFont(MakeFont(FaceName(f.face), f.height, f.bold)); }
 
+// Labels size themselves to their captions. The stored size is that size in
+// the stored faces; the substitute faces drawn here are metric-compatible but
+// hinted a pixel or two smaller, so a label with a stored size keeps it and
+// every control stays where the layout puts it. A label stored without a size
+// takes the size of its caption.
 TLabel* Label(QWidget* parent, const char* name, TBounds b, const QString& caption, const TFontSpec& font,
               TAlignment alignment = taLeftJustify) {
     auto* label = new TLabel(parent);
-    Place(label, name, b);
+    label->setObjectName(QString::fromLatin1(name));
     ApplyFont(label, font);
     label->SetFontColor(font.color);
     label->SetAlignment(alignment);
     label->SetCaption(caption);
+    label->SetBounds(b.left, b.top, b.width, b.height);
+    if (b.width == 0) label->AdjustBounds();
     return label;
 }
 

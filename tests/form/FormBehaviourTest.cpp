@@ -162,6 +162,7 @@ private slots:
     void copyByAcceleratorPutsExactlySixCharacters() {
         QTest::keyClick(form->Scroll_V, Qt::Key_PageDown);  // V 20: 191919 grey
         QApplication::clipboard()->clear();
+        form->Scroll_V->setFocus();
         QTest::keyClick(form->Scroll_V, Qt::Key_C, Qt::AltModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("191919"));
     }

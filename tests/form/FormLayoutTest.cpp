@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(TabCycle(8), (QStringList{"MainPage", "CheckStayOnTop", "CheckLowerCase", "CheckWinPos", "ButtonUpdate",
                                            "CheckRGBHex", "ButtonCopy", "MainPage"}));
         // Backwards, too.
-        QCOMPARE(TabCycle(3, Qt::ShiftModifier), (QStringList{"MainPage", "ButtonCopy", "CheckRGBHex"}));
+        QCOMPARE(TabCycle(4, Qt::ShiftModifier), (QStringList{"CheckStayOnTop", "MainPage", "ButtonCopy", "CheckRGBHex"}));
 
         form->MainPage->setCurrentIndex(3);
         form->MainPage->findChild<QTabBar*>()->setFocus();
