@@ -87,12 +87,14 @@ void HSVToRGB_Production(benchmark::State& s) { RunHSVToRGB(s, ProductionHSVToRG
 void HSVToRGB_LongDouble(benchmark::State& s) { RunHSVToRGB(s, reference::HSVToRGB<long double>); }
 void HSVToRGB_Double(benchmark::State& s) { RunHSVToRGB(s, reference::HSVToRGB<double>); }
 
-BENCHMARK(RGBToHSV_Production);
-BENCHMARK(RGBToHSV_LongDouble);
-BENCHMARK(RGBToHSV_Double);
-BENCHMARK(HSVToRGB_Production);
-BENCHMARK(HSVToRGB_LongDouble);
-BENCHMARK(HSVToRGB_Double);
+// Repeated, and the fastest repetition counts for the ratios: on a shared
+// machine the slower ones measure the other work.
+BENCHMARK(RGBToHSV_Production)->Repetitions(3);
+BENCHMARK(RGBToHSV_LongDouble)->Repetitions(3);
+BENCHMARK(RGBToHSV_Double)->Repetitions(3);
+BENCHMARK(HSVToRGB_Production)->Repetitions(3);
+BENCHMARK(HSVToRGB_LongDouble)->Repetitions(3);
+BENCHMARK(HSVToRGB_Double)->Repetitions(3);
 
 // Both tables in full, as tintora-tables computes them.
 void FullSweep(benchmark::State& state) {
@@ -116,18 +118,21 @@ void FullSweep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * (16777216 + 14584761));
 }
-BENCHMARK(FullSweep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FullSweep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
 
-// The console output, and the CPU time per iteration of every run for the
-// closing ratios (CPU time: the machine may be shared with other work).
+// The console output, and the least CPU time per iteration of each
+// benchmark for the closing ratios (CPU time: the machine may be shared).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FNanoseconds[run.benchmark_name()] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const double nanoseconds =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            const std::string name = run.run_name.function_name;
+            const auto known = FNanoseconds.find(name);
+            if (known == FNanoseconds.end() || nanoseconds < known->second) FNanoseconds[name] = nanoseconds;
         }
     }
 

@@ -140,12 +140,8 @@ public:
         if (a.FSignificand == 0) return TExtended(negative, 0, 0);
         // Both significands have their top bit set, so a/b lies in (1/2, 2):
         // take the integer quotient of a × 2^64 by b (64 or 65 bits) ...
-        std::uint64_t high = a.FSignificand;
-        std::uint64_t quotientHigh = 0;
-        if (high >= b.FSignificand) {
-            quotientHigh = 1;
-            high -= b.FSignificand;
-        }
+        const std::uint64_t quotientHigh = a.FSignificand >= b.FSignificand ? 1 : 0;
+        const std::uint64_t high = a.FSignificand - (b.FSignificand & (std::uint64_t{0} - quotientHigh));
         std::uint64_t remainder = 0;
         const std::uint64_t quotientLow = DivideWide(high, 0, b.FSignificand, remainder);
         // ... and one more bit from twice the remainder; what is left of it
@@ -156,31 +152,37 @@ public:
         return Round(negative, std::int64_t{a.FExponent} - b.FExponent - 65, quotient, sticky);
     }
 
-    TINTORA_EXTENDED_INLINE friend TExtended operator+(TExtended a, TExtended b) {
-        if (b.FSignificand == 0) return a.FSignificand == 0 ? TExtended(a.FNegative && b.FNegative, 0, 0) : a;
-        if (a.FSignificand == 0) return b;
-        if (a.FExponent < b.FExponent || (a.FExponent == b.FExponent && a.FSignificand < b.FSignificand)) {
-            const TExtended larger = b;
-            b = a;
-            a = larger;
-        }
-        // Align the smaller magnitude below the larger one with a bit of
+    TINTORA_EXTENDED_INLINE friend TExtended operator+(const TExtended& a, const TExtended& b) {
+        // Order by magnitude, a zero below everything. Selections rather than
+        // branches: which operand is larger, and whether the signs differ,
+        // vary from input to input.
+        constexpr std::int64_t kBelowAll = std::int64_t{INT32_MIN} * 4;
+        const std::int64_t ea = a.FSignificand != 0 ? a.FExponent : kBelowAll;
+        const std::int64_t eb = b.FSignificand != 0 ? b.FExponent : kBelowAll;
+        const bool swap = ea < eb || (ea == eb && a.FSignificand < b.FSignificand);
+        const std::uint64_t largeSignificand = swap ? b.FSignificand : a.FSignificand;
+        const std::uint64_t smallSignificand = swap ? a.FSignificand : b.FSignificand;
+        const bool largeNegative = swap ? b.FNegative : a.FNegative;
+        const bool smallNegative = swap ? a.FNegative : b.FNegative;
+        const std::int64_t largeExponent = swap ? eb : ea;
+        const std::int64_t shift = largeExponent - (swap ? ea : eb);
+        if (largeSignificand == 0) return TExtended(a.FNegative && b.FNegative, 0, 0);  // both zero
+
+        // Align the smaller magnitude below the larger one, with a bit of
         // headroom for the carry. Bits shifted out are folded into the lowest
         // bit, which lies far below the rounding position: the result then
         // rounds as the exact sum would, since it can never look like a tie.
-        const TUInt128 larger = static_cast<TUInt128>(a.FSignificand) << 63;
-        TUInt128 smaller = static_cast<TUInt128>(b.FSignificand) << 63;
-        const std::int64_t shift = std::int64_t{a.FExponent} - b.FExponent;
-        if (shift >= 127) {
-            smaller = 1;
-        } else if (shift > 0) {
-            const bool lost = (smaller & ((TUInt128{1} << shift) - 1)) != 0;
-            smaller = (smaller >> shift) | TUInt128{lost};
-        }
-        const std::int64_t exponent = std::int64_t{a.FExponent} - 63;
-        if (a.FNegative == b.FNegative) return Round(a.FNegative, exponent, larger + smaller, false);
-        if (larger == smaller) return TExtended();  // x - x is +0 when rounding to nearest
-        return Round(a.FNegative, exponent, larger - smaller, false);
+        const TUInt128 larger = static_cast<TUInt128>(largeSignificand) << 63;
+        const TUInt128 unshifted = static_cast<TUInt128>(smallSignificand) << 63;
+        const bool far = shift >= 127;
+        const int bits = far ? 0 : static_cast<int>(shift);
+        const bool lost = (unshifted & ((TUInt128{1} << bits) - 1)) != 0;
+        const TUInt128 smaller = far ? TUInt128{smallSignificand != 0} : (unshifted >> bits) | TUInt128{lost};
+
+        // For different signs the difference, modulo 2^128: never negative,
+        // and +0 when the two cancel exactly.
+        const TUInt128 sum = larger + (largeNegative != smallNegative ? TUInt128{0} - smaller : smaller);
+        return Round(largeNegative && sum != 0, largeExponent - 63, sum, false);
     }
 
     TINTORA_EXTENDED_INLINE friend TExtended operator-(const TExtended& a, const TExtended& b) { return a + (-b); }

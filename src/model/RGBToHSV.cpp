@@ -20,7 +20,16 @@ std::int32_t ClampByte(std::int32_t x) {
     return x;
 }
 
-const TExtended kHalf = TExtended::FromDouble(0.5);
+// The integer part of h + 0.5 for h >= 0 (below 2^62). The sum is exact, so
+// this is the integer part of h, plus one when the fraction of h is at
+// least one half: its 2^-1 bit.
+TINTORA_EXTENDED_INLINE std::int32_t RoundHalfUp(const TExtended& h) {
+    const std::int64_t shift = -std::int64_t{h.Exponent()};  // bits below the binary point
+    if (h.IsZero() || shift > 64) return 0;                    // below one half
+    const std::uint64_t whole = shift == 64 ? 0 : h.Significand() >> shift;
+    const std::uint64_t half = (h.Significand() >> (shift - 1)) & 1;
+    return static_cast<std::int32_t>(whole + half);
+}
 
 // The hue in whole degrees from the three components, their maximum and
 // their (nonzero) spread.
@@ -41,8 +50,8 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
     hue = hue.RoundedToDouble();
     if (hue.Negative() && !hue.IsZero()) hue = (hue + TExtended::FromInt(360)).RoundedToDouble();
 
-    // Rounded to whole degrees, halves up: h + 0.5 is exact here.
-    return static_cast<std::int32_t>((hue + kHalf).Trunc());
+    // Rounded to whole degrees, halves up.
+    return RoundHalfUp(hue);
 }
 
 }  // namespace
