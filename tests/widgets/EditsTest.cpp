@@ -128,7 +128,9 @@ TEST_P(ImeModes, SwitchTheInputMethodOffWhenTheFieldTakesTheFocus) {
     ASSERT_TRUE(edit->hasFocus());
     EXPECT_EQ(InputMethodEnabled(edit), c.enabled);
     EXPECT_EQ(edit->testAttribute(Qt::WA_InputMethodEnabled), c.enabled);
-    if (!c.enabled) EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhLatinOnly);
+    if (!c.enabled) {
+        EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhLatinOnly);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ImeModes, ::testing::Values(

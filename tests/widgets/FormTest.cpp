@@ -134,6 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arrows, ::testing::Values(
     ArrowCase{"CheckD", Qt::Key_Right, "CheckA"}, ArrowCase{"CheckC", Qt::Key_Right, "Update"},
     ArrowCase{"Update", Qt::Key_Left, "CheckC"}));
 
+TEST_F(FormFixture, ChoosingAnotherSheetMovesTheFocusFromTheOldSheetToTheTabs) {
+    Named("First")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->ActivePage(), options);
+    EXPECT_EQ(QApplication::focusWidget(), pages->tabBar());
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), copy);  // a focus elsewhere stays
+}
+
 TEST_F(FormFixture, ArrowsInAFieldStayInTheField) {
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Left);

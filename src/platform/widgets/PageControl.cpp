@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -48,6 +49,14 @@ void TTabBar::keyPressEvent(QKeyEvent* event) {
 }
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), FTabBar(new TTabBar(this)) {
+    // Runs before QTabWidget switches the sheets (it connects later): the
+    // focus on a control of the sheet about to be hidden goes to the row of
+    // tabs, not on to whatever Qt's focus chain offers next.
+    connect(FTabBar, &QTabBar::currentChanged, this, [this](int) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* leaving = currentWidget();
+        if (focus && leaving && leaving->isAncestorOf(focus)) FTabBar->setFocus(Qt::OtherFocusReason);
+    });
     setTabBar(FTabBar);
     FTabBar->setExpanding(false);  // setTabBar turns expanding tabs on
     SetControlTabStop(this, true);

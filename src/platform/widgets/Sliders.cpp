@@ -127,6 +127,10 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_SliderGroove;
+    // The selection range is empty: the channel is drawn as if the thumb
+    // stood at the start, so that no part of it is filled.
+    option.sliderPosition = option.sliderValue = option.minimum;
+    option.upsideDown = false;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 
     initStyleOption(&option);
