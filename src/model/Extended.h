@@ -7,22 +7,24 @@
 // Only what the colour conversions need: exact conversion from integers and
 // doubles; +, -, * and / each computed exactly and then rounded once by one
 // routine to 64 bits, to nearest, ties to even; rounding to the nearest
-// double, as a double or kept in the type; truncation toward zero. There are no infinities, NaNs or
-// subnormals: the exponent is a plain 32-bit integer, so no operation
-// overflows or underflows for the operands the conversions use, and division
-// by zero is not allowed. Zero keeps a sign as IEEE arithmetic does.
+// double, as a double or kept in the type; truncation toward zero. There are
+// no infinities, NaNs or subnormals: the exponent is a plain 32-bit integer,
+// so no operation overflows or underflows for the operands the conversions
+// use, and division by zero is not allowed. Zero keeps a sign as IEEE
+// arithmetic does.
 //
-// The operations are inline: the conversions call several of them per input
-// and the sweeps call them tens of millions of times. Needs unsigned __int128
-// (GCC and Clang on every 64-bit target).
+// The operations are inline and avoid branches that depend on the operands:
+// the conversions chain several of them per input, and the sweeps call them
+// tens of millions of times. Needs unsigned __int128 (GCC and Clang on every
+// 64-bit target).
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-// The operations are small and called in chains; inlining them lets their
-// operands stay in registers.
+// Inlined even where the compiler would not: their operands then stay in
+// registers.
 #if defined(__GNUC__) || defined(__clang__)
 #define TINTORA_EXTENDED_INLINE [[gnu::always_inline]] inline
 #else
