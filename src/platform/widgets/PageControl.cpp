@@ -115,8 +115,13 @@ void TPageControl::PlaceChildren() {
     // QTabWidget lays out its tab row and stack by the style's metrics; the
     // sheets are placed by fixed pixel geometry instead.
     FTabBar->setGeometry(2, 0, std::max(0, width() - 4), TabRowHeight);
+    const QRect display = DisplayRect();
     if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        stack->setGeometry(DisplayRect());
+        stack->setGeometry(display);
+    // The stack's layout sizes its pages only once it is shown; a sheet has
+    // its size from the moment it is placed, so the layout can be read (and
+    // children anchored to it placed) before the window comes up.
+    for (int i = 0; i < count(); ++i) widget(i)->setGeometry(QRect(QPoint(0, 0), display.size()));
     update();
 }
 
