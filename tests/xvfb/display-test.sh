@@ -183,10 +183,11 @@ screenshot)
   for ((y = 0; y < 60; y++)); do
     [ -n "$found" ] && break
     for ((x = 0; x < 100; x++)); do
-      [ "$(pixel $x $y)" == "255 0 0" ] || continue
+      # Indexed in place: a subshell per pixel would take half a minute.
+      [ "${px[y * shot_w + x]}" == "255 0 0" ] || continue
       ok=1
       for k in 1 2 3 4 5 6; do
-        [ "$(pixel $((x + offsets[k])) $y)" == "${colours[k]}" ] || { ok=; break; }
+        [ "${px[y * shot_w + x + offsets[k]]}" == "${colours[k]}" ] || { ok=; break; }
       done
       [ -n "$ok" ] && { found="$x $y"; break; }
     done
@@ -214,7 +215,7 @@ screenshot)
   black=0 white=0
   for ((y = 133; y < 157; y++)); do
     for ((x = 152; x < 256; x++)); do
-      case "$(pixel $x $y)" in
+      case "${px[y * shot_w + x]}" in
         "0 0 0") black=$((black + 1)) ;;
         "255 255 255") white=$((white + 1)) ;;
       esac
