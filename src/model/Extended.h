@@ -140,18 +140,24 @@ public:
     TINTORA_EXTENDED_INLINE friend TExtended operator/(const TExtended& a, const TExtended& b) {
         const bool negative = a.FNegative != b.FNegative;
         if (a.FSignificand == 0) return TExtended(negative, 0, 0);
-        // Both significands have their top bit set, so a/b lies in (1/2, 2):
-        // take the integer quotient of a × 2^64 by b (64 or 65 bits) ...
-        const std::uint64_t quotientHigh = a.FSignificand >= b.FSignificand ? 1 : 0;
-        const std::uint64_t high = a.FSignificand - (b.FSignificand & (std::uint64_t{0} - quotientHigh));
+        // Both significands have their top bit set, so a/b lies in (1/2, 2).
+        // Dividing a × 2^63 when a >= b, a × 2^64 otherwise, puts the integer
+        // quotient in [2^63, 2^64): it is the significand before rounding,
+        // and the remainder alone decides the rounding.
+        const std::uint64_t atLeast = a.FSignificand >= b.FSignificand ? 1 : 0;
+        const std::uint64_t high = a.FSignificand >> atLeast;
+        const std::uint64_t low = (a.FSignificand << 63) & (std::uint64_t{0} - atLeast);
         std::uint64_t remainder = 0;
-        const std::uint64_t quotientLow = DivideWide(high, 0, b.FSignificand, remainder);
-        // ... and one more bit from twice the remainder; what is left of it
-        // only tells whether the quotient is exact.
-        const bool nextBit = remainder >= b.FSignificand - remainder;
-        const bool sticky = nextBit ? remainder != b.FSignificand - remainder : remainder != 0;
-        const TUInt128 quotient = ((static_cast<TUInt128>(quotientHigh) << 64) | quotientLow) << 1 | nextBit;
-        return Round(negative, std::int64_t{a.FExponent} - b.FExponent - 65, quotient, sticky);
+        std::uint64_t quotient = DivideWide(high, low, b.FSignificand, remainder);
+        // Up when the dropped part remainder / b is above one half, or
+        // exactly half with an odd quotient. remainder < b, so neither side
+        // overflows.
+        const std::uint64_t up = remainder + (quotient & 1) > b.FSignificand - remainder ? 1 : 0;
+        quotient += up;
+        const std::uint64_t carry = quotient == 0 ? 1 : 0;  // all ones rounded up to 2^64
+        quotient |= carry << 63;
+        const std::int64_t exponent = std::int64_t{a.FExponent} - b.FExponent - 64 + static_cast<std::int64_t>(atLeast + carry);
+        return TExtended(negative, static_cast<std::int32_t>(exponent), quotient);
     }
 
     TINTORA_EXTENDED_INLINE friend TExtended operator+(const TExtended& a, const TExtended& b) {
