@@ -195,6 +195,27 @@ public:
 
     TINTORA_EXTENDED_INLINE friend TExtended operator-(const TExtended& a, const TExtended& b) { return a + (-b); }
 
+    // FromInt(whole) + x for a whole number 0 < whole < 2^32, the same
+    // bits. Quicker when |x| <= whole and x is not far below it: the
+    // conversions add 120, 240, 360 or take from 255 values of the same
+    // order, so the larger operand and its place are known beforehand, and
+    // the sum is exact in 128 bits before its one rounding. Any other x goes
+    // the general way.
+    TINTORA_EXTENDED_INLINE static TExtended WholePlus(std::uint32_t whole, const TExtended& x) {
+        // whole with its top bit at 126, one bit of headroom above it.
+        const int top = 63 - std::countl_zero(std::uint64_t{whole});
+        const TUInt128 placed = static_cast<TUInt128>(whole) << (126 - top);
+        // x in the same place: its top bit at 63 + shift, at most 126.
+        const std::int64_t shift = std::int64_t{x.FExponent} + 126 - top;
+        if (x.FSignificand == 0 || shift < 0 || shift > 63) [[unlikely]] return FromInt(whole) + x;
+        const auto bits = static_cast<int>(shift);
+        const std::uint64_t partHigh = (x.FSignificand >> 1) >> (63 - bits);  // no shift by 64 for bits = 0
+        const TUInt128 part = (static_cast<TUInt128>(partHigh) << 64) | (x.FSignificand << bits);
+        if (x.FNegative && part > placed) [[unlikely]] return FromInt(whole) + x;  // the sum would be negative
+        const TUInt128 sum = x.FNegative ? placed - part : placed + part;
+        return Round(false, top - 126, sum, false);  // +0 when the two cancel
+    }
+
     // The same number, zeros of either sign counting as equal.
     friend bool operator==(const TExtended& a, const TExtended& b) {
         if (a.FSignificand == 0 || b.FSignificand == 0) return a.FSignificand == b.FSignificand;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -172,6 +173,38 @@ TEST_F(ExtendedTest, SeededRandomOperands) {
         ASSERT_TRUE(Same(a.RoundedToDouble(), expected)) << a.ToString();
         if (ea < -1) {
             ASSERT_EQ(a.Trunc(), static_cast<std::int64_t>(ToNative(a))) << a.ToString();
+        }
+    }
+}
+
+// WholePlus(k, x) against FromInt(k) + x and the hardware: x at and near
+// every place below k, patterns and random significands, both signs,
+// cancelling exactly, and x outside the quick case (zero, far below k,
+// above k).
+TEST_F(ExtendedTest, WholePlus) {
+    std::mt19937_64 random(255);
+    auto check = [&](std::uint32_t k, const TExtended& x) {
+        const TExtended got = TExtended::WholePlus(k, x);
+        const TExtended general = TExtended::FromInt(k) + x;
+        ASSERT_TRUE(got == general && got.Negative() == general.Negative())
+            << k << " + " << x.ToString() << ": " << got.ToString() << ", general " << general.ToString();
+        ASSERT_TRUE(Same(got, Apply(Op::Add, static_cast<long double>(k), ToNative(x))))
+            << k << " + " << x.ToString();
+    };
+    for (std::uint32_t k : {1u, 2u, 3u, 120u, 240u, 255u, 256u, 360u, 65025u, 0xFFFFFFFFu}) {
+        const int top = 63 - std::countl_zero(std::uint64_t{k});
+        check(k, TExtended());
+        check(k, -TExtended());
+        check(k, -TExtended::FromInt(k));
+        check(k, TExtended::FromInt(k));
+        for (int place = top - 70; place <= top + 2; ++place) {
+            for (std::uint64_t pattern : kPatterns) {
+                for (bool negative : {false, true}) {
+                    check(k, TExtended::FromParts(negative, place - 63, pattern));
+                    check(k, TExtended::FromParts(negative, place - 63, random() | (std::uint64_t{1} << 63)));
+                    if (HasFatalFailure()) return;
+                }
+            }
         }
     }
 }
