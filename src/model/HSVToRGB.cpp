@@ -7,6 +7,7 @@
 #include "model/ConvertConstants.h"
 #include "model/Extended.h"
 
+#include <array>
 #include <cstdint>
 
 using convert_detail::kC005;
@@ -19,13 +20,31 @@ const TExtended k255 = TExtended::FromInt(255);
 
 // A saturation or value of 0..200 half percents on the scale 0..255, stored
 // as double: (x × 0.005) × 255.
-TINTORA_EXTENDED_INLINE TExtended Scale(std::int32_t x) {
+TExtended Scale(std::int32_t x) {
     return ((TExtended::FromInt(x) * kC005) * k255).RoundedToDouble();
 }
 
-// 255 × v' × (1 − fraction / 255), truncated: ((255 − fraction) × vd) × 1/255.
-TINTORA_EXTENDED_INLINE std::int32_t Component(const TExtended& fraction, const TExtended& vd) {
-    return static_cast<std::int32_t>((((k255 - fraction) * vd) * kC255).Trunc());
+// Scale(x), and 255 − Scale(x) as p uses it, for each of the 201 inputs: a
+// cache filled on first use by the arithmetic above, so that a conversion
+// looks its two scaled values up instead of computing them.
+struct TScaled {
+    TExtended Value;      // Scale(x)
+    TExtended Remainder;  // 255 − Scale(x)
+};
+
+const std::array<TScaled, 201>& ScaledValues() {
+    static const std::array<TScaled, 201> cache = [] {
+        std::array<TScaled, 201> values;
+        for (std::int32_t x = 0; x <= 200; ++x) values[x] = {Scale(x), k255 - Scale(x)};
+        return values;
+    }();
+    return cache;
+}
+
+// 255 × v' × (1 − fraction / 255), truncated: ((255 − fraction) × vd) × 1/255,
+// from 255 − fraction.
+TINTORA_EXTENDED_INLINE std::int32_t Component(const TExtended& remainder, const TExtended& vd) {
+    return static_cast<std::int32_t>(((remainder * vd) * kC255).Trunc());
 }
 
 }  // namespace
@@ -41,8 +60,9 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     if (s < 0) s = 0;
     if (v < 0) v = 0;
 
-    const TExtended sx = Scale(s);
-    const TExtended vx = Scale(v);
+    const auto& scaled = ScaledValues();
+    const TExtended& sx = scaled[s].Value;
+    const TExtended& vx = scaled[v].Value;
     if (h == 360) h = 0;
 
     const auto full = static_cast<std::int32_t>(vx.Trunc());
@@ -59,17 +79,24 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     // uses one: t in the even sectors, q in the odd ones. Both are pure
     // functions of their inputs, so only the one used is computed, and the
     // sector only decides where the three values go.
-    const std::int32_t p = Component(sx, vx);
+    const std::int32_t p = Component(scaled[s].Remainder, vx);
     const std::int32_t k = (sector & 1) != 0 ? n : 60 - n;
-    const std::int32_t moving = Component((TExtended::FromInt(k) * sx) * kC60, vx);
+    const TExtended fraction = (TExtended::FromInt(k) * sx) * kC60;
+    const std::int32_t moving = Component(TExtended::WholePlus(255, -fraction), vx);
 
-    //                                   sector: 0  1  2  3  4  5
-    static constexpr std::int8_t kFullAt[6] = {0, 1, 1, 2, 2, 0};
-    static constexpr std::int8_t kMovingAt[6] = {1, 0, 2, 1, 0, 2};
-    static constexpr std::int8_t kLowestAt[6] = {2, 2, 0, 0, 1, 1};
-    std::int32_t rgb[3];
-    rgb[kFullAt[sector]] = full;
-    rgb[kMovingAt[sector]] = moving;
-    rgb[kLowestAt[sector]] = p;
-    out = {rgb[0], rgb[1], rgb[2]};
+    // Where the three values go:
+    //   sector  0       1       2       3       4       5
+    //   red     full    moving  p       p       moving  full
+    //   green   moving  full    full    moving  p       p
+    //   blue    p       p       moving  full    full    moving
+    // written below as masks of sectors, bit i for sector i. Selected in
+    // registers: an array written at computed places and read back whole
+    // stalls on store forwarding, and branches on the sector are
+    // mispredicted.
+    const auto pick = [&](unsigned fullIn, unsigned movingIn) {
+        const std::int32_t takeFull = -static_cast<std::int32_t>((fullIn >> sector) & 1);
+        const std::int32_t takeMoving = -static_cast<std::int32_t>((movingIn >> sector) & 1);
+        return (full & takeFull) | (moving & takeMoving) | (p & ~(takeFull | takeMoving));
+    };
+    out = {pick(0b100001, 0b010010), pick(0b000110, 0b001001), pick(0b011000, 0b100100)};
 }
