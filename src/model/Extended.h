@@ -123,18 +123,27 @@ public:
     TINTORA_EXTENDED_INLINE friend TExtended operator*(const TExtended& a, const TExtended& b) {
         const bool negative = a.FNegative != b.FNegative;
         if (a.FSignificand == 0 || b.FSignificand == 0) return TExtended(negative, 0, 0);
-        // Two significands with their top bit set: the product has 127 or
-        // 128 bits, so normalising is at most one shift.
+        // Two significands with their top bit set: the product lies in
+        // [2^126, 2^128), its top bit is bit 127 or bit 126. Both cases are
+        // rounded side by side and the right one chosen afterwards: the
+        // multiplications of the conversions follow one another, and this is
+        // shorter than normalising first and rounding after.
         const TUInt128 product = static_cast<TUInt128>(a.FSignificand) * b.FSignificand;
-        auto high = static_cast<std::uint64_t>(product >> 64);
-        auto low = static_cast<std::uint64_t>(product);
-        // Written without branches: with varied operands they would be
-        // mispredicted half the time.
-        const std::uint64_t shift = 1 - (high >> 63);
-        high = (high << shift) | ((low >> 63) & shift);
-        low <<= shift;
-        const std::int64_t exponent = std::int64_t{a.FExponent} + b.FExponent + 64 - static_cast<std::int64_t>(shift);
-        return RoundNormalized(negative, exponent, high, low, false);
+        const auto high = static_cast<std::uint64_t>(product >> 64);
+        const auto low = static_cast<std::uint64_t>(product);
+        // Top bit 127: high is kept. It is at most 2^64 - 2 (the largest
+        // product is (2^64 - 1)^2), so rounding up never carries out.
+        const std::uint64_t upper = high + RoundsUp(high, low);
+        // Top bit 126: one more bit kept. Rounding up can carry out to 2^127,
+        // and then upper holds the right result: high is 2^63 - 1 and the
+        // dropped part at least 2^63, so upper rounds up to 2^63.
+        const std::uint64_t lowerHigh = (high << 1) | (low >> 63);
+        const std::uint64_t lower = lowerHigh + RoundsUp(lowerHigh, low << 1);
+        // Chosen by a mask: a branch here would be mispredicted half the time.
+        const std::uint64_t useUpper = (high >> 63) | static_cast<std::uint64_t>(lower == 0);
+        const std::uint64_t upperMask = std::uint64_t{0} - useUpper;
+        const std::int64_t exponent = std::int64_t{a.FExponent} + b.FExponent + 63 + static_cast<std::int64_t>(useUpper);
+        return TExtended(negative, static_cast<std::int32_t>(exponent), (upper & upperMask) | (lower & ~upperMask));
     }
 
     TINTORA_EXTENDED_INLINE friend TExtended operator/(const TExtended& a, const TExtended& b) {
@@ -259,6 +268,12 @@ private:
         high |= carry << 63;
         exponent += static_cast<std::int64_t>(carry);
         return TExtended(negative, static_cast<std::int32_t>(exponent), high);
+    }
+
+    // 1 when a value kept × 2^64 + dropped (the dropped part exact) rounds up
+    // to kept + 1: to nearest, ties to even.
+    TINTORA_EXTENDED_INLINE static std::uint64_t RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
+        return dropped > (std::uint64_t{1} << 63) - (kept & 1) ? 1 : 0;
     }
 
     // (high × 2^64 + low) / divisor with high < divisor: quotient and remainder.
