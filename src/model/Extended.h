@@ -5,18 +5,22 @@
 // control say.
 //
 // Only what the colour conversions need: exact conversion from integers and
-// doubles; +, -, * and / each computed exactly and then rounded once by one
-// routine to 64 bits, to nearest, ties to even; rounding to the nearest
-// double, as a double or kept in the type; truncation toward zero. There are
+// doubles; +, -, * and / each computed exactly and then rounded once to 64
+// bits, to nearest, ties to even; rounding to the nearest double, as a double
+// or kept in the type; truncation toward zero and rounding to the nearest
+// integer, halves up. There are
 // no infinities, NaNs or subnormals: the exponent is a plain 32-bit integer,
 // so no operation overflows or underflows for the operands the conversions
 // use, and division by zero is not allowed. Zero keeps a sign as IEEE
 // arithmetic does.
 //
-// The operations are inline and avoid branches that depend on the operands:
-// the conversions chain several of them per input, and the sweeps call them
-// tens of millions of times. Needs unsigned __int128 (GCC and Clang on every
-// 64-bit target).
+// The operations are inline and take no branch whose direction varies with
+// the operands (only rare cases, such as a rounding that carries out, branch
+// away): the conversions chain several of them per input, and the sweeps call
+// them tens of millions of times. Where the conversions know more about an
+// operand (a whole number, a value stored as double) quicker forms give the
+// same bits: TimesWhole, WholePlus, SumToDoubleRoundHalfUp. Needs unsigned
+// __int128 (GCC and Clang on every 64-bit target).
 
 #include <bit>
 #include <cmath>
@@ -40,11 +44,25 @@ public:
 
     // Exact.
     static constexpr TExtended FromInt(std::int64_t value) {
-        const std::uint64_t magnitude =
-            value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        // The magnitude by a mask, not by a branch on the sign.
+        const auto sign = static_cast<std::uint64_t>(value >> 63);  // all ones when negative
+        const std::uint64_t magnitude = (static_cast<std::uint64_t>(value) ^ sign) - sign;
         if (magnitude == 0) return TExtended();
         const int shift = std::countl_zero(magnitude);
-        return TExtended(value < 0, -shift, magnitude << shift);
+        return TExtended(sign != 0, -shift, magnitude << shift);
+    }
+
+    // ifTrue when condition holds, otherwise ifFalse, chosen by masks: a
+    // branch would be mispredicted whenever the condition varies with the
+    // input.
+    TINTORA_EXTENDED_INLINE static TExtended Select(bool condition, const TExtended& ifTrue, const TExtended& ifFalse) {
+        const std::uint64_t mask = std::uint64_t{0} - std::uint64_t{condition};
+        const auto mask32 = static_cast<std::uint32_t>(mask);
+        const auto exponent = (static_cast<std::uint32_t>(ifTrue.FExponent) & mask32) |
+                              (static_cast<std::uint32_t>(ifFalse.FExponent) & ~mask32);
+        return TExtended((ifTrue.FNegative & condition) | (ifFalse.FNegative & !condition),
+                         static_cast<std::int32_t>(exponent),
+                         (ifTrue.FSignificand & mask) | (ifFalse.FSignificand & ~mask));
     }
 
     // Exact; value must be finite.
@@ -101,10 +119,13 @@ public:
     // FromDouble(ToDouble()) in the double's normal range, without leaving
     // the type.
     TINTORA_EXTENDED_INLINE TExtended RoundedToDouble() const {
-        const TUInt128 sum = TUInt128{FSignificand} + 0x3FF + ((FSignificand >> 11) & 1);
-        const auto carry = static_cast<std::uint64_t>(sum >> 64);  // all ones rounded up to 2^64
-        const std::uint64_t kept = (static_cast<std::uint64_t>(sum) & ~std::uint64_t{0x7FF}) | (carry << 63);
-        return TExtended(FNegative, FExponent + static_cast<std::int32_t>(carry), kept);
+        const std::uint64_t sum = FSignificand + 0x3FF + ((FSignificand >> 11) & 1);
+        if (sum < FSignificand) [[unlikely]] {
+            // Carried out: all ones above the dropped bits, rounded up to
+            // 2^64. Rare, so a branch keeps the usual path short.
+            return TExtended(FNegative, FExponent + 1, std::uint64_t{1} << 63);
+        }
+        return TExtended(FNegative, FExponent, sum & ~std::uint64_t{0x7FF});
     }
 
     // The integer part, truncated toward zero. |value| must be below 2^63.
@@ -113,6 +134,17 @@ public:
         const std::int64_t shift = -std::int64_t{FExponent};
         const auto magnitude = shift >= 64 ? 0 : static_cast<std::int64_t>(FSignificand >> shift);
         return FNegative ? -magnitude : magnitude;
+    }
+
+    // The integer part of value + 1/2 for 0 <= value < 2^62: the nearest
+    // integer, halves up. value + 1/2 is exact, so this is the integer part
+    // of value plus its 2^-1 bit.
+    TINTORA_EXTENDED_INLINE std::int64_t RoundHalfUp() const {
+        const std::int64_t shift = -std::int64_t{FExponent};  // bits below the binary point
+        if (FSignificand == 0 || shift > 64) return 0;         // below one half
+        const std::uint64_t whole = shift == 64 ? 0 : FSignificand >> shift;
+        const std::uint64_t half = (FSignificand >> (shift - 1)) & 1;
+        return static_cast<std::int64_t>(whole + half);
     }
 
     friend TExtended operator-(TExtended a) {
@@ -134,16 +166,23 @@ public:
         // Top bit 127: high is kept. It is at most 2^64 - 2 (the largest
         // product is (2^64 - 1)^2), so rounding up never carries out.
         const std::uint64_t upper = high + RoundsUp(high, low);
-        // Top bit 126: one more bit kept. Rounding up can carry out to 2^127,
-        // and then upper holds the right result: high is 2^63 - 1 and the
-        // dropped part at least 2^63, so upper rounds up to 2^63.
+        // Top bit 126: one more bit kept.
         const std::uint64_t lowerHigh = (high << 1) | (low >> 63);
         const std::uint64_t lower = lowerHigh + RoundsUp(lowerHigh, low << 1);
-        // Chosen by a mask: a branch here would be mispredicted half the time.
-        const std::uint64_t useUpper = (high >> 63) | static_cast<std::uint64_t>(lower == 0);
-        const std::uint64_t upperMask = std::uint64_t{0} - useUpper;
-        const std::int64_t exponent = std::int64_t{a.FExponent} + b.FExponent + 63 + static_cast<std::int64_t>(useUpper);
-        return TExtended(negative, static_cast<std::int32_t>(exponent), (upper & upperMask) | (lower & ~upperMask));
+        // Chosen by a mask, not a branch: which case applies varies with
+        // the operands.
+        const std::uint64_t top = high >> 63;
+        const std::uint64_t topMask = std::uint64_t{0} - top;
+        std::uint64_t significand = (upper & topMask) | (lower & ~topMask);
+        std::int64_t exponent = std::int64_t{a.FExponent} + b.FExponent + 63 + static_cast<std::int64_t>(top);
+        if (significand == 0) [[unlikely]] {
+            // The second case carried out: the product rounds up to 2^127.
+            // Almost never taken, so this branch costs nothing, where a
+            // selection would lengthen every multiplication.
+            significand = std::uint64_t{1} << 63;
+            exponent += 1;
+        }
+        return TExtended(negative, static_cast<std::int32_t>(exponent), significand);
     }
 
     TINTORA_EXTENDED_INLINE friend TExtended operator/(const TExtended& a, const TExtended& b) {
@@ -159,13 +198,12 @@ public:
         std::uint64_t remainder = 0;
         std::uint64_t quotient = DivideWide(high, low, b.FSignificand, remainder);
         // Up when the dropped part remainder / b is above one half, or
-        // exactly half with an odd quotient. remainder < b, so neither side
-        // overflows.
-        const std::uint64_t up = remainder + (quotient & 1) > b.FSignificand - remainder ? 1 : 0;
-        quotient += up;
-        const std::uint64_t carry = quotient == 0 ? 1 : 0;  // all ones rounded up to 2^64
-        quotient |= carry << 63;
-        const std::int64_t exponent = std::int64_t{a.FExponent} - b.FExponent - 64 + static_cast<std::int64_t>(atLeast + carry);
+        // exactly half with an odd quotient; remainder < b, so neither side
+        // of the comparison overflows. Rounding up never carries out: the
+        // quotient is all ones only for b = 2^63 and a all ones, and then
+        // the remainder is 0.
+        quotient += remainder + (quotient & 1) > b.FSignificand - remainder ? 1 : 0;
+        const std::int64_t exponent = std::int64_t{a.FExponent} - b.FExponent - 64 + static_cast<std::int64_t>(atLeast);
         return TExtended(negative, static_cast<std::int32_t>(exponent), quotient);
     }
 
@@ -204,6 +242,20 @@ public:
 
     TINTORA_EXTENDED_INLINE friend TExtended operator-(const TExtended& a, const TExtended& b) { return a + (-b); }
 
+    // x × FromInt(whole), the same bits. Quicker when x is a double (at
+    // most 53 significant bits) and whole < 2^11: the product then has at
+    // most 64 bits, is exact, and one integer multiplication gives it. The
+    // conversions multiply values stored as double by a component or a
+    // number of degrees. Anything else goes the general way.
+    TINTORA_EXTENDED_INLINE static TExtended TimesWhole(const TExtended& x, std::uint32_t whole) {
+        constexpr std::uint64_t kBelowDouble = (std::uint64_t{1} << 11) - 1;  // bits a double does not have
+        const std::uint64_t product = (x.FSignificand >> 11) * whole;
+        if ((x.FSignificand & kBelowDouble) != 0 || whole > kBelowDouble || product == 0) [[unlikely]]
+            return x * FromInt(whole);
+        const int shift = std::countl_zero(product);
+        return TExtended(x.FNegative, x.FExponent + 11 - shift, product << shift);
+    }
+
     // FromInt(whole) + x for a whole number 0 < whole < 2^32, the same
     // bits. Quicker when |x| <= whole and x is not far below it: the
     // conversions add 120, 240, 360 or take from 255 values of the same
@@ -221,8 +273,51 @@ public:
         const std::uint64_t partHigh = (x.FSignificand >> 1) >> (63 - bits);  // no shift by 64 for bits = 0
         const TUInt128 part = (static_cast<TUInt128>(partHigh) << 64) | (x.FSignificand << bits);
         if (x.FNegative && part > placed) [[unlikely]] return FromInt(whole) + x;  // the sum would be negative
-        const TUInt128 sum = x.FNegative ? placed - part : placed + part;
+        const TUInt128 negate = TUInt128{0} - TUInt128{x.FNegative};  // all ones for a negative x
+        const TUInt128 sum = placed + ((part ^ negate) - negate);
         return Round(false, top - 126, sum, false);  // +0 when the two cancel
+    }
+
+    // (FromInt(whole) + x).RoundedToDouble().RoundHalfUp() for a sum of at
+    // least 0: rounded to 64 bits, then to double, then to the nearest
+    // integer, halves up. Quicker for sums from 2^-43 up to 2^9 with x not
+    // below 2^-107 in magnitude (the hue in degrees, an offset plus a
+    // quotient): the sum is then exact in 128 bits with 107 of them after
+    // the binary point, and each rounding is made at its bit in place,
+    // without normalising. Any other operands go the general way.
+    TINTORA_EXTENDED_INLINE static std::int64_t SumToDoubleRoundHalfUp(std::uint32_t whole, const TExtended& x) {
+        constexpr int kPoint = 107;                                // bits after the binary point
+        const std::int64_t shift = std::int64_t{x.FExponent} + kPoint;  // place of x's lowest bit
+        if (x.FSignificand == 0 || shift < 0 || shift > 63 || whole >= 512) [[unlikely]]
+            return (FromInt(whole) + x).RoundedToDouble().RoundHalfUp();
+        const auto bits = static_cast<int>(shift);
+        const std::uint64_t partHigh = (x.FSignificand >> 1) >> (63 - bits);  // no shift by 64 for bits = 0
+        const TUInt128 part = (static_cast<TUInt128>(partHigh) << 64) | (x.FSignificand << bits);
+        const TUInt128 negate = TUInt128{0} - TUInt128{x.FNegative};  // all ones for a negative x
+        TUInt128 sum = (static_cast<TUInt128>(whole) << kPoint) + ((part ^ negate) - negate);
+        // In range, its top bit lies in the high half, at bit 64 to 115 of
+        // the sum; a negative sum wraps around to far above.
+        const auto high = static_cast<std::uint64_t>(sum >> 64);
+        if (high == 0 || high >= std::uint64_t{1} << 52) [[unlikely]]
+            return (FromInt(whole) + x).RoundedToDouble().RoundHalfUp();
+
+        // Rounded to keep the bits from 'lowest' up, to nearest, ties to
+        // even, the way RoundNormalized does it: add just under half of the
+        // lowest kept bit, a whole half when that bit is set, then clear the
+        // dropped bits. The lowest kept bit lies in the low half.
+        const auto roundAt = [&sum](int lowest) {
+            const auto low = static_cast<std::uint64_t>(sum);
+            const std::uint64_t half = std::uint64_t{1} << (lowest - 1);
+            sum += half - 1 + ((low >> lowest) & 1);
+            sum &= ~static_cast<TUInt128>((half << 1) - 1);
+        };
+        // 64 bits from the top bit: the lowest kept is bit 1 to 52. When
+        // this carries into a new top bit, the sum is a power of two and the
+        // next rounding changes nothing.
+        const int lowest = 64 - std::countl_zero(high);
+        roundAt(lowest);
+        roundAt(lowest + 11);  // 53 bits, as double
+        return static_cast<std::int64_t>((sum + (TUInt128{1} << (kPoint - 1))) >> kPoint);
     }
 
     // The same number, zeros of either sign counting as equal.
@@ -259,14 +354,17 @@ private:
         // Adding just under half (exactly half when the kept part is odd)
         // carries into the kept part exactly when rounding goes up. A sticky
         // bit folded into the lowest dropped bit keeps a true value just
-        // above half from looking like a tie. No branches: with varied
-        // operands they would be mispredicted half the time.
+        // above half from looking like a tie. No branch on the rounding
+        // itself: with varied operands it would be mispredicted half the time.
         const std::uint64_t bias = (std::uint64_t{1} << 63) - 1 + (high & 1);
         const TUInt128 sum = ((static_cast<TUInt128>(high) << 64) | (low | std::uint64_t{sticky})) + bias;
         high = static_cast<std::uint64_t>(sum >> 64);
-        const std::uint64_t carry = static_cast<std::uint64_t>(high == 0);  // all ones rounded up to 2^64
-        high |= carry << 63;
-        exponent += static_cast<std::int64_t>(carry);
+        if (high == 0) [[unlikely]] {
+            // All ones rounded up to 2^64: rare, so a branch keeps the usual
+            // path short.
+            high = std::uint64_t{1} << 63;
+            exponent += 1;
+        }
         return TExtended(negative, static_cast<std::int32_t>(exponent), high);
     }
 

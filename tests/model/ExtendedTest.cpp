@@ -209,6 +209,113 @@ TEST_F(ExtendedTest, WholePlus) {
     }
 }
 
+// TimesWhole(x, k) against x × FromInt(k) and the hardware: doubles and
+// wholes in its quick case (53-bit significands, wholes up to 2047), and
+// the rest: zeros, wholes from 2048, significands with more bits.
+TEST_F(ExtendedTest, TimesWhole) {
+    std::mt19937_64 random(2047);
+    auto check = [&](const TExtended& x, std::uint32_t k) {
+        const TExtended got = TExtended::TimesWhole(x, k);
+        const TExtended general = x * TExtended::FromInt(k);
+        ASSERT_TRUE(got == general && got.Negative() == general.Negative())
+            << x.ToString() << " x " << k << ": " << got.ToString() << ", general " << general.ToString();
+        ASSERT_TRUE(Same(got, Apply(Op::Mul, ToNative(x), static_cast<long double>(k)))) << x.ToString() << " x " << k;
+    };
+    const std::uint32_t kWholes[] = {0, 1, 2, 3, 60, 255, 1024, 2047, 2048, 4095, 65025, 0xFFFFFFFFu};
+    for (std::uint32_t k : kWholes) {
+        check(TExtended(), k);
+        check(-TExtended(), k);
+        for (std::uint64_t pattern : kPatterns) {
+            for (bool negative : {false, true}) {
+                check(TExtended::FromParts(negative, -60, pattern), k);
+                check(TExtended::FromParts(negative, -60, pattern & ~std::uint64_t{0x7FF}), k);
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+    std::uniform_int_distribution<int> exponent(-200, 100);
+    for (int i = 0; i < 100000; ++i) {
+        const double d = std::ldexp(static_cast<double>(random() >> 11), exponent(random)) * (i % 2 ? -1 : 1);
+        const auto k = static_cast<std::uint32_t>(i % 4 == 0 ? random() % 5000 : random() % 2048);
+        check(TExtended::FromDouble(d), k);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(ExtendedTest, Select) {
+    const TExtended a = TExtended::FromDouble(-1.5), b = TExtended::FromDouble(0x1p-70);
+    for (bool condition : {false, true}) {
+        const TExtended got = TExtended::Select(condition, a, b);
+        const TExtended& expected = condition ? a : b;
+        EXPECT_TRUE(got == expected && got.Negative() == expected.Negative() &&
+                    got.Exponent() == expected.Exponent());
+    }
+    EXPECT_TRUE(TExtended::Select(true, -TExtended(), TExtended()).Negative());
+    EXPECT_FALSE(TExtended::Select(false, -TExtended(), TExtended()).Negative());
+}
+
+// The nearest integer, halves up, of a value as double: what the hue is made
+// of. Computed here in x87 arithmetic: value + 1/2 is exact below 2^62.
+std::int64_t NativeHalfUp(long double value) {
+    return static_cast<std::int64_t>(std::floor(value + 0.5L));
+}
+
+TEST_F(ExtendedTest, RoundHalfUp) {
+    for (long double v : {0.0L, 0.25L, 0.4999999999L, 0.5L, 0.75L, 1.0L, 1.5L, 2.5L, 359.5L, 359.49999999999999L,
+                          0x1p-70L, 0x1.fffffffffffffffep61L}) {
+        EXPECT_EQ(FromNative(v).RoundHalfUp(), NativeHalfUp(v)) << static_cast<double>(v);
+    }
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int> exponent(-130, -2);
+    for (int i = 0; i < 100000; ++i) {
+        const TExtended x = TExtended::FromParts(false, exponent(random), random() | (std::uint64_t{1} << 63));
+        ASSERT_EQ(x.RoundHalfUp(), NativeHalfUp(ToNative(x))) << x.ToString();
+    }
+}
+
+// SumToDoubleRoundHalfUp(k, x) against its definition in TExtended and
+// against the hardware, on sums that fall near half degrees and near
+// doubles' ties, and across its quick case and beyond it.
+TEST_F(ExtendedTest, SumToDoubleRoundHalfUp) {
+    std::mt19937_64 random(360);
+    auto check = [&](std::uint32_t k, const TExtended& x) {
+        const long double sum = Apply(Op::Add, static_cast<long double>(k), ToNative(x));
+        if (sum < 0) return;  // outside its domain
+        const std::int64_t got = TExtended::SumToDoubleRoundHalfUp(k, x);
+        const std::int64_t general = (TExtended::FromInt(k) + x).RoundedToDouble().RoundHalfUp();
+        ASSERT_EQ(got, general) << k << " + " << x.ToString();
+        ASSERT_EQ(got, NativeHalfUp(static_cast<double>(sum))) << k << " + " << x.ToString();
+    };
+    const std::uint32_t kWholes[] = {0, 1, 120, 240, 255, 360, 511, 512, 1000, 1u << 21, 0xFFFFFFFFu};
+    for (std::uint32_t k : kWholes) {
+        check(k, TExtended());
+        check(k, TExtended::FromParts(false, -120, 0x8000000000000001u));
+        check(k, TExtended::FromParts(true, -120, 0x8000000000000001u));
+        for (int place = -50; place <= 12; ++place) {
+            for (std::uint64_t pattern : kPatterns) {
+                for (bool negative : {false, true}) {
+                    check(k, TExtended::FromParts(negative, place - 63, pattern));
+                    check(k, TExtended::FromParts(negative, place - 63, random() | (std::uint64_t{1} << 63)));
+                    if (HasFatalFailure()) return;
+                }
+            }
+        }
+        // Sums about half a double's unit from a half degree, give or take
+        // quarters of the 64-bit unit: there the rounding to 64 bits, then
+        // to double, decide on which side of the half the hue falls.
+        for (int i = 0; i < 20000; ++i) {
+            const auto degrees = static_cast<std::int64_t>(k) + static_cast<std::int64_t>(random() % 121) - 60;
+            if (degrees < 0 || degrees > 510) continue;
+            const long double half = static_cast<long double>(degrees) + 0.5L;
+            const long double unit = std::ldexp(1.0L, std::ilogb(half) - 63);  // of the 64-bit format
+            const long double quarters = static_cast<long double>(static_cast<std::int64_t>(random() % 33) - 16);
+            const long double offset = (1024 + quarters / 4) * unit * (i % 2 ? 1 : -1);
+            check(k, FromNative(half - static_cast<long double>(k) + offset));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
 // Small integers and the conversion constants, as the conversions combine them.
 TEST_F(ExtendedTest, SeededRandomConversionOperands) {
     std::mt19937_64 random(7);
