@@ -20,17 +20,6 @@ std::int32_t ClampByte(std::int32_t x) {
     return x;
 }
 
-// The integer part of h + 0.5 for h >= 0 (below 2^62). The sum is exact, so
-// this is the integer part of h, plus one when the fraction of h is at
-// least one half: its 2^-1 bit.
-TINTORA_EXTENDED_INLINE std::int32_t RoundHalfUp(const TExtended& h) {
-    const std::int64_t shift = -std::int64_t{h.Exponent()};  // bits below the binary point
-    if (h.IsZero() || shift > 64) return 0;                    // below one half
-    const std::uint64_t whole = shift == 64 ? 0 : h.Significand() >> shift;
-    const std::uint64_t half = (h.Significand() >> (shift - 1)) & 1;
-    return static_cast<std::int32_t>(whole + half);
-}
-
 // The hue in whole degrees from the three components, their maximum and
 // their (nonzero) spread.
 TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max, std::int32_t spread) {
@@ -38,20 +27,28 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
     // divisor, nominally the spread again: (s255 × max) × 1/255.
     const TExtended mx = TExtended::FromInt(max);
     const TExtended s255 = (TExtended::FromInt(spread * 255) / mx).RoundedToDouble();
-    const TExtended divisor = (s255 * mx) * kC255;
+    const TExtended divisor = TExtended::TimesWhole(s255, static_cast<std::uint32_t>(max)) * kC255;
 
     // Of the tests red = max, green = max, blue = max the last one that holds
-    // decides the formula: (difference × 60) / divisor + offset. Adding an
-    // offset of 0 changes nothing, so one expression serves all three.
-    std::int32_t difference = g - b, offset = 0;
-    if (g == max) difference = b - r, offset = 120;
-    if (b == max) difference = r - g, offset = 240;
-    TExtended hue = TExtended::FromInt(difference * 60) / divisor + TExtended::FromInt(offset);
-    hue = hue.RoundedToDouble();
-    if (hue.Negative() && !hue.IsZero()) hue = (hue + TExtended::FromInt(360)).RoundedToDouble();
+    // decides the formula: (difference × 60) / divisor + offset, with an
+    // offset of 0, 120 or 240, stored as double. Which test that is varies
+    // from input to input, so masks choose rather than branches.
+    const std::int32_t greenMax = -static_cast<std::int32_t>(g == max);  // all ones when it holds
+    const std::int32_t blueMax = -static_cast<std::int32_t>(b == max);
+    const std::int32_t redMax = ~(greenMax | blueMax);
+    std::int32_t difference = ((g - b) & ~greenMax) | ((b - r) & greenMax);
+    difference = (difference & ~blueMax) | ((r - g) & blueMax);
+    const TExtended quotient = TExtended::FromInt(difference * 60) / divisor;
 
-    // Rounded to whole degrees, halves up.
-    return RoundHalfUp(hue);
+    // With red the maximum nothing is added (an offset of 0 changes
+    // nothing), but a negative hue as double gets 360 added, stored as double
+    // again; the quotient is negative exactly when the difference is. So
+    // every case is one whole number (0, 120, 240 or 360) plus one value,
+    // stored as double and then rounded to whole degrees, halves up.
+    const std::int32_t wraps = redMax & -static_cast<std::int32_t>(difference < 0);
+    const auto whole = static_cast<std::uint32_t>((360 & wraps) | (120 & greenMax & ~blueMax) | (240 & blueMax));
+    const TExtended addend = TExtended::Select(wraps != 0, quotient.RoundedToDouble(), quotient);
+    return static_cast<std::int32_t>(TExtended::SumToDoubleRoundHalfUp(whole, addend));
 }
 
 }  // namespace
