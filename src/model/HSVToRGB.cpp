@@ -81,7 +81,7 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     // sector only decides where the three values go.
     const std::int32_t p = Component(scaled[s].Remainder, vx);
     const std::int32_t k = (sector & 1) != 0 ? n : 60 - n;
-    const TExtended fraction = (TExtended::FromInt(k) * sx) * kC60;
+    const TExtended fraction = TExtended::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
     const std::int32_t moving = Component(TExtended::WholePlus(255, -fraction), vx);
 
     // Where the three values go:
