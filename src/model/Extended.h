@@ -154,31 +154,22 @@ public:
 
     TINTORA_EXTENDED_INLINE friend TExtended operator*(const TExtended& a, const TExtended& b) {
         const bool negative = a.FNegative != b.FNegative;
-        if (a.FSignificand == 0 || b.FSignificand == 0) return TExtended(negative, 0, 0);
-        // Two significands with their top bit set: the product lies in
-        // [2^126, 2^128), its top bit is bit 127 or bit 126. Both cases are
-        // rounded side by side and the right one chosen afterwards: the
-        // multiplications of the conversions follow one another, and this is
-        // shorter than normalising first and rounding after.
+        // Two significands with their top bit set: the product has 127 or
+        // 128 bits, so normalising is at most one shift, made by arithmetic:
+        // a branch on it would be mispredicted half the time.
         const TUInt128 product = static_cast<TUInt128>(a.FSignificand) * b.FSignificand;
-        const auto high = static_cast<std::uint64_t>(product >> 64);
-        const auto low = static_cast<std::uint64_t>(product);
-        // Top bit 127: high is kept. It is at most 2^64 - 2 (the largest
-        // product is (2^64 - 1)^2), so rounding up never carries out.
-        const std::uint64_t upper = high + RoundsUp(high, low);
-        // Top bit 126: one more bit kept.
-        const std::uint64_t lowerHigh = (high << 1) | (low >> 63);
-        const std::uint64_t lower = lowerHigh + RoundsUp(lowerHigh, low << 1);
-        // Chosen by a mask, not a branch: which case applies varies with
-        // the operands.
-        const std::uint64_t top = high >> 63;
-        const std::uint64_t topMask = std::uint64_t{0} - top;
-        std::uint64_t significand = (upper & topMask) | (lower & ~topMask);
-        std::int64_t exponent = std::int64_t{a.FExponent} + b.FExponent + 63 + static_cast<std::int64_t>(top);
+        auto high = static_cast<std::uint64_t>(product >> 64);
+        auto low = static_cast<std::uint64_t>(product);
+        const std::uint64_t shift = 1 - (high >> 63);
+        high = (high << shift) | ((low >> 63) & shift);
+        low <<= shift;
+        std::uint64_t significand = high + RoundsUp(high, low);
+        std::int64_t exponent = std::int64_t{a.FExponent} + b.FExponent + 64 - static_cast<std::int64_t>(shift);
         if (significand == 0) [[unlikely]] {
-            // The second case carried out: the product rounds up to 2^127.
-            // Almost never taken, so this branch costs nothing, where a
-            // selection would lengthen every multiplication.
+            // A zero operand, or all ones rounded up to 2^64. Both are rare
+            // in the conversions, so they share one branch off the usual
+            // path instead of lengthening it.
+            if (a.FSignificand == 0 || b.FSignificand == 0) return TExtended(negative, 0, 0);
             significand = std::uint64_t{1} << 63;
             exponent += 1;
         }
