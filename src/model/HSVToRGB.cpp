@@ -84,19 +84,14 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     const TExtended fraction = TExtended::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
     const std::int32_t moving = Component(TExtended::WholePlus(255, -fraction), vx);
 
-    // Where the three values go:
-    //   sector  0       1       2       3       4       5
-    //   red     full    moving  p       p       moving  full
-    //   green   moving  full    full    moving  p       p
-    //   blue    p       p       moving  full    full    moving
-    // written below as masks of sectors, bit i for sector i. Selected in
-    // registers: an array written at computed places and read back whole
-    // stalls on store forwarding, and branches on the sector are
-    // mispredicted.
-    const auto pick = [&](unsigned fullIn, unsigned movingIn) {
-        const std::int32_t takeFull = -static_cast<std::int32_t>((fullIn >> sector) & 1);
-        const std::int32_t takeMoving = -static_cast<std::int32_t>((movingIn >> sector) & 1);
-        return (full & takeFull) | (moving & takeMoving) | (p & ~(takeFull | takeMoving));
-    };
-    out = {pick(0b100001, 0b010010), pick(0b000110, 0b001001), pick(0b011000, 0b100100)};
+    // Where the three values go (0 full, 1 moving, 2 p), by sector.
+    //                                       sector: 0  1  2  3  4  5
+    static constexpr std::int8_t kRedFrom[6] = {0, 1, 2, 2, 1, 0};
+    static constexpr std::int8_t kGreenFrom[6] = {1, 0, 0, 1, 2, 2};
+    static constexpr std::int8_t kBlueFrom[6] = {2, 2, 1, 0, 0, 1};
+    // Each value is read back as it was written: combined into a wider read
+    // (as a three-element output array would be), the writes would stall on
+    // store forwarding.
+    const std::int32_t values[3] = {full, moving, p};
+    out = {values[kRedFrom[sector]], values[kGreenFrom[sector]], values[kBlueFrom[sector]]};
 }
