@@ -8,6 +8,7 @@
 #include "platform/widgets/Fonts.h"
 
 #include <QImage>
+#include <QImageReader>
 
 namespace {
 
@@ -175,7 +176,11 @@ void THSVForm::LoadLayout() {
     Image_Hue = new TImage(HSVTab);
     Place(Image_Hue, "Image_Hue", {75, 8, 200, 5});
     Image_Hue->SetStretch(true);
-    Image_Hue->SetPicture(QImage(QStringLiteral(":/hue_strip.bmp")));
+    // Qt's own BMP reader, named outright: the image format plugins are then
+    // neither loaded nor asked whether they can read it.
+    QImageReader hueStrip(QStringLiteral(":/hue_strip.bmp"), "bmp");
+    hueStrip.setAutoDetectImageFormat(false);
+    Image_Hue->SetPicture(hueStrip.read());
 
     LabelH = Label(HSVTab, "LabelH", {4, 13, 12, 19}, QStringLiteral("H"), kLetterFont, taRightJustify);
     LabelS = Label(HSVTab, "LabelS", {4, 37, 11, 19}, QStringLiteral("S"), kLetterFont, taRightJustify);
