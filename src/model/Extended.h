@@ -285,30 +285,36 @@ public:
         const std::uint64_t partHigh = (x.FSignificand >> 1) >> (63 - bits);  // no shift by 64 for bits = 0
         const TUInt128 part = (static_cast<TUInt128>(partHigh) << 64) | (x.FSignificand << bits);
         const TUInt128 negate = TUInt128{0} - TUInt128{x.FNegative};  // all ones for a negative x
-        TUInt128 sum = (static_cast<TUInt128>(whole) << kPoint) + ((part ^ negate) - negate);
+        const TUInt128 sum = (static_cast<TUInt128>(whole) << kPoint) + ((part ^ negate) - negate);
         // In range, its top bit lies in the high half, at bit 64 to 115 of
         // the sum; a negative sum wraps around to far above.
         const auto high = static_cast<std::uint64_t>(sum >> 64);
         if (high == 0 || high >= std::uint64_t{1} << 52) [[unlikely]]
             return (FromInt(whole) + x).RoundedToDouble().RoundHalfUp();
 
-        // Rounded to keep the bits from 'lowest' up, to nearest, ties to
-        // even, the way RoundNormalized does it: add just under half of the
-        // lowest kept bit, a whole half when that bit is set, then clear the
-        // dropped bits. The lowest kept bit lies in the low half.
-        const auto roundAt = [&sum](int lowest) {
-            const auto low = static_cast<std::uint64_t>(sum);
-            const std::uint64_t half = std::uint64_t{1} << (lowest - 1);
-            sum += half - 1 + ((low >> lowest) & 1);
-            sum &= ~static_cast<TUInt128>((half << 1) - 1);
-        };
-        // 64 bits from the top bit: the lowest kept is bit 1 to 52. When
-        // this carries into a new top bit, the sum is a power of two and the
-        // next rounding changes nothing.
-        const int lowest = 64 - std::countl_zero(high);
-        roundAt(lowest);
-        roundAt(lowest + 11);  // 53 bits, as double
-        return static_cast<std::int64_t>((sum + (TUInt128{1} << (kPoint - 1))) >> kPoint);
+        // Both roundings at once. The top bit is bit 63 + t (t = 1 to 52):
+        // the 64-bit rounding keeps the bits from t up, the double the bits
+        // from t + 11 up, and all dropped bits lie in the low half. Rounding
+        // to 64 bits first moves the part the double drops, 'dropped', to
+        // the nearest multiple of 2 × h64 (h64: half a 64-bit unit); it
+        // becomes exactly h53 (half a double's unit, an even multiple of that
+        // unit, so ties go to it) from all of [h53 - h64, h53 + h64]. So the
+        // double is one unit up when the dropped part is above that range,
+        // or in it with an odd kept part: to nearest, ties to even, as after
+        // the 64-bit rounding.
+        const auto low = static_cast<std::uint64_t>(sum);
+        const int lowest = 64 - std::countl_zero(high);  // t
+        const std::uint64_t h64 = std::uint64_t{1} << (lowest - 1);
+        const std::uint64_t h53 = h64 << 11;
+        const std::uint64_t droppedMask = (h53 << 1) - 1;
+        const std::uint64_t dropped = low & droppedMask;
+        const std::uint64_t odd = (low >> (lowest + 11)) & 1;
+        const std::uint64_t up = (dropped > h53 + h64) | ((dropped >= h53 - h64) & odd);
+        // Rounding up carries into the high half when all kept low bits are
+        // ones. The nearest integer, halves up, of the double then needs
+        // only the high half: the binary point is at bit 107, bit 43 of it.
+        const std::uint64_t carry = up & static_cast<std::uint64_t>((low | droppedMask) == ~std::uint64_t{0});
+        return static_cast<std::int64_t>((high + carry + (std::uint64_t{1} << (kPoint - 65))) >> (kPoint - 64));
     }
 
     // The same number, zeros of either sign counting as equal.
