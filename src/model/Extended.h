@@ -333,13 +333,20 @@ private:
     // The exact value (significand + f) × 2^exponent, with f = 0 when sticky
     // is false and 0 < f < 1 otherwise, normalised and rounded.
     TINTORA_EXTENDED_INLINE static TExtended Round(bool negative, std::int64_t exponent, TUInt128 significand, bool sticky) {
-        if (significand == 0) return TExtended(negative, 0, 0);
-        const auto high0 = static_cast<std::uint64_t>(significand >> 64);
-        const int shift = high0 != 0 ? std::countl_zero(high0)
-                                     : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
-        significand <<= shift;
-        return RoundNormalized(negative, exponent + 64 - shift, static_cast<std::uint64_t>(significand >> 64),
-                               static_cast<std::uint64_t>(significand), sticky);
+        auto high = static_cast<std::uint64_t>(significand >> 64);
+        auto low = static_cast<std::uint64_t>(significand);
+        if (high == 0) [[unlikely]] {
+            // Below 2^64: a difference that almost cancelled, or zero.
+            if (low == 0) return TExtended(negative, 0, 0);
+            high = low;
+            low = 0;
+            exponent -= 64;
+        }
+        // Now a shift of less than 64 normalises.
+        const int shift = std::countl_zero(high);
+        high = (high << shift) | ((low >> 1) >> (63 - shift));  // no shift by 64 for shift = 0
+        low <<= shift;
+        return RoundNormalized(negative, exponent + 64 - shift, high, low, sticky);
     }
 
     // The one rounding routine: the exact value is
