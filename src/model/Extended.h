@@ -52,19 +52,6 @@ public:
         return TExtended(sign != 0, -shift, magnitude << shift);
     }
 
-    // ifTrue when condition holds, otherwise ifFalse, chosen by masks: a
-    // branch would be mispredicted whenever the condition varies with the
-    // input.
-    TINTORA_EXTENDED_INLINE static TExtended Select(bool condition, const TExtended& ifTrue, const TExtended& ifFalse) {
-        const std::uint64_t mask = std::uint64_t{0} - std::uint64_t{condition};
-        const auto mask32 = static_cast<std::uint32_t>(mask);
-        const auto exponent = (static_cast<std::uint32_t>(ifTrue.FExponent) & mask32) |
-                              (static_cast<std::uint32_t>(ifFalse.FExponent) & ~mask32);
-        return TExtended((ifTrue.FNegative & condition) | (ifFalse.FNegative & !condition),
-                         static_cast<std::int32_t>(exponent),
-                         (ifTrue.FSignificand & mask) | (ifFalse.FSignificand & ~mask));
-    }
-
     // Exact; value must be finite.
     static constexpr TExtended FromDouble(double value) {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
@@ -93,6 +80,19 @@ public:
     // Top bit set, or 0 for zero.
     std::uint64_t Significand() const { return FSignificand; }
     bool IsZero() const { return FSignificand == 0; }
+
+    // ifTrue when condition holds, otherwise ifFalse, chosen by masks: a
+    // branch would be mispredicted whenever the condition varies with the
+    // input.
+    TINTORA_EXTENDED_INLINE static TExtended Select(bool condition, const TExtended& ifTrue, const TExtended& ifFalse) {
+        const std::uint64_t mask = std::uint64_t{0} - std::uint64_t{condition};
+        const auto mask32 = static_cast<std::uint32_t>(mask);
+        const auto exponent = (static_cast<std::uint32_t>(ifTrue.FExponent) & mask32) |
+                              (static_cast<std::uint32_t>(ifFalse.FExponent) & ~mask32);
+        return TExtended((ifTrue.FNegative & condition) | (ifFalse.FNegative & !condition),
+                         static_cast<std::int32_t>(exponent),
+                         (ifTrue.FSignificand & mask) | (ifFalse.FSignificand & ~mask));
+    }
 
     // The nearest double, ties to even. Exact for the double's normal range;
     // below it the result may be rounded twice, above it is infinite.
