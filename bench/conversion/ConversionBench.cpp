@@ -4,8 +4,11 @@
 //   Production  the model's conversions (software 64-bit significand)
 //   LongDouble  the same steps in native x87 long double
 //   Double      the same steps in plain double (fast, but inexact)
-// FullSweep converts every input of both tables once. At the end the ratio
-// of production to plain double is printed for each direction.
+// All three go through the same loop, one call through a function pointer
+// per input and the result kept with DoNotOptimize; the production one then
+// makes one more call into the model library, as its users do. FullSweep
+// converts every input of both tables once. At the end the ratio of
+// production to plain double is printed for each direction.
 
 #include "ReferenceConvert.h"
 #include "model/ColorConvert.h"
