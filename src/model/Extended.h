@@ -269,8 +269,8 @@ public:
         return Round(false, top - 126, sum, false);  // +0 when the two cancel
     }
 
-    // (FromInt(whole) + x).RoundedToDouble().RoundHalfUp() for a sum of at
-    // least 0: rounded to 64 bits, then to double, then to the nearest
+    // (FromInt(whole) + x).RoundedToDouble().RoundHalfUp() for a sum from 0
+    // to below 2^62: rounded to 64 bits, then to double, then to the nearest
     // integer, halves up. Quicker for sums from 2^-43 up to 2^9 with x not
     // below 2^-107 in magnitude (the hue in degrees, an offset plus a
     // quotient): the sum is then exact in 128 bits with 107 of them after
