@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -218,6 +219,28 @@ private slots:
             QVERIFY2(info.family() == QString::fromLatin1(row.family), qPrintable(QString::fromLatin1(row.name) + ": " + info.family()));
             QCOMPARE(info.pixelSize(), row.pixelSize);
             QCOMPARE(info.bold(), row.bold);
+        }
+    }
+
+    void scrollBarThumbsAreSquaresAsHighAsTheBars() {
+        // The scroll bar's own style option, as it draws and hit-tests with it.
+        struct Probe : TScrollBar {
+            static QStyleOptionSlider Option(const TScrollBar* bar) {
+                QStyleOptionSlider option;
+                (bar->*(&Probe::initStyleOption))(&option);
+                return option;
+            }
+        };
+        for (TScrollBar* bar : {form->Scroll_S, form->Scroll_V, form->Scroll_R, form->Scroll_G, form->Scroll_B}) {
+            QCOMPARE(bar->height(), 16);
+            for (const int position : {0, bar->Max() / 2, bar->Max()}) {
+                // The thumb at the position, without moving the bar.
+                QStyleOptionSlider option = Probe::Option(bar);
+                option.sliderPosition = option.sliderValue = position;
+                const QRect thumb =
+                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+                QVERIFY2(thumb.size() == QSize(16, 16), qPrintable(bar->objectName()));
+            }
         }
     }
 

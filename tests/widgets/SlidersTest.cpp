@@ -7,9 +7,13 @@ namespace {
 // Gives the tests the style option the controls draw and hit-test with.
 template <class Control>
 struct Probe : Control {
-    QRect SubControl(QStyle::ComplexControl cc, QStyle::SubControl sc) {
+    QStyleOptionSlider Option() const {
         QStyleOptionSlider option;
         this->initStyleOption(&option);
+        return option;
+    }
+    QRect SubControl(QStyle::ComplexControl cc, QStyle::SubControl sc) {
+        const QStyleOptionSlider option = Option();
         return this->style()->subControlRect(cc, &option, sc, this);
     }
 };
@@ -125,6 +129,32 @@ TEST_F(ScrollBarTest, TheThumbDoesNotShowThePageSize) {
     const QRect thumb = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
     bar.SetLargeChange(100);
     EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).width(), thumb.width());
+}
+
+TEST_F(ScrollBarTest, TheThumbIsASquareAsLongAsTheBarIsThick) {
+    for (const int thickness : {16, 20}) {
+        bar.SetBounds(0, 0, 200, thickness);
+        for (const int max : {200, 255})
+            for (const int largeChange : {1, 10, 16, 20, 100}) {
+                bar.SetMax(max);
+                bar.SetLargeChange(largeChange);
+                for (const int position : {0, max / 2, max}) {
+                    bar.SetPosition(position);
+                    const QRect thumb = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
+                    EXPECT_EQ(thumb.size(), QSize(thickness, thickness))
+                        << "max " << max << ", large change " << largeChange << ", position " << position;
+                    EXPECT_EQ(thumb.top(), 0);
+                }
+            }
+    }
+}
+
+TEST_F(ScrollBarTest, TheThumbMovesOverTheWholeChannel) {
+    const QRect channel = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarGroove);
+    bar.SetPosition(0);
+    EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).left(), channel.left());
+    bar.SetPosition(200);
+    EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).right(), channel.right());
 }
 
 // ------------------------------------------------------------------- track bar

@@ -255,7 +255,9 @@ private:
 
 // ---------------------------------------------------------------------------
 // Horizontal scroll bar. OnChange is raised whenever the position really
-// changes, by the user or by the program, and never otherwise.
+// changes, by the user or by the program, and never otherwise. The thumb is a
+// square as long as the bar is thick, whatever the range; LargeChange is only
+// the step of Page Up/Down and of a click in the channel.
 class TScrollBar : public QScrollBar, public TWinControlSettings<TScrollBar> {
     Q_OBJECT
 public:

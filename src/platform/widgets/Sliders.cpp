@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QStyleOptionSlider>
 
+#include "platform/widgets/ControlStyle.h"
 #include "platform/widgets/Controls.h"
 
 namespace {
@@ -162,6 +163,8 @@ void TTrackBar::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    // The control style gives the thumb its fixed size.
+    setStyle(ControlStyle());
     setRange(0, 100);
     setSingleStep(1);
     setPageStep(1);
