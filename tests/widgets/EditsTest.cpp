@@ -92,6 +92,27 @@ TEST_F(ReadOnlyField, TheUserCanSelectAndCopy) {
     EXPECT_EQ(QApplication::clipboard()->text(), "FF8000");
 }
 
+TEST_F(ReadOnlyField, WritingTheSameTextAgainKeepsTheSelection) {
+    edit.SetCharCase(ecUpperCase);
+    edit.setSelection(2, 3);
+    edit.SetText("FF8000");
+    EXPECT_EQ(edit.selectedText(), "800");
+    edit.SetText("ff8000");  // the same once the case is applied
+    EXPECT_EQ(edit.selectedText(), "800");
+    edit.SetText("008000");
+    EXPECT_EQ(edit.Text(), "008000");
+    EXPECT_FALSE(edit.hasSelectedText());
+}
+
+TEST_F(ReadOnlyField, TheWindowShowsEachNewTextAsTheFieldDrawnAfresh) {
+    for (const char* text : {"000000", "00B339", "FFFFFF", "FFFFFF", "8040C0"}) {
+        edit.SetText(text);
+        ASSERT_EQ(DifferentPixels(Shown(&edit), Rendered(&edit)), 0) << text;
+    }
+    edit.clearFocus();
+    EXPECT_EQ(DifferentPixels(Shown(&edit), Rendered(&edit)), 0);
+}
+
 TEST_F(ReadOnlyField, KeepsTheStoredLook) {
     EXPECT_TRUE(edit.hasFrame());
     EXPECT_EQ(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);

@@ -1,4 +1,5 @@
 #include <QFontMetrics>
+#include <QLabel>
 
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Fonts.h"
@@ -81,6 +82,68 @@ TEST_F(SampleTest, ThePanelHasALoweredOnePixelBevel) {
     EXPECT_NE(shot.pixelColor(0, 20), QColor(Qt::white));  // the shadowed left edge
     EXPECT_EQ(shot.pixelColor(1, 20), QColor(Qt::white));
 }
+
+TEST_F(SampleTest, TheWindowShowsEachNewColourAsTheLabelDrawnAfresh) {
+    for (const TColor colour : {RGBToColor(255, 0, 0), RGBToColor(0, 128, 255), RGBToColor(0, 128, 255), clBlack}) {
+        label->SetFontColor(colour);
+        ASSERT_EQ(DifferentPixels(Shown(label), Rendered(label)), 0) << colour;
+    }
+}
+
+// A caption drawn by TLabel and by a plain QLabel with the same settings and
+// the same text colour: the same pixels.
+struct CaptionCase {
+    const char* caption;
+    const char* face;
+    int height;
+    bool bold;
+    Qt::Alignment alignment;
+    QSize size;
+};
+
+class CaptionLikeQLabel : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionLikeQLabel, SamePixels) {
+    const CaptionCase& c = GetParam();
+    const QFont font = MakeFont(QString::fromUtf8(c.face), c.height, c.bold);
+    const QColor colour(20, 90, 200);
+    TLabel mine;
+    mine.setFont(font);
+    mine.SetAutoSize(false);
+    mine.setAlignment(c.alignment);
+    mine.SetCaption(QString::fromUtf8(c.caption));
+    mine.SetFontColor(FromQColor(colour));
+    mine.resize(c.size);
+    QLabel plain;
+    plain.setFont(font);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAutoFillBackground(true);
+    plain.setMargin(0);
+    plain.setIndent(0);
+    plain.setAlignment(c.alignment);
+    plain.setText(QString::fromUtf8(c.caption));
+    QPalette p = plain.palette();
+    p.setColor(QPalette::WindowText, colour);
+    plain.setPalette(p);
+    plain.resize(c.size);
+    const QImage shot = Rendered(&mine);
+    EXPECT_EQ(DifferentPixels(shot, Rendered(&plain)), 0);
+    QImage background(c.size, QImage::Format_RGB32);
+    background.fill(mine.palette().color(QPalette::Window));
+    EXPECT_GT(DifferentPixels(shot, background), 0);  // the caption is there
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionLikeQLabel, ::testing::Values(
+    CaptionCase{"Text Color", "Arial", -21, true, Qt::AlignHCenter | Qt::AlignTop, {104, 24}},
+    CaptionCase{"Text Color", "Arial", -21, true, Qt::AlignHCenter | Qt::AlignTop, {105, 24}},
+    CaptionCase{"H", "Arial", -16, true, Qt::AlignRight | Qt::AlignTop, {12, 19}},
+    CaptionCase{"RGB", "Arial", -16, true, Qt::AlignLeft | Qt::AlignTop, {36, 19}},
+    CaptionCase{"\u00BA", "Arial", -13, false, Qt::AlignLeft | Qt::AlignTop, {5, 16}},
+    CaptionCase{"Version 2.21", "Arial", -12, false, Qt::AlignLeft | Qt::AlignTop, {69, 15}},
+    CaptionCase{"\u8A2D\u5B9A abc", "IPAPGothic", -12, false, Qt::AlignHCenter | Qt::AlignTop, {77, 15}},
+    CaptionCase{"Two\nlines", "Arial", -12, false, Qt::AlignLeft | Qt::AlignTop, {60, 30}},
+    CaptionCase{" spaced ", "Arial", -12, false, Qt::AlignRight | Qt::AlignTop, {60, 15}},
+    CaptionCase{"Middle", "Arial", -12, false, Qt::AlignHCenter | Qt::AlignVCenter, {60, 30}}));
 
 struct SizeCase {
     TAlignment alignment;

@@ -1,9 +1,12 @@
 #pragma once
-// Helpers of the control tests: counting events and showing a widget.
+// Helpers of the control tests: counting events, showing a widget and
+// reading back its pixels.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -26,6 +29,30 @@ inline void ShowActive(QWidget* w) {
     w->show();
     QApplication::setActiveWindow(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+// What the window shows of a widget: the pixels the painting of its changes
+// left in the window (read back from the offscreen platform), as opposed to
+// grab(), which paints the widget afresh.
+inline QImage Shown(QWidget* w) {
+    QApplication::processEvents();
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()
+        ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage Rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The number of pixels in which two pictures of one size differ.
+inline int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) n += x.pixel(col, row) != y.pixel(col, row);
+    return n;
 }
 
 inline QString FocusName() {

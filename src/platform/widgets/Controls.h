@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStaticText>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -310,6 +311,11 @@ protected:
 
 private:
     void ApplyImeMode();
+    // The last text written and what the mask made of it, so that the same
+    // text written again is not formatted again.
+    QString FWritten;
+    QString FShown;
+    bool FFormatted = false;
     std::string FEditMask;
     TEditCharCase FCharCase = ecNormal;
     TImeMode FImeMode = imDontCare;
@@ -336,7 +342,9 @@ public:
 // Opaque caption. With AutoSize (default) it takes the size of its caption
 // in its font whenever caption, font or alignment change; a right-justified
 // label keeps its right edge, any other its left edge. SetBounds sets the
-// place and size as given. The background follows the parent's colour.
+// place and size as given. The background follows the parent's colour. The
+// caption is plain text, drawn in the font colour once SetFontColor has set
+// one, in the palette's text colour until then.
 class TLabel : public QLabel, public TControlSettings<TLabel> {
     Q_OBJECT
 public:
@@ -358,12 +366,19 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TAlignment FAlignment = taLeftJustify;
     TColor FFontColor = clWindowText;
+    // The colour the caption is drawn in, once SetFontColor has set one;
+    // until then the caption takes the palette's text colour.
+    QColor FTextColor;
+    // The caption laid out once for its font, drawn again at every paint.
+    QStaticText FLayout;
+    bool FLayoutValid = false;
     bool FAutoSize = true;
     bool FPressed = false;
 };
@@ -393,6 +408,7 @@ protected:
 private:
     QString FCaption;
     TColor FColor = clBtnFace;
+    QColor FShownColor;  // the colour the palette holds for FColor
     bool FPressed = false;
 };
 

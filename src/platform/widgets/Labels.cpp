@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Palette.h"
@@ -48,14 +49,72 @@ void TLabel::AdjustBounds() {
 
 void TLabel::SetFontColor(TColor color) {
     FFontColor = color;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(p);
+    // Kept here and drawn by paintEvent, not put into the palette: a palette
+    // change would go through Qt's whole propagation for every new colour.
+    const QColor shown = ToQColor(color);
+    if (shown == FTextColor) return;
+    FTextColor = shown;
+    update();
 }
 
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) AdjustBounds();
+    if (event->type() == QEvent::FontChange) {
+        FLayoutValid = false;
+        AdjustBounds();
+    }
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    // The caption as QLabel draws plain text (the same place and pixels),
+    // in the label's own colour. The background is already filled.
+    QPainter painter(this);
+    if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
+    const QString caption = text();
+    if (caption.isEmpty()) return;
+
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(FTextColor.isValid() ? FTextColor : option.palette.color(foregroundRole()));
+
+    const bool rightToLeft = caption.isRightToLeft();
+    const int align = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int inset = indent();
+    if (inset < 0 && frameWidth()) inset = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (inset > 0) {
+        if (align & Qt::AlignLeft) r.setLeft(r.left() + inset);
+        if (align & Qt::AlignRight) r.setRight(r.right() - inset);
+        if (align & Qt::AlignTop) r.setTop(r.top() + inset);
+        if (align & Qt::AlignBottom) r.setBottom(r.bottom() - inset);
+    }
+
+    // One line hung from the top, without blanks at its ends and in one
+    // direction, is drawn from the layout kept; anything else is laid out
+    // afresh for each paint.
+    const bool oneLine = (align & Qt::AlignTop) && !rightToLeft && !wordWrap() &&
+                         !caption.front().isSpace() && !caption.back().isSpace() &&
+                         !caption.contains(u'\n') && !caption.contains(u'\t') &&
+                         !caption.contains(QChar::LineSeparator);
+    if (!oneLine) {
+        painter.drawText(r, align | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight)
+                                | (wordWrap() ? Qt::TextWordWrap : 0),
+                         caption);
+        return;
+    }
+    if (!FLayoutValid || FLayout.text() != caption) {
+        FLayout.setTextFormat(Qt::PlainText);
+        FLayout.setText(caption);
+        FLayout.prepare(QTransform(), font());
+        FLayoutValid = true;
+    }
+    const qreal advance = FLayout.size().width();
+    qreal x = r.x();
+    if (align & Qt::AlignRight)
+        x += r.width() - advance;
+    else if (align & Qt::AlignHCenter)
+        x += (r.width() - advance) / 2;
+    painter.drawStaticText(QPointF(x, r.y()), FLayout);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {
@@ -89,8 +148,11 @@ void TPanel::SetCaption(const QString& caption) {
 
 void TPanel::SetColor(TColor color) {
     FColor = color;
+    const QColor shown = ToQColor(color);
+    if (shown == FShownColor) return;
+    FShownColor = shown;
     QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(color));
+    p.setColor(QPalette::Window, shown);
     setPalette(p);  // children that do not set Window themselves follow
 }
 
