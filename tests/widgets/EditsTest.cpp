@@ -1,5 +1,8 @@
 #include <QClipboard>
 #include <QInputMethodQueryEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionFrame>
 
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Palette.h"
@@ -102,6 +105,32 @@ TEST_F(ReadOnlyField, WritingTheSameTextAgainKeepsTheSelection) {
     edit.SetText("008000");
     EXPECT_EQ(edit.Text(), "008000");
     EXPECT_FALSE(edit.hasSelectedText());
+}
+
+TEST_F(ReadOnlyField, TheKeptFrameIsTheStylesFrame) {
+    for (const bool focus : {false, true}) {
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+        option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+        option.state.setFlag(QStyle::State_HasFocus, focus);
+        for (int round = 0; round < 2; ++round) {
+            QImage kept(edit.size(), QImage::Format_RGB32);
+            kept.fill(Qt::magenta);  // the field covers every pixel
+            {
+                QPainter painter(&kept);
+                edit.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &edit);
+            }
+            QImage whole(edit.size(), QImage::Format_RGB32);
+            whole.fill(edit.palette().color(QPalette::Window));
+            {
+                QPainter painter(&whole);
+                qobject_cast<QProxyStyle*>(edit.style())->baseStyle()->drawPrimitive(QStyle::PE_PanelLineEdit,
+                                                                                     &option, &painter, &edit);
+            }
+            ASSERT_EQ(DifferentPixels(kept, whole), 0) << "focus " << focus;
+        }
+    }
 }
 
 TEST_F(ReadOnlyField, TheWindowShowsEachNewTextAsTheFieldDrawnAfresh) {

@@ -1,3 +1,5 @@
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionSlider>
 
 #include "WidgetsTestSupport.h"
@@ -17,6 +19,25 @@ struct Probe : Control {
         return this->style()->subControlRect(cc, &option, sc, this);
     }
 };
+
+// A complex control drawn by the control's style, and drawn whole by the
+// style below it on the parent's colour: the two pictures.
+std::pair<QImage, QImage> DrawnBothWays(QWidget* control, QStyle::ComplexControl cc, const QStyleOptionSlider& option) {
+    QImage kept(control->size(), QImage::Format_RGB32);
+    kept.fill(Qt::magenta);  // the style must cover every pixel
+    {
+        QPainter painter(&kept);
+        control->style()->drawComplexControl(cc, &option, &painter, control);
+    }
+    QImage whole(control->size(), QImage::Format_RGB32);
+    whole.fill(control->palette().color(QPalette::Window));
+    {
+        QPainter painter(&whole);
+        auto* proxy = qobject_cast<QProxyStyle*>(control->style());
+        (proxy ? proxy->baseStyle() : control->style())->drawComplexControl(cc, &option, &painter, control);
+    }
+    return {kept, whole};
+}
 
 // ------------------------------------------------------------------ scroll bar
 
@@ -157,6 +178,32 @@ TEST_F(ScrollBarTest, TheThumbMovesOverTheWholeChannel) {
     EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).right(), channel.right());
 }
 
+TEST_F(ScrollBarTest, KeptPartsGiveThePixelsOfTheWholeDrawing) {
+    struct Look {
+        QStyle::SubControl active;
+        QStyle::State state;
+    };
+    const Look looks[] = {{QStyle::SC_None, {}},
+                          {QStyle::SC_ScrollBarSubLine, QStyle::State_Sunken},
+                          {QStyle::SC_ScrollBarAddLine, QStyle::State_Sunken},
+                          {QStyle::SC_ScrollBarSlider, QStyle::State_Sunken},
+                          {QStyle::SC_ScrollBarSlider, QStyle::State_MouseOver},
+                          {QStyle::SC_ScrollBarAddPage, QStyle::State_MouseOver}};
+    for (const int position : {0, 1, 2, 3, 50, 100, 197, 198, 199, 200})
+        for (const Look& look : looks) {
+            bar.SetPosition(position);
+            QStyleOptionSlider option = bar.Option();
+            option.subControls = QStyle::SC_All;
+            option.activeSubControls = look.active;
+            option.state |= look.state;
+            // Twice: the first drawing fills the kept parts, the second uses them.
+            for (int round = 0; round < 2; ++round) {
+                const auto [kept, whole] = DrawnBothWays(&bar, QStyle::CC_ScrollBar, option);
+                ASSERT_EQ(DifferentPixels(kept, whole), 0) << "position " << position << ", part " << look.active;
+            }
+        }
+}
+
 // ------------------------------------------------------------------- track bar
 
 class TrackBarTest : public ::testing::Test {
@@ -252,6 +299,19 @@ TEST_F(TrackBarTest, EveryDragMovementRaisesAlsoWithoutMoving) {
     QTest::mouseRelease(&track, Qt::LeftButton, {}, grip + QPoint(-10, 0));
     EXPECT_EQ(log.Count(), 4);
     EXPECT_EQ(seen[3], seen[2]);
+}
+
+TEST_F(TrackBarTest, TheKeptChannelIsTheStylesChannel) {
+    for (const bool focus : {false, true}) {
+        QStyleOptionSlider option = track.Option();
+        option.subControls = QStyle::SC_SliderGroove;
+        option.sliderPosition = option.sliderValue = option.minimum;
+        option.state.setFlag(QStyle::State_HasFocus, focus);
+        for (int round = 0; round < 2; ++round) {
+            const auto [kept, whole] = DrawnBothWays(&track, QStyle::CC_Slider, option);
+            ASSERT_EQ(DifferentPixels(kept, whole), 0) << "focus " << focus;
+        }
+    }
 }
 
 TEST_F(TrackBarTest, HasNoTickMarks) {

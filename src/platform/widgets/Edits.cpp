@@ -4,6 +4,7 @@
 #include <QInputMethod>
 
 #include "platform/EditMask.h"
+#include "platform/widgets/ControlStyle.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Palette.h"
 
@@ -26,6 +27,11 @@ void SetRoleColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
 }  // namespace
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
+    // The control style draws the frame from pixels kept for its size and
+    // state, and fills the corners outside the frame in the parent's colour:
+    // the field paints its whole rectangle, so nothing below it is repainted
+    // when its text changes.
+    setStyle(ControlStyle());
     setFrame(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);

@@ -30,6 +30,10 @@ QAbstractSlider::SliderAction KeyAction(const QKeyEvent* event) {
 // ---------------------------------------------------------------------------
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    // The control style draws the channel on the whole rectangle, in the
+    // parent's colour, from pixels kept for its size and state: only the
+    // thumb is drawn afresh, and nothing below the bar is repainted.
+    setStyle(ControlStyle());
     setTickPosition(QSlider::NoTicks);
     setTracking(true);
     setRange(0, 10);
@@ -163,7 +167,8 @@ void TTrackBar::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
-    // The control style gives the thumb its fixed size.
+    // The control style gives the thumb its fixed size and paints the whole
+    // rectangle, so nothing below the bar is repainted when it moves.
     setStyle(ControlStyle());
     setRange(0, 100);
     setSingleStep(1);
