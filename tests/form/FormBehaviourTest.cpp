@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <sys/stat.h>
@@ -36,6 +38,15 @@ struct ModelState {
 };
 
 ModelState Model() { return {ColorModel.R(), ColorModel.G(), ColorModel.B(), ColorModel.H(), ColorModel.S(), ColorModel.V()}; }
+
+// Whether the window shows what a fresh paint of the whole window gives: the
+// painting of each change left nothing stale behind.
+bool ShowsAsPaintedAfresh(QWidget* window) {
+    QApplication::processEvents();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown == fresh;
+}
 
 }  // namespace
 
@@ -132,6 +143,29 @@ private slots:
         QCOMPARE(ColorModel.B(), 16);
         QCOMPARE(Model(), (ModelState{255, 127, 16, 28, 187, 200}));
         QCOMPARE(form->MaskB->Text(), QStringLiteral("   10"));
+    }
+
+    void slidersRepaintEverythingTheyChange() {
+        QTest::keyClick(form->Scroll_S, Qt::Key_End);
+        QTest::keyClick(form->Scroll_V, Qt::Key_End);
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(form->Track_H, Qt::Key_Right);
+            QVERIFY2(ShowsAsPaintedAfresh(form), qPrintable(QString::number(step)));
+        }
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Left}) {
+            QTest::keyClick(form->Scroll_S, key);
+            QVERIFY(ShowsAsPaintedAfresh(form));
+        }
+        ClickTab(form, 1);
+        QVERIFY(ShowsAsPaintedAfresh(form));
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(form->Scroll_R, step < 20 ? Qt::Key_Left : Qt::Key_Right);
+            QVERIFY2(ShowsAsPaintedAfresh(form), qPrintable(QString::number(step)));
+        }
+        // The panel's colour as the edited one.
+        ClickPanelBesideCaption(form);
+        QTest::keyClick(form->Scroll_G, Qt::Key_PageDown);
+        QVERIFY(ShowsAsPaintedAfresh(form));
     }
 
     void lowerCaseActsOnTheCodeFieldAndTheCopyOnly() {

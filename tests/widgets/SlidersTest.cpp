@@ -204,6 +204,16 @@ TEST_F(ScrollBarTest, KeptPartsGiveThePixelsOfTheWholeDrawing) {
         }
 }
 
+TEST_F(ScrollBarTest, TheWindowShowsEveryStepAsTheBarDrawnAfresh) {
+    bar.SetPosition(0);
+    for (int i = 0; i <= 200; ++i) {
+        QTest::keyClick(&bar, i < 200 ? Qt::Key_Right : Qt::Key_Home);
+        ASSERT_EQ(DifferentPixels(Shown(&bar), Rendered(&bar)), 0) << "at " << bar.Position();
+    }
+    QTest::keyClick(&bar, Qt::Key_End);
+    EXPECT_EQ(DifferentPixels(Shown(&bar), Rendered(&bar)), 0);
+}
+
 // ------------------------------------------------------------------- track bar
 
 class TrackBarTest : public ::testing::Test {
@@ -312,6 +322,17 @@ TEST_F(TrackBarTest, TheKeptChannelIsTheStylesChannel) {
             ASSERT_EQ(DifferentPixels(kept, whole), 0) << "focus " << focus;
         }
     }
+}
+
+TEST_F(TrackBarTest, TheWindowShowsEveryStepAsTheBarDrawnAfresh) {
+    track.SetPosition(0);
+    for (int i = 0; i < 360; ++i) {
+        QTest::keyClick(&track, Qt::Key_Right);
+        ASSERT_EQ(DifferentPixels(Shown(&track), Rendered(&track)), 0) << "at " << track.Position();
+    }
+    QTest::keyClick(&track, Qt::Key_Home);
+    EXPECT_EQ(DifferentPixels(Shown(&track), Rendered(&track)), 0);
+    EXPECT_EQ(seen.size(), 722u);  // every step was reported, press and release
 }
 
 TEST_F(TrackBarTest, HasNoTickMarks) {

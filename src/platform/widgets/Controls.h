@@ -246,12 +246,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
     void Notify();
     void FlushActions();
+    QRect ThumbRect() const;
     int FPendingActions = 0;
     bool FMouseAction = false;
+    QRect FPaintedThumb;  // where the last paint put the thumb
 };
 
 // ---------------------------------------------------------------------------
@@ -277,6 +280,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void initStyleOption(QStyleOptionSlider* option) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    // What a new position can change in the picture: the thumb's place,
+    // and whether it stands at either end.
+    struct TThumbLook {
+        QRect thumb;
+        bool atMin = false, atMax = false;
+        bool operator==(const TThumbLook&) const = default;
+    };
+    TThumbLook ThumbLook() const;
+    TThumbLook FPaintedLook;  // as the last paint showed it
 };
 
 // ---------------------------------------------------------------------------

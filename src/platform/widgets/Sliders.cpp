@@ -126,6 +126,19 @@ void TTrackBar::timerEvent(QTimerEvent* event) {
     FlushActions();
 }
 
+QRect TTrackBar::ThumbRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void TTrackBar::sliderChange(SliderChange change) {
+    // A new position that leaves the thumb on the same pixels changes
+    // nothing on the screen: no repaint. (The report is raised all the same.)
+    if (change == SliderValueChange && ThumbRect() == FPaintedThumb) return;
+    QSlider::sliderChange(change);
+}
+
 void TTrackBar::paintEvent(QPaintEvent*) {
     // The channel as the style draws it, and a thumb whose point faces up.
     QPainter painter(this);
@@ -140,6 +153,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
 
     initStyleOption(&option);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    FPaintedThumb = handle;
     const qreal left = handle.left() + 1.5, right = handle.right() - 0.5;
     const qreal top = handle.top() + 0.5, bottom = handle.bottom() - 0.5;
     const qreal mid = (left + right) / 2, shoulder = top + (right - left) / 2;
@@ -200,4 +214,29 @@ void TScrollBar::initStyleOption(QStyleOptionSlider* option) const {
     // The page step is only the step of a page command; the thumb keeps the
     // style's fixed size instead of showing a page proportion.
     option->pageStep = 0;
+}
+
+TScrollBar::TThumbLook TScrollBar::ThumbLook() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    TThumbLook look;
+    look.thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    look.atMin = option.sliderPosition <= option.minimum;
+    look.atMax = option.sliderPosition >= option.maximum;
+    return look;
+}
+
+void TScrollBar::sliderChange(SliderChange change) {
+    // A new position that leaves the thumb on the same pixels changes
+    // nothing on the screen: no repaint. (OnChange is raised all the same.)
+    // A bar that fades in and out shows every move.
+    if (change == SliderValueChange && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) &&
+        ThumbLook() == FPaintedLook)
+        return;
+    QScrollBar::sliderChange(change);
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    FPaintedLook = ThumbLook();
 }
