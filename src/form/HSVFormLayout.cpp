@@ -50,7 +50,14 @@ QString FaceName(TFace face) {
     return FontFaceArial;
 }
 
-void ApplyFont(QWidget* control, const TFontSpec& f) { control->setFont(MakeFont(FaceName(f.face), f.height, f.bold)); }
+void ApplyFont(QWidget* control, const TFontSpec& f) {
+    QFont font = MakeFont(FaceName(f.face), f.height, f.bold);
+    // The fixed-pitch face sets every character in its own cell: the
+    // optional shaping (kerning, ligatures) changes nothing it draws, and the
+    // number fields lay out a new text at every slider step.
+    if (f.face == TFace::Gothic) font.setStyleStrategy(QFont::PreferNoShaping);
+    control->setFont(font);
+}
 
 // Labels size themselves to their captions. The stored size is that size in
 // the stored faces; the substitute faces drawn here are metric-compatible but

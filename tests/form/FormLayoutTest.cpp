@@ -244,6 +244,24 @@ private slots:
         }
     }
 
+    void fixedPitchTextLooksTheSameWithoutOptionalShaping() {
+        // The fixed-pitch face is laid out without the optional shaping; the
+        // texts in it look exactly as with it.
+        form->MaskRGB->SetText(QStringLiteral("8040C0"));
+        for (QWidget* control : std::initializer_list<QWidget*>{form->MaskRGB, form->MaskH, form->MaskS,
+                                                                form->Label_Copyright, form->Edit_URL}) {
+            const QFont fast = control->font();
+            QCOMPARE(fast.styleStrategy() & QFont::PreferNoShaping, QFont::PreferNoShaping);
+            const QImage shot = control->grab().toImage();
+            QFont shaped = fast;
+            shaped.setStyleStrategy(QFont::PreferDefault);
+            control->setFont(shaped);
+            const QImage shapedShot = control->grab().toImage();
+            control->setFont(fast);
+            QVERIFY2(shot == shapedShot, qPrintable(control->objectName()));
+        }
+    }
+
     void hueStripColumns() {
         const QImage strip = form->Image_Hue->grab().toImage();
         QCOMPARE(strip.size(), QSize(200, 5));
