@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -23,9 +24,17 @@ void Step(QWidget* slider, Qt::Key key) {
     QApplication::processEvents();
 }
 
+// The page shown, synchronised and painted before the clock runs: the set-up
+// is no part of a step.
+void ShowPage(int index) {
+    HSVForm->MainPage->setCurrentIndex(index);
+    HSVForm->MainPageChange(HSVForm->MainPage);
+    QApplication::processEvents();
+}
+
 void BM_HueSliderSteps(benchmark::State& state) {
+    ShowPage(0);
     QWidget* slider = HSVForm->Track_H;
-    HSVForm->MainPage->setCurrentIndex(0);
     int direction = 1;
     for (auto _ : state) {
         if (HSVForm->Track_H->Position() >= 360) direction = -1;
@@ -37,8 +46,7 @@ void BM_HueSliderSteps(benchmark::State& state) {
 BENCHMARK(BM_HueSliderSteps)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_RedSliderSteps(benchmark::State& state) {
-    HSVForm->MainPage->setCurrentIndex(1);
-    HSVForm->MainPageChange(HSVForm->MainPage);
+    ShowPage(1);
     QWidget* slider = HSVForm->Scroll_R;
     int direction = 1;
     for (auto _ : state) {
@@ -63,10 +71,14 @@ int main(int argc, char** argv) {
     HSVForm = form;
     form->DoCreate();
     form->Show();
-    QTest::qWaitForWindowExposed(form);
+    if (!QTest::qWaitForWindowExposed(form)) {
+        std::fprintf(stderr, "the window was not exposed\n");
+        return 1;
+    }
     // Full saturation and value, so that every hue step changes the colour.
     form->Scroll_S->SetPosition(200);
     form->Scroll_V->SetPosition(200);
+    QApplication::processEvents();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
