@@ -15,8 +15,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 TApplication* Application = nullptr;
 
@@ -60,9 +64,24 @@ private:
     bool FClosing = false;
 };
 
+// fontconfig reads its configuration files and font caches on first use, some
+// ten milliseconds of work that the first control asking for a font would
+// wait for. This starts it on a thread of its own, to run while Qt connects to
+// the display; Qt's font database then finds the configuration loaded. The
+// thread must be joined before the first font is made. If no thread can be
+// started, Qt loads the configuration itself when the first font is made.
+std::jthread LoadFontConfigurationAhead() {
+    try {
+        return std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
+    std::jthread fontConfig = LoadFontConfigurationAhead();
     FQtApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -72,6 +91,7 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tintora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tintora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintora.ico")));
+    if (fontConfig.joinable()) fontConfig.join();  // before the first font is made
     RegisterFontSubstitutes();
     LoadSystemColors(QApplication::palette());
 

@@ -25,7 +25,8 @@ QString ErrorBoxText(const QString& message);
 class TApplication {
 public:
     // Makes Qt's application (Fusion style, font substitutes, the icon, the
-    // system colours) and routes errors that leave event handlers to
+    // system colours; the font configuration is loaded on a second thread
+    // meanwhile) and routes errors that leave event handlers to
     // ShowException. One per program; sets the global Application.
     TApplication(int& argc, char** argv);
     // Destroys the forms it created, newest first, then Qt's application.
