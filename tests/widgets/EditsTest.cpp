@@ -5,6 +5,7 @@
 #include <QStyleOptionFrame>
 
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/Palette.h"
 
 namespace {
@@ -141,6 +142,152 @@ TEST_F(ReadOnlyField, TheWindowShowsEachNewTextAsTheFieldDrawnAfresh) {
     edit.clearFocus();
     EXPECT_EQ(DifferentPixels(Shown(&edit), Rendered(&edit)), 0);
 }
+
+// A field that records whether its own painting of a still field was used,
+// or paints by QLineEdit only.
+class ProbedField : public TMaskEdit {
+public:
+    bool qtOnly = false;
+    int stillPaints = 0;
+    int qtPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!qtOnly && PaintStill()) {
+            ++stillPaints;
+            return;
+        }
+        ++qtPaints;
+        QLineEdit::paintEvent(event);
+    }
+};
+
+struct StillCase {
+    int pixelSize;
+    QSize size;
+    const char* mask;
+    TEditCharCase charCase;
+};
+
+class StillField : public ::testing::TestWithParam<StillCase> {
+protected:
+    void SetUp() override {
+        const StillCase& c = GetParam();
+        window.resize(200, 80);
+        const QFont font = MakeFont(FontFaceMSGothic, -c.pixelSize, false);
+        for (ProbedField* edit : {&still, &qt}) {
+            edit->setParent(&window);
+            edit->setFont(font);
+            edit->SetFontColor(clBlack);
+            edit->SetEditMask(c.mask);
+            edit->SetCharCase(c.charCase);
+            edit->SetMaxLength(6);
+            edit->SetReadOnly(true);
+            edit->SetTabStop(false);
+            edit->resize(c.size);
+        }
+        qt.qtOnly = true;
+        qt.move(0, 40);
+        ShowActive(&window);
+    }
+    QWidget window;
+    ProbedField still;
+    ProbedField qt;
+};
+
+TEST_P(StillField, PaintsTheSamePixelsAsQLineEdit) {
+    for (const char* text : {"  255", "FF8000", "000.0", "ff8000", "abcdef", "  360", "   FF", "0", "8040C0",
+                             "  0", "037.5", "00B339", "gjpqy_", "MW.,|!"}) {
+        still.SetText(text);
+        qt.SetText(text);
+        still.stillPaints = still.qtPaints = 0;
+        const QImage mine = Rendered(&still);
+        EXPECT_GT(still.stillPaints, 0) << text;
+        EXPECT_EQ(still.qtPaints, 0) << text;
+        const QImage theirs = Rendered(&qt);
+        ASSERT_EQ(DifferentPixels(mine, theirs), 0) << text;
+        // And what the window shows after the change.
+        ASSERT_EQ(DifferentPixels(Shown(&still), theirs), 0) << text;
+    }
+}
+
+TEST_P(StillField, TextIsDrawn) {
+    still.SetText("FF8000");
+    const QImage full = Rendered(&still);
+    still.setText(QString());
+    EXPECT_GT(DifferentPixels(full, Rendered(&still)), 0);
+}
+
+TEST_P(StillField, FocusAndSelectionArePaintedByQLineEdit) {
+    still.SetText("FF8000");
+    qt.SetText("FF8000");
+    still.setFocus();
+    ASSERT_TRUE(still.hasFocus());
+    still.stillPaints = still.qtPaints = 0;
+    QImage mine = Rendered(&still);
+    EXPECT_EQ(still.stillPaints, 0);
+    EXPECT_GT(still.qtPaints, 0);
+    still.clearFocus();
+    ASSERT_FALSE(still.hasFocus());
+    // A selection made without the focus is shown.
+    still.setSelection(1, 3);
+    EXPECT_EQ(still.selectedText(), still.text().mid(1, 3));
+    still.stillPaints = still.qtPaints = 0;
+    mine = Rendered(&still);
+    EXPECT_EQ(still.stillPaints, 0);
+    EXPECT_GT(still.qtPaints, 0);
+    qt.setSelection(1, 3);
+    EXPECT_EQ(DifferentPixels(mine, Rendered(&qt)), 0);
+    still.deselect();
+    still.stillPaints = 0;
+    Rendered(&still);
+    EXPECT_GT(still.stillPaints, 0);
+}
+
+TEST_P(StillField, ATextWiderThanTheFieldIsPaintedByQLineEdit) {
+    still.SetEditMask("");
+    qt.SetEditMask("");
+    still.SetMaxLength(0);
+    qt.SetMaxLength(0);
+    still.SetText("FF8000FF8000");
+    qt.SetText("FF8000FF8000");
+    still.stillPaints = still.qtPaints = 0;
+    const QImage mine = Rendered(&still);
+    EXPECT_EQ(still.stillPaints, 0);
+    EXPECT_GT(still.qtPaints, 0);
+    EXPECT_EQ(DifferentPixels(mine, Rendered(&qt)), 0);
+}
+
+TEST_P(StillField, AnEditableFieldIsPaintedByQLineEdit) {
+    still.SetReadOnly(false);
+    still.SetText("FF8000");
+    still.stillPaints = still.qtPaints = 0;
+    Rendered(&still);
+    EXPECT_EQ(still.stillPaints, 0);
+    EXPECT_GT(still.qtPaints, 0);
+}
+
+TEST_P(StillField, AFontChangeLaysTheTextOutAgain) {
+    for (ProbedField* edit : {&still, &qt}) {
+        edit->SetEditMask("");
+        edit->SetText("255");
+    }
+    Rendered(&still);
+    const QFont other = MakeFont(FontFaceMSGothic, -(GetParam().pixelSize == 12 ? 13 : 12), false);
+    still.setFont(other);
+    qt.setFont(other);
+    still.stillPaints = 0;
+    const QImage mine = Rendered(&still);
+    EXPECT_GT(still.stillPaints, 0);
+    EXPECT_EQ(DifferentPixels(mine, Rendered(&qt)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, StillField, ::testing::Values(
+    StillCase{12, QSize(37, 20), "!aaaaa;1; ", ecNormal},
+    StillCase{13, QSize(53, 21), "!aaaaaa;1;0", ecUpperCase},
+    StillCase{13, QSize(53, 21), "!aaaaaa;1;0", ecLowerCase},
+    StillCase{12, QSize(53, 21), "", ecNormal},
+    StillCase{13, QSize(53, 20), "", ecNormal}));
 
 TEST_F(ReadOnlyField, KeepsTheStoredLook) {
     EXPECT_TRUE(edit.hasFrame());

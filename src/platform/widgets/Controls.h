@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -324,9 +326,19 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // A read-only field without focus or selection is painted here from
+    // texts laid out once: the same pixels as QLineEdit's painting, without
+    // its measuring and shaping at every paint. False when QLineEdit has to
+    // paint (focus, selection, editing, or settings this does not cover).
+    bool PaintStill();
 
 private:
     void ApplyImeMode();
+    struct TLaidText;
+    const TLaidText& LaidText(const QString& text);
+    QHash<QString, std::shared_ptr<const TLaidText>> FLaidTexts;
     // The last text written and what the mask made of it, so that the same
     // text written again is not formatted again.
     QString FWritten;
