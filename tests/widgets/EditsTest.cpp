@@ -244,6 +244,33 @@ TEST_P(StillField, FocusAndSelectionArePaintedByQLineEdit) {
     EXPECT_GT(still.stillPaints, 0);
 }
 
+TEST_P(StillField, ANewBackgroundColourOrTextColourShows) {
+    for (ProbedField* edit : {&still, &qt}) edit->SetText("00B339");
+    Rendered(&still);
+    for (ProbedField* edit : {&still, &qt}) {
+        edit->SetColor(TColor(0x3060C0));
+        edit->SetFontColor(TColor(0x20E0F0));
+    }
+    still.stillPaints = 0;
+    const QImage mine = Rendered(&still);
+    EXPECT_GT(still.stillPaints, 0);
+    EXPECT_EQ(DifferentPixels(mine, Rendered(&qt)), 0);
+    EXPECT_EQ(DifferentPixels(Shown(&still), Rendered(&qt)), 0);
+}
+
+TEST_P(StillField, APatternedBackgroundIsDrawnInPlace) {
+    for (ProbedField* edit : {&still, &qt}) {
+        QPalette p = edit->palette();
+        p.setBrush(QPalette::Base, QBrush(QColor(200, 40, 40), Qt::Dense4Pattern));
+        edit->setPalette(p);
+        edit->SetText("8040C0");
+    }
+    still.stillPaints = 0;
+    const QImage mine = Rendered(&still);
+    EXPECT_GT(still.stillPaints, 0);
+    EXPECT_EQ(DifferentPixels(mine, Rendered(&qt)), 0);
+}
+
 TEST_P(StillField, ATextWiderThanTheFieldIsPaintedByQLineEdit) {
     still.SetEditMask("");
     qt.SetEditMask("");
@@ -256,6 +283,15 @@ TEST_P(StillField, ATextWiderThanTheFieldIsPaintedByQLineEdit) {
     EXPECT_EQ(still.stillPaints, 0);
     EXPECT_GT(still.qtPaints, 0);
     EXPECT_EQ(DifferentPixels(mine, Rendered(&qt)), 0);
+}
+
+TEST_P(StillField, AFieldWithAClearButtonIsPaintedByQLineEdit) {
+    still.setClearButtonEnabled(true);
+    still.SetText("FF8000");
+    still.stillPaints = still.qtPaints = 0;
+    Rendered(&still);
+    EXPECT_EQ(still.stillPaints, 0);
+    EXPECT_GT(still.qtPaints, 0);
 }
 
 TEST_P(StillField, AnEditableFieldIsPaintedByQLineEdit) {

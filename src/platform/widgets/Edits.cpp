@@ -116,14 +116,28 @@ struct TMaskEdit::TLaidText {
     int fontAscent = 0;   // the font's
     int height = 0;       // the text's height, at least the font's: centred in the field
     int widthUsed = 0;    // the line's width and the pixel after it
+    // The finished field showing this text, and the look it was finished in.
+    QImage pixels;
+    TFieldLook look;
 };
 
 namespace {
-// Texts kept per field: a drag over a 0-255 range shows each value once.
-constexpr qsizetype kKeptTexts = 512;
+// Texts kept per field, a few KB each: a drag over a 0-360 range shows each
+// value once.
+constexpr qsizetype kKeptTexts = 400;
+
+// Whether the field can be finished on an opaque image and copied: the
+// corners outside the frame and the inside are solid colours, and the
+// painter only moves what it draws.
+bool Finishable(const QStyleOptionFrame& panel, const QPainter& painter) {
+    const QBrush& behind = panel.palette.window();
+    const QBrush& base = panel.palette.base();
+    return behind.style() == Qt::SolidPattern && behind.isOpaque() && base.style() == Qt::SolidPattern &&
+           base.isOpaque() && painter.transform().type() <= QTransform::TxTranslate;
+}
 }  // namespace
 
-const TMaskEdit::TLaidText& TMaskEdit::LaidText(const QString& text) {
+TMaskEdit::TLaidText& TMaskEdit::LaidText(const QString& text) {
     if (const auto found = FLaidTexts.constFind(text); found != FLaidTexts.cend()) return **found;
     if (FLaidTexts.size() >= kKeptTexts) FLaidTexts.clear();
     auto laid = std::make_shared<TLaidText>();
@@ -160,7 +174,7 @@ bool TMaskEdit::PaintStill() {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    const TLaidText& laid = LaidText(shown);
+    TLaidText& laid = LaidText(shown);
     // QLineEdit keeps two pixels free at the left and right of the line and
     // centres the line's height, rounding down; a text that does not fit
     // scrolls, and is left to it.
@@ -168,12 +182,34 @@ bool TMaskEdit::PaintStill() {
                      contents.width() - 4, laid.height);
     if (laid.widthUsed > line.width()) return false;
 
+    const auto draw = [&](QPainter* painter) {
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, painter, this);
+        painter->setClipRect(contents);
+        painter->setPen(palette().text().color());
+        // The baseline stays where the font's ascent puts it.
+        laid.layout.draw(painter, line.topLeft() - QPoint(0, laid.ascent - laid.fontAscent), {}, contents);
+    };
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setClipRect(contents);
-    painter.setPen(palette().text().color());
-    // The baseline stays where the font's ascent puts it.
-    laid.layout.draw(&painter, line.topLeft() - QPoint(0, laid.ascent - laid.fontAscent), {}, contents);
+    if (!Finishable(panel, painter)) {
+        draw(&painter);
+        return true;
+    }
+    // The glyphs are blended once per text and look; later paints copy the
+    // finished field.
+    const TFieldLook look{size(), painter.device()->devicePixelRatio(), panel.palette.cacheKey(),
+                          static_cast<int>(panel.palette.currentColorGroup()), static_cast<quint64>(panel.state),
+                          panel.lineWidth, static_cast<int>(panel.features)};
+    if (laid.pixels.isNull() || !(laid.look == look)) {
+        QImage pixels(size() * look.ratio, QImage::Format_RGB32);
+        pixels.setDevicePixelRatio(look.ratio);
+        pixels.fill(panel.palette.window().color());
+        QPainter finishing(&pixels);
+        draw(&finishing);
+        finishing.end();
+        laid.pixels = std::move(pixels);
+        laid.look = look;
+    }
+    painter.drawImage(QPoint(0, 0), laid.pixels);
     return true;
 }
 
