@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -326,32 +324,9 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    // A read-only field without focus or selection is painted here from
-    // texts laid out once, and copied from the field finished once per text
-    // and look: the same pixels as QLineEdit's painting, without its
-    // measuring, shaping and glyph blending at every paint. False when
-    // QLineEdit has to paint (focus, selection, editing, or settings this
-    // does not cover).
-    bool PaintStill();
 
 private:
     void ApplyImeMode();
-    // Everything a finished field's pixels depend on besides its text.
-    struct TFieldLook {
-        QSize size;
-        qreal ratio = 1;
-        qint64 palette = 0;
-        int group = 0;
-        quint64 state = 0;
-        int lineWidth = 0;
-        int features = 0;
-        bool operator==(const TFieldLook&) const = default;
-    };
-    struct TLaidText;
-    TLaidText& LaidText(const QString& text);
-    QHash<QString, std::shared_ptr<TLaidText>> FLaidTexts;
     // The last text written and what the mask made of it, so that the same
     // text written again is not formatted again.
     QString FWritten;
