@@ -327,11 +327,6 @@ protected:
 
 private:
     void ApplyImeMode();
-    // The last text written and what the mask made of it, so that the same
-    // text written again is not formatted again.
-    QString FWritten;
-    QString FShown;
-    bool FFormatted = false;
     std::string FEditMask;
     TEditCharCase FCharCase = ecNormal;
     TImeMode FImeMode = imDontCare;

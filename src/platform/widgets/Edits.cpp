@@ -40,17 +40,12 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TMaskEdit::SetEditMask(const std::string& mask) {
     FEditMask = mask;
-    FFormatted = false;
     SetText(text());
 }
 
 void TMaskEdit::SetText(const QString& text) {
-    if (FFormatted && text == FWritten && this->text() == FShown) return;
     const QString shown =
         ApplyCharCase(QString::fromStdString(FormatMaskText(FEditMask, text.toStdString())), FCharCase);
-    FWritten = text;
-    FShown = shown;
-    FFormatted = true;
     // The same text again changes nothing: no new layout, no repaint, and a
     // selection the user made stays.
     if (shown == this->text()) return;
@@ -59,7 +54,6 @@ void TMaskEdit::SetText(const QString& text) {
 
 void TMaskEdit::SetCharCase(TEditCharCase charCase) {
     FCharCase = charCase;
-    FFormatted = false;
     setText(ApplyCharCase(text(), charCase));
 }
 
