@@ -413,6 +413,33 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     return result.entryFound && result.hasValue ? result.value : DefaultAsRead(defaultValue);
 }
 
+bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
+    Location where;
+    if (!Locate(path, where)) return false;
+    struct stat st {};
+    if (::fstatat(where.folder.Get(), where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != ENOENT) return false;
+
+    Location source;
+    Fd in;
+    if (!Locate(from, source) || OpenRegular(source, in, st) != Opened::File ||
+        static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
+        return true;  // nothing to copy
+
+    std::string tempName;
+    Fd temp(CreateTemporary(where, 0666, tempName));
+    if (!temp.Valid()) return false;
+    const bool ok = CopyBytes(in.Get(), temp.Get(), static_cast<std::uint64_t>(st.st_size)) &&
+                    ::fsync(temp.Get()) == 0;
+    if (ok && Rename(where, tempName, false)) {
+        SyncFolder(where);
+        return true;
+    }
+    const bool taken = ok && errno == EEXIST;  // somebody else made it first
+    ::unlinkat(where.folder.Get(), tempName.c_str(), 0);
+    return taken;
+}
+
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
     if (!WriteEdited(FileName(), section, ident, value))

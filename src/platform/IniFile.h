@@ -100,3 +100,10 @@ public:
     void WriteString(const std::string& section, const std::string& ident,
                      const std::string& value) override;
 };
+
+// Makes `path` a copy, byte for byte, of the INI file `from` when no file
+// of that name exists yet; a new file takes the usual permissions. Created
+// whole or not at all, and never over a file that appeared meanwhile.
+// Nothing happens when `from` is no settings file that could be read. False
+// only when the copy could not be made.
+bool CopyIniFileIfMissing(const std::string& from, const std::string& path);
