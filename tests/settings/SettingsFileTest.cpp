@@ -134,7 +134,7 @@ TEST_F(SettingsFileTest, ForeignLinesStay) {
     EXPECT_EQ(ReadBytes(IniPath()),
               "; kept\n"
               "[option]\n"
-              "RGB Hex=1\r\n"  // existed: rewritten in place
+              "rgb hex=1\r\n"  // existed: rewritten in place, spelt as it was
               "Extra=yes\n"
               "Stay on Top=1\r\n"  // new: after the section's last non-blank line
               "RGB LowerCase=0\r\n"
