@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kMaxSymlinkHops = 40;
+constexpr int kMaxReplacedWhileOpening = 100;
 constexpr auto kLockWait = std::chrono::seconds(2);
 constexpr auto kLockPoll = std::chrono::milliseconds(10);
 
@@ -150,16 +151,21 @@ enum class Opened { File, Missing, Refused };
 
 // Opens the located file for reading if it is a regular file, without
 // following a link that appeared after the check and without blocking on
-// anything else; what is opened must be what was checked.
+// anything else; what is opened must be what was checked. A file that
+// another writer replaced in between is looked at again.
 Opened OpenRegular(const Location& where, Fd& file, struct stat& st) {
-    struct stat checked {};
-    if (::fstatat(where.folder.Get(), where.name.c_str(), &checked, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? Opened::Missing : Opened::Refused;
-    if (!S_ISREG(checked.st_mode)) return Opened::Refused;
-    file.Reset(::openat(where.folder.Get(), where.name.c_str(),
-                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.Valid() || ::fstat(file.Get(), &st) != 0 || !SameFile(st, checked)) return Opened::Refused;
-    return Opened::File;
+    for (int attempt = 0; attempt < kMaxReplacedWhileOpening; ++attempt) {
+        struct stat checked {};
+        if (::fstatat(where.folder.Get(), where.name.c_str(), &checked, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? Opened::Missing : Opened::Refused;
+        if (!S_ISREG(checked.st_mode)) return Opened::Refused;
+        file.Reset(::openat(where.folder.Get(), where.name.c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file.Valid() || ::fstat(file.Get(), &st) != 0) return Opened::Refused;
+        if (SameFile(st, checked)) return Opened::File;
+        if (!S_ISREG(st.st_mode)) return Opened::Refused;
+    }
+    return Opened::Refused;
 }
 
 // A file or folder with no write bit for anybody counts as read-only even
