@@ -43,13 +43,22 @@ void ExpectSettings(const TWindowSettings& s, int left, int top, bool stayOnTop,
 
 class SettingsFileTest : public TempFolderTest {};
 
+// The executable's folder comes from the system however long it is; the
+// file is beside it when that folder is writable (the build folder usually
+// is), else in the user's own folder.
 TEST_F(SettingsFileTest, PathIsBesideTheExecutable) {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    const TSettingsEnvironment environment = CurrentSettingsEnvironment();
+    ASSERT_TRUE(environment.ExecutableFolder.has_value());
+    EXPECT_EQ(*environment.ExecutableFolder, exe.parent_path().string() + "/");
     const std::string path = SettingsPath();
-    EXPECT_EQ(std::filesystem::path(path).parent_path(), exe.parent_path());
+    EXPECT_EQ(path, LocateSettings(environment).WritePath);
     EXPECT_EQ(std::filesystem::path(path).filename(), "tintora.ini");
     EXPECT_EQ(path.front(), '/');
     EXPECT_EQ(SettingsPath(), path);
+    if (::access(exe.parent_path().c_str(), W_OK) == 0) {
+        EXPECT_EQ(std::filesystem::path(path).parent_path(), exe.parent_path());
+    }
 }
 
 TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
