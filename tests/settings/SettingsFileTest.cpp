@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +72,21 @@ TEST_F(SettingsFileTest, FirstWriteWithDefaults) {
     WriteSettings(IniPath(), ReadSettings(IniPath()));
     EXPECT_EQ(ReadBytes(IniPath()), kDefaultFile);
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
+}
+
+// A close that changes nothing writes nothing: the same file, unmodified.
+TEST_F(SettingsFileTest, UnchangedWritePassLeavesTheFile) {
+    WriteSettings(IniPath(), TWindowSettings{});
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, IniPath().c_str(), old, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &before), 0);
+    WriteSettings(IniPath(), ReadSettings(IniPath()));
+    struct stat after {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultFile);
 }
 
 TEST_F(SettingsFileTest, FirstWriteWithoutPositionSaving) {
