@@ -30,7 +30,7 @@ THSVForm::THSVForm(QWidget* owner) : TForm(owner) {
 THSVForm::~THSVForm() = default;
 
 void THSVForm::FormCreate(QObject* /*Sender*/) {
-    const TWindowSettings settings = ReadSettings(SettingsPath());
+    const TWindowSettings settings = ReadSettings(SettingsLocation());
     FStayOnTop = settings.StayOnTop;
     FRGBHex = settings.RGBHex;
     FRGBLowerCase = settings.RGBLowerCase;
@@ -62,7 +62,7 @@ void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     settings.RGBLowerCase = FRGBLowerCase;
     settings.SaveWindowPos = FSaveWindowPos;
     // A refused write throws; the close then does not happen.
-    WriteSettings(SettingsPath(), settings);
+    WriteSettings(SettingsLocation(), settings);
 }
 
 void THSVForm::Track_HChange(QObject* /*Sender*/) {

@@ -8,13 +8,19 @@
 #include "platform/ProfileText.h"
 #include "platform/SysUtils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +29,9 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kMaxSymlinkHops = 40;
+constexpr int kMaxReplacedWhileOpening = 100;
+constexpr auto kLockWait = std::chrono::seconds(2);
+constexpr auto kLockPoll = std::chrono::milliseconds(10);
 
 // Owns one file descriptor.
 class Fd {
@@ -33,16 +42,10 @@ public:
     Fd& operator=(const Fd&) = delete;
     int Get() const { return fd_; }
     bool Valid() const { return fd_ >= 0; }
+    void Release() { fd_ = -1; }
     void Reset(int fd = -1) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = fd;
-    }
-    // Closes and reports whether the close went well (it may report a
-    // delayed write error).
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
     }
 
 private:
@@ -69,29 +72,30 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Feeds the whole file to the scanner, or until it has what it needs.
-// False on a read error.
+// False on a read error, or when the file grows past the size of a
+// settings file while it is read.
 bool ScanFile(int fd, profile::Scanner& scanner) {
     std::vector<char> buffer(kBufferSize);
+    std::uint64_t total = 0;
     for (;;) {
         const ssize_t n = ReadSome(fd, buffer.data(), buffer.size());
         if (n < 0) return false;
         if (n == 0) return true;
+        total += static_cast<std::uint64_t>(n);
+        if (total > profile::kMaxFileSize) return false;
         if (!scanner.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return true;
     }
 }
 
-// Copies `count` bytes, or everything up to the end of the file when count
-// is negative, from the current position of `from` to `to`.
-bool CopyBytes(int from, int to, std::int64_t count) {
+// Copies `count` bytes from the current position of `from` to `to`.
+bool CopyBytes(int from, int to, std::uint64_t count) {
     std::vector<char> buffer(kBufferSize);
     while (count != 0) {
-        std::size_t want = buffer.size();
-        if (count > 0 && static_cast<std::uint64_t>(count) < want) want = static_cast<std::size_t>(count);
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
         const ssize_t n = ReadSome(from, buffer.data(), want);
-        if (n < 0) return false;
-        if (n == 0) return count < 0;  // a file that shrank under us is an error
+        if (n <= 0) return false;  // a file that shrank under us is an error
         if (!WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return false;
-        if (count > 0) count -= n;
+        count -= static_cast<std::uint64_t>(n);
     }
     return true;
 }
@@ -103,137 +107,275 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The file a path finally names: symbolic links are followed, so that the
-// link itself stays and its target is written. A dangling link names the
-// file to be created.
-bool ResolveLinks(const std::string& path, std::string& target) {
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file a path names: its folder, held open so that every later step
+// acts in that one folder, and its name there. A symbolic link is followed
+// only when it belongs to us or to root, as the kernel's protected-symlinks
+// rule does, so that nobody else can send a write elsewhere; a dangling
+// link names the file to be created.
+struct Location {
+    Fd folder;  // O_PATH: usable in a folder we may not list
+    std::string name;
+};
+
+bool Locate(const std::string& path, Location& where) {
     std::string current = path;
     for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
+        where.name = NameOf(current);
+        if (where.name.empty() || where.name == "." || where.name == "..") return false;
+        where.folder.Reset(::open(FolderOf(current).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!where.folder.Valid()) return false;
         struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            target = current;
-            return true;
-        }
+        if (::fstatat(where.folder.Get(), where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT;
+        if (!S_ISLNK(st.st_mode)) return true;
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
         std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
-        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return false;
+        const ssize_t n = ::readlinkat(where.folder.Get(), where.name.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return false;
         link.resize(static_cast<std::size_t>(n));
-        current = (!link.empty() && link[0] == '/') ? link : FolderOf(current) + "/" + link;
+        current = link[0] == '/' ? link : FolderOf(current) + "/" + link;
     }
     return false;  // a loop of links
+}
+
+enum class Opened { File, Missing, Refused };
+
+// Opens the located file for reading if it is a regular file, without
+// following a link that appeared after the check and without blocking on
+// anything else; what is opened must be what was checked. A file that
+// another writer replaced in between is looked at again.
+Opened OpenRegular(const Location& where, Fd& file, struct stat& st) {
+    for (int attempt = 0; attempt < kMaxReplacedWhileOpening; ++attempt) {
+        struct stat checked {};
+        if (::fstatat(where.folder.Get(), where.name.c_str(), &checked, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? Opened::Missing : Opened::Refused;
+        if (!S_ISREG(checked.st_mode)) return Opened::Refused;
+        file.Reset(::openat(where.folder.Get(), where.name.c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file.Valid() || ::fstat(file.Get(), &st) != 0) return Opened::Refused;
+        if (SameFile(st, checked)) return Opened::File;
+        if (!S_ISREG(st.st_mode)) return Opened::Refused;
+    }
+    return Opened::Refused;
 }
 
 // A file or folder with no write bit for anybody counts as read-only even
 // for root, who would otherwise write anything: it is what the read-only
 // attribute is elsewhere. Otherwise the system decides.
-bool IsReadOnly(const std::string& path, const struct stat& st) {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+bool IsReadOnly(int folder, const char* name, const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::faccessat(folder, name, W_OK, 0) != 0;
 }
 
-// The advisory lock that serialises the read-modify-rename of writers in one
-// folder. It is taken on the folder itself, which the rename never replaces
-// (a lock on the file would be lost with the old file), and it leaves no
-// lock file behind.
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (!fd_.Valid()) return;
-        while (::flock(fd_.Get(), LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                fd_.Reset();
-                return;
-            }
-        }
+// Every writer of a file holds an advisory lock (flock) on the file it read
+// from until its replacement is renamed into place; the lock works in any
+// folder we may write, listed or not, and leaves no lock file behind. As the
+// rename replaces the locked file, a writer that gets the lock checks that
+// the name still leads to that file, and starts again otherwise. Somebody
+// else holding the lock delays a write by kLockWait at most.
+bool LockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kLockPoll);
     }
-    ~FolderLock() {
-        if (fd_.Valid()) ::flock(fd_.Get(), LOCK_UN);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    bool Locked() const { return fd_.Valid(); }
-    // Makes the rename durable.
-    void SyncFolder() const {
-        if (fd_.Valid()) ::fsync(fd_.Get());
-    }
+}
 
-private:
-    Fd fd_;
-};
+// Temporary files are named ".<file>.<12 hex digits>.tmp" and locked by
+// their writer from creation to rename, so that one left by a killed writer
+// can be told from one in use.
+std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
 
-// A new file beside the target with a name nobody else uses.
-int CreateTemporary(const std::string& folder, const std::string& target, mode_t mode,
-                    std::string& name) {
-    const auto slash = target.rfind('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+bool IsTemporaryOf(const std::string& name, const std::string& candidate) {
+    const std::string prefix = TemporaryPrefix(name);
+    constexpr std::string_view suffix = ".tmp";
+    if (candidate.size() != prefix.size() + 12 + suffix.size()) return false;
+    if (candidate.compare(0, prefix.size(), prefix) != 0) return false;
+    if (candidate.compare(candidate.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < prefix.size() + 12; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(candidate[i]))) return false;
+    return true;
+}
+
+// A new, locked file beside the target with a name nobody else uses.
+int CreateTemporary(const Location& where, mode_t mode, std::string& name) {
     std::random_device seed;
     std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed() ^
                            static_cast<std::uint64_t>(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%012llx",
+        std::snprintf(suffix, sizeof suffix, "%012llx.tmp",
                       static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
-        name = folder + "/." + base + suffix + ".tmp";
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        name = TemporaryPrefix(where.name) + suffix;
+        Fd fd(::openat(where.folder.Get(), name.c_str(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!fd.Valid()) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // A cleaner may have taken it for a stale one before our lock.
+        struct stat st {};
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.Get(), &st) != 0 || st.st_nlink == 0)
+            continue;
+        const int kept = fd.Get();
+        fd.Release();
+        return kept;
     }
     return -1;
 }
 
-// Writes `edit` into the file at `target` by way of a temporary file and a
-// rename. False when the write is refused or fails; the file is then as it
-// was.
-bool WriteEdited(const std::string& target, const std::string& section, const std::string& key,
-                 const std::string& value) {
-    const std::string folder = FolderOf(target);
-    FolderLock lock(folder);  // held until the rename is done
+// Removes the temporary files of this file that no writer holds: those of
+// writers killed before their rename. Needs a folder we may list.
+void RemoveStaleTemporaries(const Location& where) {
+    const int listFd = ::openat(where.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return;
+    DIR* dir = ::fdopendir(listFd);
+    if (dir == nullptr) {
+        ::close(listFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        if (!IsTemporaryOf(where.name, candidate)) continue;
+        Fd fd(::openat(where.folder.Get(), candidate.c_str(),
+                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat held {};
+        struct stat named {};
+        if (fd.Valid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.Get(), &held) == 0 &&
+            S_ISREG(held.st_mode) &&
+            ::fstatat(where.folder.Get(), candidate.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(held, named))
+            ::unlinkat(where.folder.Get(), candidate.c_str(), 0);
+    }
+    ::closedir(dir);
+}
 
-    struct stat folderStat {};
-    if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode) ||
-        IsReadOnly(folder, folderStat))
-        return false;
+// Gives `temp` the name of the settings file: over the file that was read
+// (`replace`), or only where no file has appeared meanwhile.
+bool Rename(const Location& where, const std::string& temp, bool replace) {
+    const int folder = where.folder.Get();
+    if (replace) return ::renameat(folder, temp.c_str(), folder, where.name.c_str()) == 0;
+    if (::renameat2(folder, temp.c_str(), folder, where.name.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without RENAME_NOREPLACE: a link fails as well when
+    // the name is taken.
+    if (::linkat(folder, temp.c_str(), folder, where.name.c_str(), 0) != 0) return false;
+    ::unlinkat(folder, temp.c_str(), 0);
+    return true;
+}
 
-    Fd source(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+// Makes a rename durable, where we may open the folder.
+void SyncFolder(const Location& where) {
+    Fd folder(::openat(where.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Valid()) ::fsync(folder.Get());
+}
+
+enum class Outcome { Written, Unchanged, Retry, Refused };
+
+// One attempt at the write: reads the file (or nothing, when it is
+// missing), and renames the changed text over it.
+Outcome WriteOnce(const Location& where, const std::string& section, const std::string& key,
+                  const std::string& value, std::chrono::steady_clock::time_point deadline) {
+    Fd source;
     struct stat fileStat {};
-    if (source.Valid()) {
-        if (::fstat(source.Get(), &fileStat) != 0 || !S_ISREG(fileStat.st_mode) ||
-            IsReadOnly(target, fileStat))
-            return false;
-    } else if (errno != ENOENT) {
-        return false;
+    const Opened opened = OpenRegular(where, source, fileStat);
+    if (opened == Opened::Refused) return Outcome::Refused;
+    const bool exists = opened == Opened::File;
+    if (exists) {
+        if (IsReadOnly(where.folder.Get(), where.name.c_str(), fileStat) || fileStat.st_size < 0 ||
+            static_cast<std::uint64_t>(fileStat.st_size) > profile::kMaxFileSize)
+            return Outcome::Refused;
+        if (!LockUntil(source.Get(), deadline)) return Outcome::Refused;
+        // Another writer may have replaced the file while we waited.
+        struct stat named {};
+        if (::fstatat(where.folder.Get(), where.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !SameFile(named, fileStat))
+            return Outcome::Retry;
+        if (::fstat(source.Get(), &fileStat) != 0 ||
+            static_cast<std::uint64_t>(fileStat.st_size) > profile::kMaxFileSize)
+            return Outcome::Refused;
     }
 
     profile::Scanner scanner(section, key);
-    if (source.Valid() && !ScanFile(source.Get(), scanner)) return false;
+    if (exists && !ScanFile(source.Get(), scanner)) return Outcome::Refused;
     const profile::Edit edit = profile::PlanWrite(scanner, scanner.Finish(), value);
+    if (edit.none) return Outcome::Unchanged;
+    const std::uint64_t size = exists ? static_cast<std::uint64_t>(fileStat.st_size) : 0;
+    if (edit.to > size || size - (edit.to - edit.from) + edit.text.size() > profile::kMaxFileSize)
+        return Outcome::Refused;
 
     std::string tempName;
-    Fd temp(CreateTemporary(folder, target, source.Valid() ? 0600 : 0666, tempName));
-    if (!temp.Valid()) return false;
+    Fd temp(CreateTemporary(where, exists ? 0600 : 0666, tempName));
+    if (!temp.Valid()) return Outcome::Refused;
 
     bool ok = true;
-    if (source.Valid()) {
+    if (exists) {
         // Keep owner and permission bits; the owner first, as a change of
         // owner clears the set-id bits.
         if (::geteuid() == 0) ok = ::fchown(temp.Get(), fileStat.st_uid, fileStat.st_gid) == 0;
         ok = ok && ::fchmod(temp.Get(), fileStat.st_mode & 07777) == 0;
         ok = ok && ::lseek(source.Get(), 0, SEEK_SET) == 0;
-        ok = ok && CopyBytes(source.Get(), temp.Get(), static_cast<std::int64_t>(edit.from));
+        ok = ok && CopyBytes(source.Get(), temp.Get(), edit.from);
     }
     ok = ok && WriteAll(temp.Get(), edit.text);
-    if (ok && source.Valid()) {
+    if (ok && exists) {
         ok = ::lseek(source.Get(), static_cast<off_t>(edit.to), SEEK_SET) >= 0 &&
-             CopyBytes(source.Get(), temp.Get(), -1);
+             CopyBytes(source.Get(), temp.Get(), size - edit.to);
     }
     ok = ok && ::fsync(temp.Get()) == 0;
-    ok = temp.Close() && ok;
-    ok = ok && ::rename(tempName.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempName.c_str());
-        return false;
+    // Renamed while still locked, so that no cleaner takes it for stale.
+    const bool renamed = ok && Rename(where, tempName, exists);
+    const int renameError = errno;
+    if (!renamed) {
+        ::unlinkat(where.folder.Get(), tempName.c_str(), 0);
+        // A missing file that another writer created meanwhile: read theirs.
+        return ok && !exists && renameError == EEXIST ? Outcome::Retry : Outcome::Refused;
     }
-    lock.SyncFolder();
-    return true;
+    temp.Reset();
+    SyncFolder(where);
+    RemoveStaleTemporaries(where);
+    return Outcome::Written;
+}
+
+// Writes key=value into the file at `path`. False when the write is refused
+// or fails; the file is then as it was.
+bool WriteEdited(const std::string& path, const std::string& section, const std::string& key,
+                 const std::string& value) {
+    Location where;
+    if (!Locate(path, where)) return false;
+    struct stat folderStat {};
+    if (::fstat(where.folder.Get(), &folderStat) != 0 || IsReadOnly(where.folder.Get(), ".", folderStat))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        switch (WriteOnce(where, section, key, value, deadline)) {
+        case Outcome::Written:
+        case Outcome::Unchanged:
+            return true;
+        case Outcome::Refused:
+            return false;
+        case Outcome::Retry:
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            break;
+        }
+    }
+}
+
+// What a read gives when the file has no value: the default without its
+// trailing blanks.
+std::string DefaultAsRead(const std::string& defaultValue) {
+    std::string_view text = defaultValue;
+    while (!text.empty() && profile::IsBlank(text.back())) text.remove_suffix(1);
+    return std::string(text);
 }
 
 }  // namespace
@@ -264,21 +406,48 @@ void TCustomIniFile::WriteBool(const std::string& section, const std::string& id
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    // O_NONBLOCK: a FIFO standing in the file's place must not hang the read.
-    Fd fd(::open(FileName().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!fd.Valid()) return defaultValue;
+    Location where;
+    Fd fd;
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return defaultValue;
+    if (!Locate(FileName(), where) || OpenRegular(where, fd, st) != Opened::File ||
+        static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
+        return DefaultAsRead(defaultValue);
 
     profile::Scanner scanner(section, ident);
-    if (!ScanFile(fd.Get(), scanner)) return defaultValue;
+    if (!ScanFile(fd.Get(), scanner)) return DefaultAsRead(defaultValue);
     const profile::ScanResult& result = scanner.Finish();
-    return result.entryFound ? result.value : defaultValue;
+    return result.entryFound && result.hasValue ? result.value : DefaultAsRead(defaultValue);
+}
+
+bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
+    Location where;
+    if (!Locate(path, where)) return false;
+    struct stat st {};
+    if (::fstatat(where.folder.Get(), where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != ENOENT) return false;
+
+    Location source;
+    Fd in;
+    if (!Locate(from, source) || OpenRegular(source, in, st) != Opened::File ||
+        static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
+        return true;  // nothing to copy
+
+    std::string tempName;
+    Fd temp(CreateTemporary(where, 0666, tempName));
+    if (!temp.Valid()) return false;
+    const bool ok = CopyBytes(in.Get(), temp.Get(), static_cast<std::uint64_t>(st.st_size)) &&
+                    ::fsync(temp.Get()) == 0;
+    if (ok && Rename(where, tempName, false)) {
+        SyncFolder(where);
+        return true;
+    }
+    const bool taken = ok && errno == EEXIST;  // somebody else made it first
+    ::unlinkat(where.folder.Get(), tempName.c_str(), 0);
+    return taken;
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
-    std::string target;
-    if (!ResolveLinks(FileName(), target) || !WriteEdited(target, section, ident, value))
+    if (!WriteEdited(FileName(), section, ident, value))
         throw EIniFileException(FileName() + " に書き込めません");
 }

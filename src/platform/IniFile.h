@@ -14,47 +14,76 @@
 // CR LF, LF or CR alone; written lines end in CR LF. A value is read as at
 // most 2047 characters.
 //
+// Encodings, by the file's first bytes:
+//   EF BB BF (UTF-8 mark)   skipped when reading, kept when writing
+//   FF FE (UTF-16LE mark)   read as UTF-16LE text (values come back in
+//                           UTF-8), written back in UTF-16LE with its mark;
+//                           new lines are UTF-16LE too
+//   anything else           single-byte text as it stands
+//
 // Writing changes one line or adds lines, and every other byte of the file
 // stays as it was (line ends included):
-//   entry exists        its line is rewritten in place as "key=value" CR LF
+//   same value stored   nothing is written at all: the file, its bytes and
+//                       its modification time stay (the stored value, blanks
+//                       around it dropped, equals the value exactly)
+//   entry exists        its line is rewritten in place as "key=value" CR LF,
+//                       the key spelt as it stands in the file
 //   key missing         "key=value" goes after the last non-blank line of the
 //                       section (its header when it has no other line)
 //   section missing     "[Section]" and the entry go at the end of the file,
 //                       no blank line added
 //   file missing        created with the section and the entry
 //   no line end at EOF  the last line gets CR LF before anything is added
+// A written value loses its leading blanks ("  abc  " is stored "abc  ").
 //
 // Cases the format leaves open, decided as the Windows functions do:
-//   value in matching "..." or '...'   read without the quotes
+//   value in matching "..." or '...'   read without the quotes; the 2047
+//                                      characters are counted with the
+//                                      closing quote, before the quotes go
+//                                      (a quoted 2047 reads as 2046)
 //   lines starting with ";" or "#"     ordinary lines, no comments
 //   duplicate sections or keys         the first one is read and written;
 //                                      later ones are never looked at
 //   "[ Option ] tail"                  names "Option"; text after "]" ignored
-//   "[Option" (no "]")                 a header naming "Option"
+//   "[Option" (no "]")                 no header: an ordinary line of the
+//                                      section it stands in
 //   blanks before "[" or a key         ignored
-//   a line without "="                 no entry (kept where it is)
-//   lines before the first header      belong to no section
+//   "key" (no "=")                     the entry with no value: read as the
+//                                      default; a write replaces the line
 //   "Left="                            an empty value (ReadInteger: default)
+//   a default with trailing blanks     read without them ("def  " -> "def")
+//   lines before the first header      belong to no section
 //   NUL bytes, bytes >= 0x80           ordinary characters of a line
 //   names or values with line breaks   written as given (the caller's duty)
 //
 // Bad files: a missing or unreadable file, a directory or any other
-// non-regular file where the file should be, and anything that is no valid
-// text give the default. Reading streams the file with fixed-size buffers,
-// so neither huge files nor endless lines take memory.
+// non-regular file where the file should be, a file larger than 1 MiB
+// (not scanned at all) and anything that is no valid text give the default.
+// Reading streams the file with fixed-size buffers, so neither long lines
+// nor odd files take memory.
 //
 // Writes are atomic: the new text goes to a temporary file in the same
-// folder, is flushed to disk and renamed over the file, so that a crash
-// leaves the old or the new file, never a torn one. The file keeps its
-// permission bits (and owner, when we may set it). A symbolic link is
-// written at its target and stays a link. Each read-modify-rename holds an
-// advisory lock (flock) on the folder, so that two programs writing side
-// by side lose no write.
+// folder (".<name>.<12 hex digits>.tmp"), is flushed to disk and renamed
+// over the file, so that a crash leaves the old or the new file, never a
+// torn one. The file keeps its permission bits (and owner, when we may set
+// it). A symbolic link is followed only when it belongs to this user or to
+// root (the kernel's protected-symlinks rule), and is written at its target
+// and stays a link; the final file is opened without following links and
+// must be the one checked. Each read-modify-rename holds an advisory lock
+// (flock) on the file it read, checked afterwards to be still the file of
+// that name, so that writers side by side lose no write, also in a folder
+// they may not list; a new file is only ever created where none appeared
+// meanwhile. A lock held by anybody else delays a write by 2 s at most. A
+// successful write removes the temporary files of earlier writes of this
+// file that no writer holds any more (those of killed writers), where the
+// folder can be listed.
 //
-// A refused write throws EIniFileException("<path> に書き込めません"). A
-// write is refused when the file or its folder is read-only, when the file is
-// not a regular file, or when any step of the write fails. Read-only means
-// either no write permission bit for anybody (the counterpart of the
+// A refused write throws EIniFileException("<path> に書き込めません") and
+// leaves the file as it was. A write is refused when the file or its folder
+// is read-only, when the file is not a regular file or larger than 1 MiB (or
+// would become so), when a link on the way belongs to somebody else, when
+// the lock stays taken, or when any step of the write fails. Read-only
+// means either no write permission bit for anybody (the counterpart of the
 // read-only attribute, which binds root as well) or no write access for
 // this process (access(W_OK)).
 
@@ -100,3 +129,10 @@ public:
     void WriteString(const std::string& section, const std::string& ident,
                      const std::string& value) override;
 };
+
+// Makes `path` a copy, byte for byte, of the INI file `from` when no file
+// of that name exists yet; a new file takes the usual permissions. Created
+// whole or not at all, and never over a file that appeared meanwhile.
+// Nothing happens when `from` is no settings file that could be read. False
+// only when the copy could not be made.
+bool CopyIniFileIfMissing(const std::string& from, const std::string& path);

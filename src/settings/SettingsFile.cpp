@@ -1,12 +1,14 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/Exception.h"
 #include "platform/IniFile.h"
 
-#include <unistd.h>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
-constexpr const char* kFileName = "tintora.ini";
 constexpr const char* kPositionSection = "Window Position";
 constexpr const char* kOptionSection = "Option";
 
@@ -14,16 +16,19 @@ constexpr const char* kOptionSection = "Option";
 // window that reached past the screen's left or top edge) gives 10.
 int PlacedEdge(int edge) { return edge >= 0 ? edge : 10; }
 
+// Creates the folders of `path` that are missing, each for the user alone.
+void CreateFoldersOf(const std::string& path) {
+    for (auto slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
 }  // namespace
 
-std::string SettingsPath() {
-    std::string exe(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return kFileName;
-    exe.resize(static_cast<std::size_t>(n));
-    // Cut after the last separator, which stays.
-    return exe.substr(0, exe.rfind('/') + 1) + kFileName;
-}
+TSettingsLocation SettingsLocation() { return LocateSettings(CurrentSettingsEnvironment()); }
+
+std::string SettingsPath() { return SettingsLocation().WritePath; }
 
 TWindowSettings ReadSettings(const std::string& path) {
     const TIniFile ini(path);
@@ -40,6 +45,9 @@ TWindowSettings ReadSettings(const std::string& path) {
     return s;
 }
 
+// An empty path names no file: the defaults.
+TWindowSettings ReadSettings(const TSettingsLocation& location) { return ReadSettings(location.ReadPath); }
+
 void WriteSettings(const std::string& path, const TWindowSettings& s) {
     TIniFile ini(path);
     if (s.SaveWindowPos) {
@@ -50,4 +58,14 @@ void WriteSettings(const std::string& path, const TWindowSettings& s) {
     ini.WriteBool(kOptionSection, "RGB Hex", s.RGBHex);
     ini.WriteBool(kOptionSection, "RGB LowerCase", s.RGBLowerCase);
     ini.WriteBool(kOptionSection, "Window Position", s.SaveWindowPos);
+}
+
+void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s) {
+    if (!location.WriteAllowed) throw EIniFileException(location.WritePath + " に書き込めません");
+    if (!location.CopyFrom.empty()) {
+        CreateFoldersOf(location.WritePath);
+        // A copy that fails leaves the write below to fail with the error.
+        CopyIniFileIfMissing(location.CopyFrom, location.WritePath);
+    }
+    WriteSettings(location.WritePath, s);
 }

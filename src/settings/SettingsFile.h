@@ -3,6 +3,8 @@
 // position and its four options, read when the window is created and
 // written whenever it is asked whether it may close.
 
+#include "settings/SettingsLocation.h"
+
 #include <string>
 
 struct TWindowSettings {
@@ -14,16 +16,22 @@ struct TWindowSettings {
     bool SaveWindowPos = true;
 };
 
-// The executable's folder (from /proc/self/exe) and "tintora.ini", worked
-// out afresh on every call.
+// Where the settings are read and written now (SettingsLocation.h),
+// worked out afresh on every call.
+TSettingsLocation SettingsLocation();
+// The file the next write pass writes.
 std::string SettingsPath();
 
 // The read pass. Missing or invalid entries give their defaults; a negative
 // (or missing) position gives 10, any other position is used unchanged.
 TWindowSettings ReadSettings(const std::string& path);
+TWindowSettings ReadSettings(const TSettingsLocation& location);
 
 // The write pass: "Left" and "Top" in "Window Position" when SaveWindowPos is
 // set (the section is left alone otherwise), then the four options in
 // "Option". Throws EIniFileException at the first refused write; what was
 // written before it stays.
 void WriteSettings(const std::string& path, const TWindowSettings& s);
+// The same at the location: a first copy is made before the pass, and a
+// location that allows no write refuses it with the same error.
+void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s);

@@ -5,7 +5,9 @@
 //  - TIniFile reading the text from a file agrees with the scanner;
 //  - a write changes only its one place, and reading afterwards gives the
 //    value written; a second write of a value of equal length rewrites that
-//    same line in place.
+//    same line in place; writing the same value again changes nothing;
+//  - TIniFile writing the file on disk gives the same bytes as the write in
+//    memory, and leaves no other file in the folder.
 
 #include "platform/IniFile.h"
 #include "platform/ProfileText.h"
@@ -15,7 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include <sys/mman.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -53,15 +56,58 @@ profile::ScanResult ScanInPieces(std::string_view text, std::string_view section
     return scanner.Finish();
 }
 
-// TIniFile needs a path: a memory file serves, named through /proc.
-std::string ReadThroughFile(std::string_view text, const std::string& section,
-                            const std::string& key, const std::string& fallback) {
-    static const int fd = memfd_create("fuzz-ini", 0);
+// The settings file of every run, alone in a folder of its own; in memory
+// where the system offers it, as every write flushes to disk.
+const std::string& FilePath() {
+    static const std::string path = [] {
+        std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz-ini-XXXXXX" : "/tmp/fuzz-ini-XXXXXX";
+        Check(mkdtemp(folder.data()) != nullptr);
+        static std::string made;
+        made = folder;
+        std::atexit([] {
+            unlink((made + "/fuzz.ini").c_str());
+            rmdir(made.c_str());
+        });
+        return folder + "/fuzz.ini";
+    }();
+    return path;
+}
+
+void PutFile(std::string_view text) {
+    const int fd = open(FilePath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     Check(fd >= 0);
-    Check(ftruncate(fd, 0) == 0);
-    Check(pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()));
-    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    return TIniFile(path).ReadString(section, key, fallback);
+    Check(write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()));
+    Check(close(fd) == 0);
+}
+
+std::string GetFile() {
+    std::string bytes;
+    const int fd = open(FilePath().c_str(), O_RDONLY);
+    Check(fd >= 0);
+    char buffer[8192];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+    Check(n == 0 && close(fd) == 0);
+    return bytes;
+}
+
+int FilesInFolder() {
+    const std::string& path = FilePath();
+    DIR* dir = opendir(path.substr(0, path.rfind('/')).c_str());
+    Check(dir != nullptr);
+    int count = 0;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") ++count;
+    }
+    closedir(dir);
+    return count;
+}
+
+// The line end a write adds, in the file's encoding.
+std::string_view LineEnd(const profile::ScanResult& result) {
+    using namespace std::string_view_literals;
+    return result.encoding == profile::Encoding::Utf16Le ? "\r\0\n\0"sv : "\r\n"sv;
 }
 
 }  // namespace
@@ -80,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string fallback("\x01none", 5);
-    Check(ReadThroughFile(text, section, key, fallback) == (whole.entryFound ? whole.value : fallback));
+    PutFile(text);
+    Check(TIniFile(FilePath()).ReadString(section, key, fallback) ==
+          (whole.entryFound && whole.hasValue ? whole.value : fallback));
 
     // Write, and check that nothing else moved.
     profile::Scanner scanner(section, key);
@@ -93,12 +141,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::string_view(written).substr(edit.from + edit.text.size()) == text.substr(edit.to));
 
     const profile::ScanResult after = profile::Scan(written, section, key);
-    Check(after.entryFound && after.value == "v1");
-    Check(written.compare(after.entryEnd - 2, 2, "\r\n") == 0);
+    Check(after.entryFound && after.hasValue && after.value == "v1");
+    if (!edit.none) {
+        const std::string_view lineEnd = LineEnd(after);
+        Check(written.compare(after.entryEnd - lineEnd.size(), lineEnd.size(), lineEnd) == 0);
+    }
+    Check(profile::ApplyWrite(written, section, key, " v1") == written);
 
     const std::string again = profile::ApplyWrite(written, section, key, "v2");
     Check(again.size() == written.size());
     const profile::ScanResult last = profile::Scan(again, section, key);
     Check(last.entryFound && last.value == "v2" && last.entryStart == after.entryStart);
+
+    // The same write on disk.
+    TIniFile(FilePath()).WriteString(section, key, "v1");
+    Check(GetFile() == written);
+    Check(FilesInFolder() == 1);
     return 0;
 }

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -41,16 +40,6 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
     return bytes;
 }
 
-// Writes `count` copies of `chunk`, then `tail`, without holding it all.
-void WriteRepeated(const std::string& path, const std::string& chunk, std::size_t count,
-                   const std::string& tail) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(std::fwrite(chunk.data(), 1, chunk.size(), f), chunk.size());
-    ASSERT_EQ(std::fwrite(tail.data(), 1, tail.size(), f), tail.size());
-    ASSERT_EQ(std::fclose(f), 0);
-}
-
 class BadInputTest : public TempFolderTest {};
 
 TEST_F(BadInputTest, GarbageGivesDefaults) {
@@ -66,7 +55,9 @@ TEST_F(BadInputTest, GarbageGivesDefaults) {
          "[Window\0Position]\r\nLeft=1\r\n[Option]\r\nStay on Top\0=0\r\nRGB Hex=0\0\r\n"s},
         {"invalid UTF-8", "\xff\xfe\xc3\x28[\xe0\x80\x80]\r\n[Option]\r\nRGB LowerCase=\xc3\x28\r\n"
                           "Stay on Top=\xa0\xa1\r\n"},
-        {"UTF-16 text", "\xff\xfe[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000\0"s},
+        {"UTF-16 text without its mark", "[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000\0"s},
+        {"UTF-16 big-endian", "\xfe\xff\0[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000"s},
+        {"UTF-16LE garbage", "\xff\xfe" + RandomBytes(1 << 16, 6)},
         {"only line ends", std::string(50000, '\r') + std::string(50000, '\n')},
         {"only brackets", std::string(100000, '[')},
         {"only equals signs", "[Option]\r\n" + std::string(100000, '=')},
@@ -89,8 +80,9 @@ TEST_F(BadInputTest, ValidEntriesAmidGarbage) {
     EXPECT_EQ(s.Top, 30);
 }
 
-TEST_F(BadInputTest, TenMillionCharacterLines) {
-    const std::size_t n = 10'000'000;
+// Lines nearly as long as a settings file may be.
+TEST_F(BadInputTest, MillionCharacterLines) {
+    const std::size_t n = 1'000'000;
     const struct {
         const char* what;
         std::string file;
@@ -115,37 +107,42 @@ TEST_F(BadInputTest, TenMillionCharacterLines) {
     }
 }
 
-// 100 MB of junk ahead of the entries: read in a few seconds, and a write
-// adds its line at the end without touching the rest.
-TEST_F(BadInputTest, HundredMegabyteFile) {
-    std::string chunk = RandomBytes(1 << 20, 5);
-    for (char& c : chunk)
-        if (c == '[') c = '(';  // no headers in the junk
-    const std::string tail = "\r\n[Option]\r\nRGB Hex=0\r\n";
-    const std::string added = "RGB LowerCase=1\r\n";
-    WriteRepeated(IniPath(), chunk, 100, tail);
-    const auto start = std::chrono::steady_clock::now();
-    const TWindowSettings s = ReadSettings(IniPath());
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_FALSE(s.RGBHex);
-    EXPECT_EQ(s.Left, 10);
-    EXPECT_LT(seconds, 30.0);
-
-    TIniFile(IniPath()).WriteBool("Option", "RGB LowerCase", true);
-    struct stat st {};
-    ASSERT_EQ(::stat(IniPath().c_str(), &st), 0);
-    EXPECT_EQ(static_cast<std::size_t>(st.st_size), 100 * chunk.size() + tail.size() + added.size());
-    FILE* f = std::fopen(IniPath().c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    std::string head(1 << 20, '\0');
-    ASSERT_EQ(std::fread(head.data(), 1, head.size(), f), head.size());
-    std::fseek(f, -static_cast<long>(tail.size() + added.size() + 1), SEEK_END);
-    char end[64] = {};
-    const std::size_t n = std::fread(end, 1, sizeof end, f);
-    std::fclose(f);
-    EXPECT_TRUE(head == chunk);
-    EXPECT_EQ(std::string(end, n), chunk.back() + tail + added);
+// A settings file is small: a larger file is not scanned (an entry at its
+// start is not seen), no write is made to it and it stays as it is. A write
+// that would make a file larger is refused as well.
+TEST_F(BadInputTest, FilesLargerThanOneMebibyte) {
+    const std::string head = "[Option]\r\nRGB Hex=0\r\n";
+    const std::string filler = "; " + std::string(98, 'x') + "\r\n";
+    const struct {
+        const char* what;
+        std::size_t size;  // head, filler lines, padding
+        bool isSettingsFile;
+        const char* value;  // written to "RGB Hex"
+    } cases[] = {
+        {"just below the limit", (1u << 20) - 10, true, "1"},
+        {"at the limit", 1u << 20, true, "1"},
+        {"one byte more", (1u << 20) + 1, false, "1"},
+        {"ten megabytes", 10u << 20, false, "1"},
+        {"a write that would cross the limit", (1u << 20) - 10, true, "1234567890123"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = head;
+        while (text.size() + filler.size() <= c.size) text += filler;
+        text += std::string(c.size - text.size(), 'x');
+        WriteBytes(IniPath(), text);
+        EXPECT_EQ(ReadSettings(IniPath()).RGBHex, !c.isSettingsFile);
+        const bool fits = c.isSettingsFile && std::string(c.value).size() <= 10;
+        TIniFile ini(IniPath());
+        if (fits) {
+            ini.WriteString("Option", "RGB Hex", c.value);
+            EXPECT_EQ(ini.ReadString("Option", "RGB Hex", ""), c.value);
+        } else {
+            EXPECT_THROW(ini.WriteString("Option", "RGB Hex", c.value), EIniFileException);
+            EXPECT_TRUE(ReadBytes(IniPath()) == text) << "the file is left as it is";
+        }
+        EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+    }
 }
 
 TEST_F(BadInputTest, DirectoryInTheFilesPlace) {

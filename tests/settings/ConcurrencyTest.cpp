@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include <string>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +92,63 @@ TEST_F(ConcurrencyTest, TwoWritersLoseNothing) {
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(count, expected.size());
     EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+}
+
+// Four writers adding entries of their own, in a folder they may list and
+// in one they may only write (0733, where no lock on the folder can be
+// had): every entry of every writer is there at the end. As root the
+// writers run as "nobody", so that 0733 binds them.
+TEST_F(ConcurrencyTest, FourWritersLoseNoEntry) {
+    constexpr int kWriters = 4;
+    constexpr int kEntries = 60;
+    const passwd* nobody = ::getpwnam("nobody");
+    for (const unsigned mode : {0777u, 0733u}) {
+        SCOPED_TRACE(mode);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(::chmod(folder_.c_str(), mode), 0);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        std::vector<pid_t> children;
+        for (int w = 0; w < kWriters; ++w) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(pipeFds[1]);
+                ::alarm(120);
+                if (::geteuid() == 0 && (nobody == nullptr || ::setgroups(0, nullptr) != 0 ||
+                                         ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
+                    ::_exit(30);
+                char go = 0;
+                if (::read(pipeFds[0], &go, 1) != 1) ::_exit(20);
+                try {
+                    TIniFile ini(IniPath());
+                    for (int e = 0; e < kEntries; ++e) ini.WriteInteger("S", "w" + std::to_string(w) + "e" + std::to_string(e), e);
+                } catch (...) {
+                    ::_exit(21);
+                }
+                ::_exit(0);
+            }
+            children.push_back(child);
+        }
+        ::close(pipeFds[0]);
+        ASSERT_EQ(::write(pipeFds[1], "gggg", kWriters), kWriters);
+        ::close(pipeFds[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        ::chmod(folder_.c_str(), 0700);
+        const TIniFile ini(IniPath());
+        int missing = 0;
+        for (int w = 0; w < kWriters; ++w)
+            for (int e = 0; e < kEntries; ++e)
+                if (ini.ReadInteger("S", "w" + std::to_string(w) + "e" + std::to_string(e), -1) != e) ++missing;
+        EXPECT_EQ(missing, 0);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+    }
 }
 
 }  // namespace

@@ -16,6 +16,17 @@ using namespace std::string_literals;
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
 
+// UTF-16LE of ASCII text, without and with the byte order mark.
+std::string Utf16Body(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+std::string Utf16(const std::string& ascii) { return "\xFF\xFE" + Utf16Body(ascii); }
+
 struct ReadCase {
     const char* what;
     std::string file;
@@ -56,10 +67,14 @@ const ReadCase kReadCases[] = {
     {"blanks inside brackets", "[ Option ]\r\nkey=v\r\n", "Option", "key", "v"},
     {"text after the bracket", "[Option] trailing ] text\r\nkey=v\r\n", "Option", "key", "v"},
     {"blanks before the header", "  [Option]\r\nkey=v\r\n", "Option", "key", "v"},
-    {"header without closing bracket", "[Option\r\nkey=v\r\n", "Option", "key", "v"},
+    {"\"[\" without \"]\" is no header", "[Option\r\nkey=v\r\n", "Option", "key", "DEF"},
+    {"\"[\" without \"]\" is a line of its section", "[s]\r\n[t\r\nx=2\r\n", "s", "x", "2"},
+    {"\"[\" without \"]\" read as a key", "[s]\r\n[t=3\r\n", "s", "[t", "3"},
     {"another section ends it", "[Option]\r\n[Next]\r\nkey=v\r\n", "Option", "key", "DEF"},
-    {"line without = is no entry", "[Option]\r\nkey\r\nkey=v\r\n", "Option", "key", "v"},
-    {"line without = alone", "[Option]\r\nkey\r\n", "Option", "key", "DEF"},
+    {"key without = is the entry, with no value", "[Option]\r\nkey\r\nkey=v\r\n", "Option", "key",
+     "DEF"},
+    {"key without = alone", "[Option]\r\n  KEY  \r\n", "Option", "key", "DEF"},
+    {"other text without = is no entry", "[Option]\r\nkey x\r\nkey=v\r\n", "Option", "key", "v"},
     {"entries before any header", "key=v\r\n[Option]\r\n", "Option", "key", "DEF"},
     {"empty key", "[Option]\r\n=v\r\n", "Option", "", "v"},
     {"LF line ends", "[A]\nx=1\n[Option]\nkey=v\nz=3\n", "Option", "key", "v"},
@@ -74,6 +89,22 @@ const ReadCase kReadCases[] = {
     {"bytes above 0x7f", "[Option]\r\n\xe9\xff=\x80\xc3(\r\nkey=\xff\xfe\r\n", "Option", "key",
      "\xff\xfe"},
     {"ASCII case only", "[Option]\r\n\xc3\x89=v\r\n", "Option", "\xc3\xa9", "DEF"},
+    // Byte order marks.
+    {"UTF-8 mark skipped", "\xEF\xBB\xBF[Window Position]\r\nLeft=300\r\n", "Window Position", "Left",
+     "300"},
+    {"UTF-8 mark alone", "\xEF\xBB\xBF", "S", "k", "DEF"},
+    {"UTF-8 mark only at the start", "[S]\r\n\xEF\xBB\xBFk=1\r\n", "S", "\xEF\xBB\xBFk", "1"},
+    {"part of a mark is text", "\xEF\xBB[S]\r\nk=1\r\n", "S", "k", "DEF"},
+    {"UTF-16LE with its mark", Utf16("[Option]\r\nRGB Hex=0\r\n"), "Option", "RGB Hex", "0"},
+    {"UTF-16LE, names in other case", Utf16("[OPTION]\nrgb hex = 7 \n"), "Option", "RGB Hex", "7"},
+    {"UTF-16LE value beyond ASCII read as UTF-8",
+     Utf16("[S]\r\nk=") + "\xE9\x00\xAC\x20\x3D\xD8\x00\xDE"s + Utf16Body("\r\n"), "S", "k",
+     "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+    {"UTF-16LE lone surrogate", Utf16("[S]\r\nk=") + "\x00\xD8"s + Utf16Body("x\r\n"), "S", "k",
+     "\xEF\xBF\xBDx"},
+    {"UTF-16LE half a unit at the end", Utf16("[S]\r\nk=1") + "x", "S", "k", "1\xEF\xBF\xBD"},
+    {"UTF-16 without its mark is single-byte text", Utf16Body("[S]\r\nk=1\r\n"), "S", "k", "DEF"},
+    {"UTF-16BE is single-byte text", "\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0001"s, "S", "k", "DEF"},
 };
 
 class IniFileReadTest : public TempFolderTest {};
@@ -96,7 +127,8 @@ TEST_F(IniFileReadTest, MissingFileGivesDefaults) {
     EXPECT_FALSE(testsupport::Exists(IniPath())) << "reading creates nothing";
 }
 
-// A value is read as at most 2047 characters, quotes removed first.
+// A value is read as at most 2047 characters; for a quoted value they are
+// counted with its closing quote, before the quotes are removed.
 TEST_F(IniFileReadTest, LongValuesAreCut) {
     const std::string v2047(2047, 'a');
     const std::string v2048 = v2047 + "b";
@@ -106,7 +138,8 @@ TEST_F(IniFileReadTest, LongValuesAreCut) {
     } cases[] = {
         {v2047, v2047},
         {v2048, v2047},
-        {"\"" + v2047 + "\"", v2047},
+        {"\"" + v2047.substr(1) + "\"", v2047.substr(1)},
+        {"\"" + v2047 + "\"", v2047.substr(1)},
         {"\"" + v2048 + "\"", v2047},
         {"'" + std::string(5000, 'q') + "'", std::string(2047, 'q')},
         {"a" + std::string(3000, ' ') + "b", "a" + std::string(2046, ' ')},
@@ -163,6 +196,16 @@ TEST_F(IniFileReadTest, FlagValues) {
         EXPECT_EQ(ini.ReadBool("S", "flag", true), c.withDefaultOn);
         EXPECT_EQ(ini.ReadBool("S", "flag", false), c.withDefaultOff);
     }
+}
+
+// The default comes back without its trailing blanks; its leading ones stay.
+TEST_F(IniFileReadTest, DefaultLosesItsTrailingBlanks) {
+    WriteBytes(IniPath(), "[S]\r\nk\r\n");
+    const TIniFile ini(IniPath());
+    EXPECT_EQ(ini.ReadString("S", "missing", "def  \t "), "def");
+    EXPECT_EQ(ini.ReadString("S", "k", " def "), " def") << "a key without a value";
+    EXPECT_EQ(ini.ReadString("T", "k", "   "), "");
+    EXPECT_EQ(TIniFile(Path("none.ini")).ReadString("S", "k", "x y  "), "x y");
 }
 
 // Nothing is cached: every read sees the file as it is at that moment.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,25 @@ using testsupport::ModeBits;
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
+
+// UTF-16LE of ASCII text, without and with the byte order mark.
+std::string Utf16Body(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+std::string Utf16(const std::string& ascii) { return "\xFF\xFE" + Utf16Body(ascii); }
+
+// What reading gives back after writing `value`: it is stored without its
+// leading blanks and read without its trailing ones.
+std::string ReadBack(std::string value) {
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t") + 1);
+    return value;
+}
 
 struct WriteCase {
     const char* what;
@@ -38,9 +58,34 @@ const WriteCase kWriteCases[] = {
     {"empty file", "", "Option", "k", "1", "[Option]\r\nk=1\r\n"},
     {"entry rewritten in place", "[S]\r\na=1\r\nk=old\r\nz=3\r\n", "S", "k", "new",
      "[S]\r\na=1\r\nk=new\r\nz=3\r\n"},
-    {"entry rewritten as key=value", "[S]\r\n  K \t=  old  \r\nz=3\r\n", "S", "k", "7",
-     "[S]\r\nk=7\r\nz=3\r\n"},
-    {"section found in other case", "[s]\nk=1\n", "S", "K", "2", "[s]\nK=2\r\n"},
+    {"entry rewritten as key=value, the key spelt as in the file", "[S]\r\n  K \t=  old  \r\nz=3\r\n",
+     "S", "k", "7", "[S]\r\nK=7\r\nz=3\r\n"},
+    {"key spelling kept", "[Option]\r\nStay ON Top=0\r\n", "Option", "Stay on Top", "1",
+     "[Option]\r\nStay ON Top=1\r\n"},
+    {"section found in other case", "[s]\nk=1\n", "S", "K", "2", "[s]\nk=2\r\n"},
+    {"equal value: nothing written, blanks kept", "[S]\r\n  k =  1 \n", "S", "K", "1",
+     "[S]\r\n  k =  1 \n"},
+    {"equal value counts quotes", "[S]\r\nk=\"1\"\r\n", "S", "k", "1", "[S]\r\nk=1\r\n"},
+    {"value equal but for letter case is written", "[S]\r\nk=abc\r\n", "S", "k", "ABC",
+     "[S]\r\nk=ABC\r\n"},
+    {"key without = replaced in place", "[S]\r\nk\r\nz=1\r\n", "S", "k", "5", "[S]\r\nk=5\r\nz=1\r\n"},
+    {"\"[\" without \"]\" is a line of its section", "[s]\r\n[t\r\nx=2\r\n", "s", "k", "v",
+     "[s]\r\n[t\r\nx=2\r\nk=v\r\n"},
+    {"\"[\" without \"]\" before the first header", "[t\r\n", "s", "k", "v", "[t\r\n[s]\r\nk=v\r\n"},
+    {"leading blanks of the value dropped", "", "S", "k", " \t abc  ", "[S]\r\nk=abc  \r\n"},
+    {"UTF-8 mark kept", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "2", "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
+    {"UTF-8 mark, new section", "\xEF\xBB\xBF", "S", "k", "v", "\xEF\xBB\xBF[S]\r\nk=v\r\n"},
+    {"UTF-8 mark, new entry at the top", "\xEF\xBB\xBF[S]", "S", "k", "v", "\xEF\xBB\xBF[S]\r\nk=v\r\n"},
+    {"UTF-16LE entry rewritten", Utf16("[S]\r\nk=1\r\nz=2\n"), "S", "k", "2",
+     Utf16("[S]\r\nk=2\r\nz=2\n")},
+    {"UTF-16LE new entry", Utf16("[S]\r\na=1\r\n[T]\r\n"), "S", "k", "v",
+     Utf16("[S]\r\na=1\r\nk=v\r\n[T]\r\n")},
+    {"UTF-16LE new section", Utf16("[T]\r\nb=2"), "S", "k", "v", Utf16("[T]\r\nb=2\r\n[S]\r\nk=v\r\n")},
+    {"UTF-16LE mark alone", "\xFF\xFE", "S", "k", "v", Utf16("[S]\r\nk=v\r\n")},
+    {"UTF-16LE value beyond ASCII", Utf16("[S]\r\n"), "S", "k", "\xC3\xA9\xF0\x9F\x98\x80",
+     Utf16("[S]\r\nk=") + "\xE9\x00\x3D\xD8\x00\xDE"s + Utf16Body("\r\n")},
+    {"UTF-16LE half a unit at the end completed", Utf16("[T]") + "x", "S", "k", "v",
+     Utf16("[T]") + "x\0"s + Utf16Body("\r\n[S]\r\nk=v\r\n")},
     {"untouched LF lines keep their line ends", "[A]\nx=1\n[S]\nk=1\ny=2\n", "S", "k", "5",
      "[A]\nx=1\n[S]\nk=5\r\ny=2\n"},
     {"untouched CR lines keep their line ends", "[S]\rk=1\ry=2\r", "S", "y", "5",
@@ -93,7 +138,7 @@ TEST_F(IniFileWriteTest, TextForm) {
         TIniFile ini(IniPath());
         ini.WriteString(c.section, c.key, c.value);
         EXPECT_EQ(ReadBytes(IniPath()), c.after);
-        EXPECT_EQ(ini.ReadString(c.section, c.key, "DEF"), c.value);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "DEF"), ReadBack(c.value));
         EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"}) << "no temporary file left";
     }
 }
@@ -131,6 +176,24 @@ TEST_F(IniFileWriteTest, PermissionBitsAreKept) {
         ::chmod(IniPath().c_str(), 0600);
         EXPECT_EQ(ReadBytes(IniPath()), "[S]\r\nk=2\r\n");
     }
+}
+
+// A value equal to the stored one leaves the file alone: the same file,
+// every byte and its modification time.
+TEST_F(IniFileWriteTest, EqualValueWritesNothing) {
+    WriteBytes(IniPath(), "[S]\r\n k = 1 \r\n");
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, IniPath().c_str(), old, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &before), 0);
+    TIniFile(IniPath()).WriteString("S", "k", "1");
+    TIniFile(IniPath()).WriteInteger("S", "K", 1);
+    struct stat after {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(ReadBytes(IniPath()), "[S]\r\n k = 1 \r\n");
 }
 
 // The file is replaced, not rewritten: a reader holding the old file keeps

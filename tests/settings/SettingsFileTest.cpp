@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,13 +45,22 @@ void ExpectSettings(const TWindowSettings& s, int left, int top, bool stayOnTop,
 
 class SettingsFileTest : public TempFolderTest {};
 
+// The executable's folder comes from the system however long it is; the
+// file is beside it when that folder is writable (the build folder usually
+// is), else in the user's own folder.
 TEST_F(SettingsFileTest, PathIsBesideTheExecutable) {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    const TSettingsEnvironment environment = CurrentSettingsEnvironment();
+    ASSERT_TRUE(environment.ExecutableFolder.has_value());
+    EXPECT_EQ(*environment.ExecutableFolder, exe.parent_path().string() + "/");
     const std::string path = SettingsPath();
-    EXPECT_EQ(std::filesystem::path(path).parent_path(), exe.parent_path());
+    EXPECT_EQ(path, LocateSettings(environment).WritePath);
     EXPECT_EQ(std::filesystem::path(path).filename(), "tintora.ini");
     EXPECT_EQ(path.front(), '/');
     EXPECT_EQ(SettingsPath(), path);
+    if (::access(exe.parent_path().c_str(), W_OK) == 0) {
+        EXPECT_EQ(std::filesystem::path(path).parent_path(), exe.parent_path());
+    }
 }
 
 TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
@@ -61,6 +72,21 @@ TEST_F(SettingsFileTest, FirstWriteWithDefaults) {
     WriteSettings(IniPath(), ReadSettings(IniPath()));
     EXPECT_EQ(ReadBytes(IniPath()), kDefaultFile);
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
+}
+
+// A close that changes nothing writes nothing: the same file, unmodified.
+TEST_F(SettingsFileTest, UnchangedWritePassLeavesTheFile) {
+    WriteSettings(IniPath(), TWindowSettings{});
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, IniPath().c_str(), old, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &before), 0);
+    WriteSettings(IniPath(), ReadSettings(IniPath()));
+    struct stat after {};
+    ASSERT_EQ(::stat(IniPath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultFile);
 }
 
 TEST_F(SettingsFileTest, FirstWriteWithoutPositionSaving) {
@@ -134,7 +160,7 @@ TEST_F(SettingsFileTest, ForeignLinesStay) {
     EXPECT_EQ(ReadBytes(IniPath()),
               "; kept\n"
               "[option]\n"
-              "RGB Hex=1\r\n"  // existed: rewritten in place
+              "rgb hex=1\r\n"  // existed: rewritten in place, spelt as it was
               "Extra=yes\n"
               "Stay on Top=1\r\n"  // new: after the section's last non-blank line
               "RGB LowerCase=0\r\n"

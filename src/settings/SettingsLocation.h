@@ -1,0 +1,35 @@
+#pragma once
+// Where "tintora.ini" is read and written.
+//
+// Beside the executable wherever that folder is writable for the user. Only
+// when it is not (a system-wide install), the user keeps a copy of their own
+// in $XDG_CONFIG_HOME/tintora/tintora.ini (~/.config/... by default): reads
+// take that copy when it exists, else the file beside the executable (an
+// administrator's defaults), else the defaults; the first write copies the
+// file beside the executable there byte for byte and then writes the copy.
+// Decided afresh for every read pass and every write pass.
+
+#include <optional>
+#include <string>
+
+inline constexpr const char* kSettingsFileName = "tintora.ini";
+
+struct TSettingsLocation {
+    std::string ReadPath;   // the file the read pass reads; empty: the defaults
+    std::string WritePath;  // the file the write pass writes, named by its error
+    std::string CopyFrom;   // copied to WritePath before its first write; empty: none
+    bool WriteAllowed = true;  // false: every write is refused
+};
+
+// What the location depends on besides the files themselves.
+struct TSettingsEnvironment {
+    std::optional<std::string> ExecutableFolder;  // ends in "/"; none when it cannot be worked out
+    std::string ConfigHome;                       // $XDG_CONFIG_HOME, "" when unset
+    std::string Home;                             // the user's home folder
+};
+
+TSettingsLocation LocateSettings(const TSettingsEnvironment& environment);
+
+// This process's executable folder (from /proc/self/exe, however long) and
+// environment.
+TSettingsEnvironment CurrentSettingsEnvironment();
