@@ -103,6 +103,8 @@ struct PrintCase {
     const char* printed;
 };
 
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.printed; }
+
 class PrintedColorTest : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(PrintedColorTest, Text) {
