@@ -35,7 +35,11 @@ program_args=()
 start() {
   "$@" "$app/tintora" "${program_args[@]}" >"$app/out" 2>"$app/log" &
   pid=$!
-  wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
+  if ! wid=$(xs_wait_window "$pid" 20); then
+    local how="still running"
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; how="ended with status $?"; pid=; }
+    die "the window did not come up (the program $how)"
+  fi
   main_wid=$wid
 }
 
@@ -269,7 +273,8 @@ print-hash)
   close_and_check_printed '#3366CC'
   ;;
 print-rgb)
-  program_args=(--print=rgb --color 3366cc)
+  # Qt's own options mixed in are Qt's.
+  program_args=(--print=rgb -style Fusion --color 3366cc -name tintora)
   start
   close_and_check_printed 'rgb(51, 102, 204)'
   ;;
