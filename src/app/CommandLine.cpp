@@ -36,17 +36,20 @@ const QString kPrintExpected = QStringLiteral("tintora: --print expects code, ha
 // generic, widget and X11 options), each written with one or two dashes.
 struct TQtOption {
     const char* Name;
-    bool TakesValue;  // the next argument, or attached with "=" where noted
+    bool TakesValue;  // the next argument
 };
 constexpr std::array kQtOptions{
-    TQtOption{"platform", true},    TQtOption{"platformpluginpath", true}, TQtOption{"platformtheme", true},
-    TQtOption{"plugin", true},      TQtOption{"qwindowgeometry", true},    TQtOption{"geometry", true},
-    TQtOption{"qwindowtitle", true}, TQtOption{"title", true},             TQtOption{"qwindowicon", true},
-    TQtOption{"icon", true},        TQtOption{"session", true},            TQtOption{"reverse", false},
-    TQtOption{"testability", false}, TQtOption{"style", true},             TQtOption{"stylesheet", true},
-    TQtOption{"widgetcount", false}, TQtOption{"qdevel", false},           TQtOption{"qdebug", false},
-    TQtOption{"display", true},     TQtOption{"name", true},               TQtOption{"visual", true},
-    TQtOption{"nograb", false},     TQtOption{"dograb", false},
+    // every platform
+    TQtOption{"platform", true}, TQtOption{"platformpluginpath", true}, TQtOption{"platformtheme", true},
+    TQtOption{"plugin", true}, TQtOption{"qwindowgeometry", true}, TQtOption{"qwindowtitle", true},
+    TQtOption{"qwindowicon", true}, TQtOption{"session", true}, TQtOption{"reverse", false},
+    TQtOption{"testability", false},
+    // the widgets
+    TQtOption{"style", true}, TQtOption{"stylesheet", true}, TQtOption{"widgetcount", false},
+    TQtOption{"qdevel", false}, TQtOption{"qdebug", false},
+    // X11
+    TQtOption{"display", true}, TQtOption{"name", true}, TQtOption{"visual", true}, TQtOption{"geometry", true},
+    TQtOption{"title", true}, TQtOption{"icon", true}, TQtOption{"nograb", false}, TQtOption{"dograb", false},
 };
 // Options Qt also takes with the value attached: -style=Fusion.
 constexpr std::array kQtAttachedOptions{"style=", "stylesheet=", "qmljsdebugger="};
