@@ -53,6 +53,8 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
 
 void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, 0); }
 
+void THSVForm::SetStartTextColor(TColor color) { TextColor->SetFontColor(color); }
+
 void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     TWindowSettings settings;
     settings.Left = HSVForm->Left();

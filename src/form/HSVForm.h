@@ -70,6 +70,11 @@ public:
     void ButtonUpdateClick(QObject* Sender);
     void FormCloseQuery(QObject* Sender, bool& CanClose);
 
+    // Gives the caption another colour than the black of FormCreate; called
+    // after creation and before the window is shown, FormShow then makes it
+    // the edited colour. The model is not told here.
+    void SetStartTextColor(TColor color);
+
     // Read-only views of the private state, for tests and benchmarks.
     bool StayOnTop() const { return FStayOnTop; }
     bool RGBHex() const { return FRGBHex; }

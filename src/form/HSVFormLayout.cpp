@@ -232,7 +232,7 @@ void THSVForm::LoadLayout() {
 
     // Information.
     Label_AppName = Label(InfoTab, "Label_AppName", {8, 6, 0, 0}, QStringLiteral("Tintora"), kAppNameFont);
-    Label_Version = Label(InfoTab, "Label_Version", {128, 12, 69, 15}, QStringLiteral("Version 2.21"), kVersionFont);
+    Label_Version = Label(InfoTab, "Label_Version", {128, 12, 69, 15}, QStringLiteral("Version " TINTORA_VERSION), kVersionFont);
     Label_Copyright = Label(InfoTab, "Label_Copyright", {8, 30, 0, 0},
                             QStringLiteral("Copyright (C) 2026 The Tintora developers"), kInfoFont);
     Edit_URL = InfoEdit(InfoTab, "Edit_URL", {96, 68, 185, 20}, "https://tintora.example.org/", 0);

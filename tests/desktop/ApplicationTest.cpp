@@ -238,6 +238,15 @@ TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopAfterOneCloseQuestion) {
     EXPECT_TRUE(RunBounded());
     EXPECT_EQ(form->CloseQueries, 1);
     EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Application->ClosedByUser());
+}
+
+TEST_F(ApplicationTest, LoopEndedWithoutTheMainFormClosingIsNoCloseByTheUser) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    QTimer::singleShot(50, [] { Application->Terminate(); });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_FALSE(Application->ClosedByUser());
 }
 
 TEST_F(ApplicationTest, MinimisingOrHidingWithoutCloseDoesNotEndTheLoop) {
@@ -275,6 +284,7 @@ TEST_P(SignalTest, SignalIsARequestToClose) {
     EXPECT_TRUE(RunBounded());
     EXPECT_EQ(form->CloseQueries, 1);
     EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(Application->ClosedByUser());
 }
 
 INSTANTIATE_TEST_SUITE_P(TermHupInt, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
@@ -293,6 +303,22 @@ TEST_F(ApplicationTest, SignalWithRefusedCloseKeepsTheWindowAndTheNextOneCloses)
     EXPECT_TRUE(RunBounded());
     EXPECT_EQ(form->CloseQueries, 2);
     EXPECT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_FALSE(Application->ClosedByUser());
+}
+
+TEST_F(ApplicationTest, SignalWithRefusedCloseThenTheUsersCloseIsACloseByTheUser) {
+    BoxWatcher boxes;
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->FailClose = true;
+    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(300, [&] {
+        form->FailClose = false;
+        form->close();
+    });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 2);
+    EXPECT_TRUE(Application->ClosedByUser());
 }
 
 TEST_F(ApplicationTest, SessionQuestionRunsTheCloseQuestion) {

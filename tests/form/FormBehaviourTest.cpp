@@ -304,6 +304,27 @@ private slots:
         QVERIFY(ReadSettingsFile().find("Left=10\r\n") != std::string::npos);
     }
 
+    void startColourTakesThePlaceOfBlackBeforeTheWindowIsShown() {
+        DestroyForm();
+        WriteSettingsFile("[Option]\r\nRGB LowerCase=1\r\n");
+        form = CreateShownForm(RGBToColor(0x33, 0x66, 0xCC));
+        QCOMPARE(form->TextColor->FontColor(), RGBToColor(0x33, 0x66, 0xCC));
+        QCOMPARE(form->BackColor->Color(), clWhite);
+        QCOMPARE(form->ColorTarget(), 0);
+        QCOMPARE(ColorModel.R(), 0x33);
+        QCOMPARE(ColorModel.G(), 0x66);
+        QCOMPARE(ColorModel.B(), 0xCC);
+        QCOMPARE(form->MaskRGB->Text(), QStringLiteral("3366cc"));
+        QCOMPARE(form->MainPage->ActivePage(), form->HSVTab);
+        QVERIFY(ColorModel.H() != 0 && ColorModel.S() != 0 && ColorModel.V() != 0);
+        QCOMPARE(form->Track_H->Position(), ColorModel.H());
+        QCOMPARE(form->Scroll_S->Position(), ColorModel.S());
+        QCOMPARE(form->Scroll_V->Position(), ColorModel.V());
+        QCOMPARE(form->MaskH->Text(), QString::number(ColorModel.H()).rightJustified(5));
+        // The first paint of the window shows it: nothing stale, nothing late.
+        QVERIFY(ShowsAsPaintedAfresh(form));
+    }
+
     void storedOptionsAndPositionAreRestored() {
         DestroyForm();
         WriteSettingsFile("[window position]\r\nleft = 0x20\r\ntop=-200\r\n[OPTION]\r\nRGB LowerCase=2\r\nRGB Hex=0\r\n"

@@ -30,11 +30,12 @@ std::string ReadSettingsFile() {
     return text.str();
 }
 
-THSVForm* CreateShownForm() {
+THSVForm* CreateShownForm(std::optional<TColor> startTextColor) {
     HSVForm = static_cast<THSVForm*>(nullptr);
     auto* form = new THSVForm();
     HSVForm = form;
     form->DoCreate();
+    if (startTextColor) form->SetStartTextColor(*startTextColor);
     form->Show();
     if (!QTest::qWaitForWindowExposed(form)) std::fprintf(stderr, "window not exposed\n");
     return form;

@@ -7,6 +7,7 @@
 #include "form/HSVForm.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ void RemoveSettingsFile();
 void WriteSettingsFile(const std::string& content);
 std::string ReadSettingsFile();
 
-// Makes the window as start-up does (constructor, OnCreate, OnShow, shown)
-// and waits until it is exposed.
-THSVForm* CreateShownForm();
+// Makes the window as start-up does (constructor, OnCreate, the start colour
+// of the command line when given, OnShow, shown) and waits until it is exposed.
+THSVForm* CreateShownForm(std::optional<TColor> startTextColor = std::nullopt);
 // Destroys the window and unhooks it from the model.
 void DestroyForm();
 

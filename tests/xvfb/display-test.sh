@@ -30,10 +30,16 @@ mkdir -p "$app"
 cp "$program" "$app/tintora"
 ini="$app/tintora.ini"
 
+# The program's own arguments for start; what it prints goes to $app/out.
+program_args=()
 start() {
-  "$@" "$app/tintora" >"$app/log" 2>&1 &
+  "$@" "$app/tintora" "${program_args[@]}" >"$app/out" 2>"$app/log" &
   pid=$!
-  wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
+  if ! wid=$(xs_wait_window "$pid" 20); then
+    local how="still running"
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; how="ended with status $?"; pid=; }
+    die "the window did not come up (the program $how)"
+  fi
   main_wid=$wid
 }
 
@@ -50,6 +56,27 @@ wait_exit() {
     fi
     sleep 0.05
   done
+}
+
+# Closes the window as the window manager does when the user asks it (Alt+F4
+# sends WM_DELETE_WINDOW); waits for the end and checks what was printed.
+close_and_check_printed() { # expected-output
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key alt+F4
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "printed" "$1" "$(cat "$app/out")"
+  check_eq "printed lines" 1 "$(wc -l <"$app/out")"
+}
+
+# Makes the settings file and its folder read-only for the program, which then
+# runs as an ordinary user when the test runs as root (root may write anything).
+make_settings_read_only() {
+  chmod 444 "$ini"
+  chmod 555 "$app"
+  chmod 755 "$XS_DIR"
+  runner=()
+  [ "$(id -u)" -eq 0 ] && runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 }
 
 has_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no; }
@@ -149,14 +176,7 @@ sigterm)
 read-only-settings)
   # A refused write shows the error box; the window stays open.
   printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
-  chmod 444 "$ini"
-  chmod 555 "$app"
-  chmod 755 "$XS_DIR"
-  runner=()
-  if [ "$(id -u)" -eq 0 ]; then
-    # root may write anything: run the program as an ordinary user
-    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-  fi
+  make_settings_read_only
   start "${runner[@]}"
   check_position_over_time 40 50
   # Alt+F4 is the window manager's close: it asks the window (WM_DELETE_WINDOW).
@@ -224,6 +244,77 @@ screenshot)
   ((black > 150)) && echo "ok: caption has $black black pixels" || fail "caption has only $black black pixels"
   ((white > 1000)) && echo "ok: caption stands on white ($white pixels)" || fail "caption area has only $white white pixels"
   ;;
+print-code)
+  # Started with a colour, closed through the window manager: the code as the
+  # code field shows it, after the settings were written.
+  program_args=(--color 3366cc --print)
+  start
+  sleep 0.3
+  take_shot
+  caption=0
+  for ((y = 133; y < 157; y++)); do
+    for ((x = 152; x < 256; x++)); do
+      [ "${px[y * shot_w + x]}" == "51 102 204" ] && caption=$((caption + 1))
+    done
+  done
+  ((caption > 150)) && echo "ok: caption drawn in 3366CC ($caption pixels)" || fail "caption has only $caption pixels of 3366CC"
+  close_and_check_printed 3366CC
+  [ -f "$ini" ] && echo "ok: settings written" || fail "no settings file written"
+  ;;
+print-lower-case)
+  printf '[Option]\r\nRGB LowerCase=1\r\n' >"$ini"
+  program_args=(--color 3366CC --print=code)
+  start
+  close_and_check_printed 3366cc
+  ;;
+print-hash)
+  program_args=(--color '#3366cc' --print=hash)
+  start
+  close_and_check_printed '#3366CC'
+  ;;
+print-rgb)
+  # Qt's own options mixed in are Qt's.
+  program_args=(--print=rgb -style Fusion --color 3366cc -name tintora)
+  start
+  close_and_check_printed 'rgb(51, 102, 204)'
+  ;;
+print-after-signal)
+  # A signal ends the program without a choice of the user: nothing printed.
+  program_args=(--color 3366cc --print)
+  start
+  kill -TERM "$pid"
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "printed" "" "$(cat "$app/out")"
+  [ -f "$ini" ] && echo "ok: settings written" || fail "no settings file written"
+  ;;
+print-after-refused-write)
+  # A refused write keeps the window open and prints nothing; once the write
+  # succeeds, the close prints.
+  printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+  make_settings_read_only
+  program_args=(--color 3366cc --print)
+  start "${runner[@]}"
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key alt+F4
+  for ((i = 0; i < 100; i++)); do
+    [ "$(titled_windows)" -ge 2 ] && break
+    sleep 0.05
+  done
+  check_eq "windows titled Tintora" 2 "$(titled_windows)"
+  check_eq "printed while the window stays" "" "$(cat "$app/out")"
+  box=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | grep -vx "$main_wid" | head -n1)
+  chmod 777 "$app"
+  chmod 666 "$ini"
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  xdotool key Return
+  for ((i = 0; i < 100; i++)); do
+    [ "$(titled_windows)" -eq 1 ] && break
+    sleep 0.05
+  done
+  check_eq "windows titled Tintora after OK" 1 "$(titled_windows)"
+  close_and_check_printed 3366CC
+  ;;
 *)
   die "unknown case $case_name"
   ;;
@@ -232,6 +323,7 @@ esac
 if ((failures)); then
   echo "$case_name: $failures check(s) failed"
   sed 's/^/  program: /' "$app/log"
+  sed 's/^/  printed: /' "$app/out"
   exit 1
 fi
 echo "$case_name: passed"

@@ -95,7 +95,10 @@ TApplication::TApplication(int& argc, char** argv) {
     RegisterFontSubstitutes();
     LoadSystemColors(QApplication::palette());
 
-    auto* events = new TApplicationEvents([this] { Terminate(); });
+    auto* events = new TApplicationEvents([this] {
+        FClosedByUser = !FInRequestClose;
+        Terminate();
+    });
     FEvents.reset(events);
     FQtApp->installEventFilter(events);
 
@@ -166,7 +169,11 @@ void TApplication::Terminate() {
 }
 
 void TApplication::RequestClose() {
-    if (FMainWidget) FMainWidget->close();
+    if (!FMainWidget) return;
+    // The close question and the hide run within close().
+    FInRequestClose = true;
+    FMainWidget->close();
+    FInRequestClose = false;
 }
 
 bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {

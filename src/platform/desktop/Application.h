@@ -74,6 +74,10 @@ public:
     // Run then returns at once after showing nothing).
     void Terminate();
     bool Terminated() const { return FTerminated; }
+    // True once the main form was closed by the user or the window manager
+    // and its close question granted it; false when the loop ended otherwise
+    // (a close request from outside, Terminate).
+    bool ClosedByUser() const { return FClosedByUser; }
 
 private:
     void AddForm(TForm* form, QWidget* widget);
@@ -89,6 +93,8 @@ private:
     QString FTitle;
     bool FTerminated = false;
     bool FRunning = false;
+    bool FInRequestClose = false;
+    bool FClosedByUser = false;
     // While the session manager's question runs, errors are held here.
     std::vector<std::string>* FHeldErrors = nullptr;
 };

@@ -1,0 +1,184 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <array>
+
+namespace {
+
+const QString kProgram = QStringLiteral("tintora");
+const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--print[=FORMAT]]");
+
+// The help after the usage line. The man page says the same.
+const QString kHelpBody = QStringLiteral(
+    "Holds one colour and shows it in HSV and RGB, with its code RRGGBB.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help        Print this help and exit.\n"
+    "  --version         Print the version and exit.\n"
+    "  --color CODE      Start with the text colour CODE instead of black;\n"
+    "                    CODE is RRGGBB or #RRGGBB, in either case.\n"
+    "  --print[=FORMAT]  When the window is closed, print the colour it edits\n"
+    "                    on standard output, as FORMAT:\n"
+    "                      code  RRGGBB as the code field shows it (default)\n"
+    "                      hash  #RRGGBB in the same case\n"
+    "                      rgb   rgb(R, G, B) in decimal\n"
+    "                    Nothing is printed when a signal ends the program.\n"
+    "\n"
+    "Qt's own options, such as -platform, -display and -style, work as usual.\n"
+    "Exit status: 0, or 2 for a bad command line.\n");
+
+const QString kColorExpected = QStringLiteral("tintora: --color expects RRGGBB or #RRGGBB (six hexadecimal digits)");
+const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash or rgb");
+
+// Qt's application object takes these out of the arguments itself (Qt's
+// generic, widget and X11 options), each written with one or two dashes.
+struct TQtOption {
+    const char* Name;
+    bool TakesValue;  // the next argument
+};
+constexpr std::array kQtOptions{
+    // every platform
+    TQtOption{"platform", true}, TQtOption{"platformpluginpath", true}, TQtOption{"platformtheme", true},
+    TQtOption{"plugin", true}, TQtOption{"qwindowgeometry", true}, TQtOption{"qwindowtitle", true},
+    TQtOption{"qwindowicon", true}, TQtOption{"session", true}, TQtOption{"reverse", false},
+    TQtOption{"testability", false},
+    // the widgets
+    TQtOption{"style", true}, TQtOption{"stylesheet", true}, TQtOption{"widgetcount", false},
+    TQtOption{"qdevel", false}, TQtOption{"qdebug", false},
+    // X11
+    TQtOption{"display", true}, TQtOption{"name", true}, TQtOption{"visual", true}, TQtOption{"geometry", true},
+    TQtOption{"title", true}, TQtOption{"icon", true}, TQtOption{"nograb", false}, TQtOption{"dograb", false},
+};
+// Options Qt also takes with the value attached: -style=Fusion.
+constexpr std::array kQtAttachedOptions{"style=", "stylesheet=", "qmljsdebugger="};
+
+// The arguments without Qt's own options and their values.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == QLatin1String("--")) {
+            rest << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        bool isQts = false;
+        for (const TQtOption& option : kQtOptions) {
+            if (name != QLatin1String(option.Name)) continue;
+            isQts = true;
+            if (option.TakesValue) ++i;
+            break;
+        }
+        for (const char* prefix : kQtAttachedOptions)
+            if (name.startsWith(QLatin1String(prefix))) isQts = true;
+        if (!isQts) rest << argument;
+    }
+    return rest;
+}
+
+int HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    return -1;
+}
+
+// RRGGBB or #RRGGBB, either case, as a colour value (red in the low byte).
+std::optional<TColor> ParseColorCode(const QString& text) {
+    const QStringView digits = QStringView(text).mid(text.startsWith(u'#') ? 1 : 0);
+    if (digits.size() != 6) return std::nullopt;
+    std::array<int, 3> components{};
+    for (int k = 0; k < 3; ++k) {
+        const int high = HexDigit(digits[2 * k]);
+        const int low = HexDigit(digits[2 * k + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        components[k] = high * 16 + low;
+    }
+    return static_cast<TColor>(components[0] | components[1] << 8 | components[2] << 16);
+}
+
+std::optional<TPrintFormat> ParsePrintFormat(const QString& text) {
+    if (text == QLatin1String("code")) return TPrintFormat::Code;
+    if (text == QLatin1String("hash")) return TPrintFormat::Hash;
+    if (text == QLatin1String("rgb")) return TPrintFormat::Rgb;
+    return std::nullopt;
+}
+
+// A text from the command line shown in one line: control characters become "?".
+QString OneLine(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = u'?';
+    return text;
+}
+
+TCommandLine Error(const QString& message, bool withUsage) {
+    TCommandLine result;
+    result.Action = TCommandLine::TAction::Error;
+    result.Message = message + u'\n';
+    if (withUsage) result.Message += kUsage + u'\n';
+    return result;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+    QStringList ours = WithoutQtOptions(arguments);
+    if (ours.isEmpty()) ours << kProgram;
+    // --print takes its format only attached, so that "--print hash" stays a
+    // stray argument; Qt's parser knows no optional values.
+    for (qsizetype i = 1; i < ours.size(); ++i) {
+        if (ours[i] == QLatin1String("--")) break;
+        if (ours[i] == QLatin1String("--print")) ours[i] = QStringLiteral("--print=code");
+    }
+
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption color(QStringLiteral("color"), QString(), QStringLiteral("CODE"));
+    const QCommandLineOption print(QStringLiteral("print"), QString(), QStringLiteral("FORMAT"));
+    QCommandLineParser parser;
+    parser.addOptions({help, version, color, print});
+
+    if (!parser.parse(ours)) return Error(kProgram + QStringLiteral(": ") + OneLine(parser.errorText()), true);
+    if (!parser.positionalArguments().isEmpty())
+        return Error(kProgram + QStringLiteral(": unexpected argument '") +
+                         OneLine(parser.positionalArguments().first()) + u'\'',
+                     true);
+
+    TCommandLine result;
+    if (parser.isSet(color)) {
+        result.StartColor = ParseColorCode(parser.value(color));
+        if (!result.StartColor) return Error(kColorExpected, false);
+    }
+    if (parser.isSet(print)) {
+        const std::optional<TPrintFormat> format = ParsePrintFormat(parser.value(print));
+        if (!format) return Error(kPrintExpected, false);
+        result.Print = *format;
+    }
+    if (parser.isSet(help)) {
+        result.Action = TCommandLine::TAction::Help;
+        result.Message = kUsage + u'\n' + kHelpBody;
+    } else if (parser.isSet(version)) {
+        result.Action = TCommandLine::TAction::Version;
+        result.Message = VersionText() + u'\n';
+    }
+    return result;
+}
+
+QString PrintedColor(TPrintFormat format, const QString& code, int r, int g, int b) {
+    switch (format) {
+    case TPrintFormat::Code:
+        return code;
+    case TPrintFormat::Hash:
+        return u'#' + code;
+    case TPrintFormat::Rgb:
+        return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
+    case TPrintFormat::None:
+        break;
+    }
+    return {};
+}
+
+QString VersionText() { return QStringLiteral("Tintora " TINTORA_VERSION); }

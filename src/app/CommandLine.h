@@ -1,0 +1,37 @@
+#pragma once
+// The program's command line: help, version, a start colour and the colour
+// printed for scripts when the window closes. Parsed from plain strings before
+// Qt's application object exists, so that help, version and errors need no
+// display. Qt's own options (-platform, -display, -style ...) are left to Qt.
+
+#include "platform/Color.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class TPrintFormat { None, Code, Hash, Rgb };
+
+struct TCommandLine {
+    enum class TAction { Run, Help, Version, Error };
+    TAction Action = TAction::Run;
+    // The caption's colour at start instead of black.
+    std::optional<TColor> StartColor;
+    TPrintFormat Print = TPrintFormat::None;
+    // What goes to standard output (help, version) or standard error (an
+    // error), each line ending in a line feed.
+    QString Message;
+    // The exit status when the program does not run: 0, or 2 for an error.
+    int ExitStatus() const { return Action == TAction::Error ? 2 : 0; }
+};
+
+// arguments[0] is the program as started; the rest are its arguments.
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The colour as --print writes it, without the line end. `code` is the text of
+// the code field, six characters in the case shown.
+QString PrintedColor(TPrintFormat format, const QString& code, int r, int g, int b);
+
+// "Tintora 2.21".
+QString VersionText();

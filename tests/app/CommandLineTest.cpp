@@ -1,0 +1,124 @@
+// The command line as parsed, without a display: which action, which start
+// colour and which print format each set of arguments gives, and the printed
+// colour texts.
+
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+struct ParseCase {
+    std::vector<const char*> arguments;  // without the program
+    TAction action;
+    std::optional<TColor> startColor;
+    TPrintFormat print;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    for (const char* a : c.arguments) *os << '[' << a << ']';
+}
+
+class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, GivesActionColourAndFormat) {
+    const ParseCase& c = GetParam();
+    QStringList arguments{QStringLiteral("/usr/bin/tintora")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const TCommandLine result = ParseCommandLine(arguments);
+    EXPECT_EQ(result.Action, c.action) << result.Message.toStdString();
+    EXPECT_EQ(result.StartColor, c.startColor);
+    EXPECT_EQ(result.Print, c.print);
+    EXPECT_EQ(result.ExitStatus(), c.action == TAction::Error ? 2 : 0);
+    EXPECT_EQ(result.Message.isEmpty(), c.action == TAction::Run);
+    if (!result.Message.isEmpty()) {
+        EXPECT_TRUE(result.Message.endsWith(u'\n'));
+    }
+}
+
+constexpr auto None = TPrintFormat::None;
+constexpr auto Code = TPrintFormat::Code;
+constexpr auto Hash = TPrintFormat::Hash;
+constexpr auto Rgb = TPrintFormat::Rgb;
+
+// TColor holds red in the low byte: 3366CC is 0xCC6633.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseTest,
+    ::testing::Values(
+        ParseCase{{}, TAction::Run, std::nullopt, None},
+        ParseCase{{"--color", "3366cc"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", "#3366CC"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color=#3366Cc"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", "000000"}, TAction::Run, 0x000000, None},
+        ParseCase{{"--color", "FFFFFF"}, TAction::Run, 0xFFFFFF, None},
+        ParseCase{{"--color", "010203"}, TAction::Run, 0x030201, None},
+        ParseCase{{"--color", "111111", "--color", "abcdef"}, TAction::Run, 0xEFCDAB, None},
+        ParseCase{{"--print"}, TAction::Run, std::nullopt, Code},
+        ParseCase{{"--print=code"}, TAction::Run, std::nullopt, Code},
+        ParseCase{{"--print=hash"}, TAction::Run, std::nullopt, Hash},
+        ParseCase{{"--print=rgb"}, TAction::Run, std::nullopt, Rgb},
+        ParseCase{{"--print=rgb", "--print"}, TAction::Run, std::nullopt, Code},
+        ParseCase{{"--color", "3366cc", "--print"}, TAction::Run, 0xCC6633, Code},
+        // Qt's own options and their values are Qt's.
+        ParseCase{{"-platform", "offscreen", "--print=hash"}, TAction::Run, std::nullopt, Hash},
+        ParseCase{{"--display", ":1", "-style", "Fusion", "-stylesheet=a.qss"}, TAction::Run, std::nullopt, None},
+        ParseCase{{"-title", "--print", "--color", "3366cc"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"-qwindowgeometry", "100x100+0+0", "-reverse", "-qmljsdebugger=port:1"}, TAction::Run,
+                  std::nullopt, None},
+        ParseCase{{"--help"}, TAction::Help, std::nullopt, None},
+        ParseCase{{"-h", "--version"}, TAction::Help, std::nullopt, None},
+        ParseCase{{"--version"}, TAction::Version, std::nullopt, None},
+        ParseCase{{"--color", "3366c"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--color", "3366cc", "--print=x"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--color", "\xef\xbc\x93" "366cc"}, TAction::Error, std::nullopt, None},  // a full-width 3
+        ParseCase{{"--print", "code"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"-color", "3366cc"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--platform"}, TAction::Run, std::nullopt, None},
+        ParseCase{{""}, TAction::Error, std::nullopt, None}));
+
+TEST(CommandLineMessages, ErrorsAreOneLineOrOneLineAndTheUsage) {
+    const TCommandLine badCode = ParseCommandLine({"tintora", "--color", "x"});
+    EXPECT_EQ(badCode.Message.count(u'\n'), 1);
+    EXPECT_TRUE(badCode.Message.contains(QStringLiteral("--color")));
+    const TCommandLine unknown = ParseCommandLine({"tintora", "--colour", "3366cc"});
+    EXPECT_EQ(unknown.Message.count(u'\n'), 2);
+    EXPECT_TRUE(unknown.Message.section(u'\n', 1, 1).startsWith(QStringLiteral("Usage: tintora ")));
+}
+
+TEST(CommandLineMessages, VersionComesFromTheProject) {
+    EXPECT_EQ(ParseCommandLine({"tintora", "--version"}).Message, VersionText() + u'\n');
+    EXPECT_TRUE(VersionText().startsWith(QStringLiteral("Tintora ")));
+    EXPECT_EQ(VersionText().count(u' '), 1);
+}
+
+struct PrintCase {
+    TPrintFormat format;
+    const char* code;
+    int r, g, b;
+    const char* printed;
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.printed; }
+
+class PrintedColorTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintedColorTest, Text) {
+    const PrintCase& c = GetParam();
+    EXPECT_EQ(PrintedColor(c.format, QString::fromLatin1(c.code), c.r, c.g, c.b).toStdString(), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintedColorTest,
+                         ::testing::Values(PrintCase{Code, "3366CC", 0x33, 0x66, 0xCC, "3366CC"},
+                                           PrintCase{Code, "3366cc", 0x33, 0x66, 0xCC, "3366cc"},
+                                           PrintCase{Hash, "3366CC", 0x33, 0x66, 0xCC, "#3366CC"},
+                                           PrintCase{Hash, "ff00aa", 255, 0, 170, "#ff00aa"},
+                                           PrintCase{Rgb, "3366CC", 0x33, 0x66, 0xCC, "rgb(51, 102, 204)"},
+                                           PrintCase{Rgb, "000000", 0, 0, 0, "rgb(0, 0, 0)"},
+                                           PrintCase{Rgb, "FFFFFF", 255, 255, 255, "rgb(255, 255, 255)"}));
+
+}  // namespace

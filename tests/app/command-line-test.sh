@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The program run with a table of arguments, without any display: what it
+# writes to standard output and standard error, and its exit status.
+# Usage: command-line-test.sh PROGRAM VERSION
+# Qt is pointed at an X display that is not there, so anything that tries to
+# open a window aborts and fails its case.
+set -uo pipefail
+program=$1
+version=$2
+usage='Usage: tintora [--help] [--version] [--color CODE] [--print[=FORMAT]]'
+color_error='tintora: --color expects RRGGBB or #RRGGBB (six hexadecimal digits)'
+print_error='tintora: --print expects code, hash or rgb'
+help_first=$usage
+help_last='Exit status: 0, or 2 for a bad command line.'
+
+failures=0
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintora-cli.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+}
+
+# expect STATUS STDOUT STDERR -- ARGUMENTS...   (texts compared exactly; a
+# text "HELP" stands for the help: its first and last lines, nothing on the
+# other stream)
+expect() {
+  local want_status=$1 want_out=$2 want_err=$3
+  shift 4
+  run "$@"
+  local out err name
+  out=$(cat "$scratch/out")
+  err=$(cat "$scratch/err")
+  name="tintora$(printf ' %q' "$@")"
+  if [ "$want_out" == HELP ]; then
+    out="$(head -n1 "$scratch/out")|$(tail -n1 "$scratch/out")"
+    want_out="$help_first|$help_last"
+  fi
+  local ok=1
+  [ "$status" == "$want_status" ] || { echo "FAIL: $name: status $status, expected $want_status"; ok=; }
+  [ "$out" == "$want_out" ] || { echo "FAIL: $name: standard output"; diff <(echo "$want_out") <(echo "$out") | sed 's/^/  /'; ok=; }
+  [ "$err" == "$want_err" ] || { echo "FAIL: $name: standard error"; diff <(echo "$want_err") <(echo "$err") | sed 's/^/  /'; ok=; }
+  if [ -n "$ok" ]; then echo "ok: $name"; else failures=$((failures + 1)); fi
+}
+
+nl=$'\n'
+#      status stdout            stderr                                      arguments
+expect 0 HELP                   ''                                       -- --help
+expect 0 HELP                   ''                                       -- -h
+expect 0 HELP                   ''                                       -- --color '#3366cc' --print=rgb --help
+expect 0 "Tintora $version"     ''                                       -- --version
+expect 0 "Tintora $version"     ''                                       -- --version --print
+# Qt's own options, with one or two dashes, with their values.
+expect 0 "Tintora $version"     ''                                       -- -platform offscreen --version
+expect 0 "Tintora $version"     ''                                       -- --platform offscreen --version
+expect 0 "Tintora $version"     ''                                       -- -style Fusion -display :99 --version
+expect 0 "Tintora $version"     ''                                       -- -style=Fusion -reverse -name x --version
+expect 0 HELP                   ''                                       -- --help -qwindowtitle 'A title' -geometry 10x10
+# Bad colour codes: one line naming the option.
+expect 2 ''                     "$color_error"                           -- --color xyz
+expect 2 ''                     "$color_error"                           -- --color 3366c
+expect 2 ''                     "$color_error"                           -- --color 3366cc0
+expect 2 ''                     "$color_error"                           -- --color '##3366cc'
+expect 2 ''                     "$color_error"                           -- --color 3366cg
+expect 2 ''                     "$color_error"                           -- --color ' 3366cc'
+expect 2 ''                     "$color_error"                           -- --color=
+expect 2 ''                     "$color_error"                           -- --color 0x3366
+expect 2 ''                     "$color_error"                           -- --help --color red
+expect 2 ''                     "$print_error"                           -- --print=html
+expect 2 ''                     "$print_error"                           -- --print=
+expect 2 ''                     "$print_error"                           -- --print=CODE
+# Unknown options and stray arguments: the error and the usage line.
+expect 2 ''                     "tintora: Unknown option 'bogus'.$nl$usage"        -- --bogus
+expect 2 ''                     "tintora: Unknown option 'x'.$nl$usage"            -- -x
+expect 2 ''                     "tintora: Unknown option 'bogus'.$nl$usage"        -- --version --bogus
+expect 2 ''                     "tintora: Unknown options: p, r, i, n, t.$nl$usage" -- -print
+expect 2 ''                     "tintora: Missing value after '--color'.$nl$usage" -- --color
+expect 2 ''                     "tintora: unexpected argument 'foo'$nl$usage"      -- foo
+expect 2 ''                     "tintora: unexpected argument 'hash'$nl$usage"     -- --print hash
+expect 2 ''                     "tintora: unexpected argument '--help'$nl$usage"   -- -- --help
+expect 2 ''                     "tintora: unexpected argument 'a?b'$nl$usage"      -- "a${nl}b"
+
+if ((failures)); then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "command line: passed"
