@@ -2,11 +2,15 @@
 #   make run    build and start the program
 #   make test   build and run every test
 #   make bench  build and run the benchmarks
+#   make install / make uninstall   for the present user, under ~/.local
+#   make package    the Debian package build/tintora_<version>_<arch>.deb
+#   make screenshot docs/screenshot.png drawn again by the program
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build test bench run clean
+.PHONY: all deps configure build test bench run clean install uninstall package screenshot
 
 all: build
 
@@ -27,6 +31,18 @@ bench: build
 
 run: build
 	@scripts/run-tintora $(BUILD)
+
+install: build
+	@cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+uninstall:
+	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P packaging/Uninstall.cmake
+
+package: build
+	@cd $(BUILD) && cpack --config CPackConfig.cmake
+
+screenshot: build
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD) build-*

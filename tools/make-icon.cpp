@@ -1,16 +1,24 @@
-// Draws the application icon, a twelve-colour wheel around a white hub, and
-// writes it as an ICO file with a 32 x 32 and a 16 x 16 image of 16 colours
-// (4 bits per pixel, transparent outside the wheel), and as PNG files of both
-// sizes for the desktop's icon theme.
+// Draws the application icon, a twelve-colour wheel around a white hub, from
+// one description of its geometry:
+// - an ICO file with a 32 x 32 and a 16 x 16 image of 16 colours (4 bits per
+//   pixel, transparent outside the wheel), the window's icon;
+// - PNG files for the desktop's icon theme: the 16 and 32 pixel pictures are
+//   the ICO's images pixel for pixel; the other sizes are drawn at their own
+//   size with smoothed edges, never scaled from a smaller picture;
+// - a scalable SVG file of the same wheel.
 //
-// Usage: make-icon OUTPUT.ico OUTPUT-32.png OUTPUT-16.png
+// Usage: make-icon OUTPUT-FOLDER
+// writes tintora.ico, tintora-SIZE.png for every theme size and tintora.svg.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 namespace {
 
@@ -35,32 +43,136 @@ constexpr std::array<Rgb, 16> kPalette{{
 
 using Picture = std::vector<std::uint8_t>;  // palette indices, row by row, top first
 
+// The sizes of the desktop's icon theme; 16 and 32 are the window icon's.
+constexpr std::array<int, 8> kThemeSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The wheel in a square of the given size: centre, outer edge of the dark
+// rim, outer edge of the hues, and the hub.
+struct Wheel {
+    explicit Wheel(double size)
+        : centre(size / 2.0),
+          outer(size / 2.0 - 0.5),
+          rim(outer - std::max(1.0, size / 20.0)),
+          hub(size * 0.16) {}
+    double centre, outer, rim, hub;
+
+    // The palette index at the point (x, y), y counted downwards.
+    std::uint8_t At(double x, double y) const {
+        const double dx = x - centre;
+        const double dy = centre - y;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        if (r <= hub) return kHub;
+        if (r <= rim) return static_cast<std::uint8_t>(HueIndex(std::atan2(dy, dx) * 180.0 / kPi));
+        if (r <= outer) return kRim;
+        return kTransparent;
+    }
+
+    // The hue of the wedge around an angle in degrees: red at the right, then
+    // counter-clockwise in steps of 30 degrees.
+    static int HueIndex(double angle) {
+        if (angle < 0) angle += 360.0;
+        return 1 + static_cast<int>((angle + 15.0) / 30.0) % 12;
+    }
+
+    static inline const double kPi = std::acos(-1.0);
+};
+
+// The hard-edged picture of the window icon: one sample at each pixel's centre.
 Picture Draw(int size) {
+    const Wheel wheel(size);
     Picture p(size * size, kTransparent);
-    const double c = size / 2.0;
-    const double outer = size / 2.0 - 0.5;
-    const double rim = outer - (size >= 32 ? 1.6 : 1.0);
-    const double hub = size * 0.16;
-    const double pi = std::acos(-1.0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) p[y * size + x] = wheel.At(x + 0.5, y + 0.5);
+    return p;
+}
+
+using Rgba = std::vector<std::uint8_t>;  // four bytes a pixel, row by row, top first
+
+Rgba ToRgba(const Picture& p) {
+    Rgba out;
+    for (const std::uint8_t i : p) {
+        const Rgb& c = kPalette[i];
+        out.insert(out.end(), {c.r, c.g, c.b, static_cast<std::uint8_t>(i == kTransparent ? 0 : 255)});
+    }
+    return out;
+}
+
+// The smooth picture: every pixel averages a grid of samples, so edges get
+// the share of the pixel they cover.
+Rgba DrawSmooth(int size) {
+    constexpr int kGrid = 8;
+    const Wheel wheel(size);
+    Rgba out;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const double dx = x + 0.5 - c;
-            const double dy = c - (y + 0.5);
-            const double r = std::sqrt(dx * dx + dy * dy);
-            std::uint8_t index = kTransparent;
-            if (r <= hub) {
-                index = kHub;
-            } else if (r <= rim) {
-                double angle = std::atan2(dy, dx) * 180.0 / pi;  // red at the right
-                if (angle < 0) angle += 360.0;
-                index = static_cast<std::uint8_t>(1 + static_cast<int>((angle + 15.0) / 30.0) % 12);
-            } else if (r <= outer) {
-                index = kRim;
+            int r = 0, g = 0, b = 0, covered = 0;
+            for (int sy = 0; sy < kGrid; ++sy) {
+                for (int sx = 0; sx < kGrid; ++sx) {
+                    const std::uint8_t i = wheel.At(x + (sx + 0.5) / kGrid, y + (sy + 0.5) / kGrid);
+                    if (i == kTransparent) continue;
+                    r += kPalette[i].r;
+                    g += kPalette[i].g;
+                    b += kPalette[i].b;
+                    ++covered;
+                }
             }
-            p[y * size + x] = index;
+            // Colour averaged over the covered samples only (no dark fringe),
+            // alpha the covered share.
+            const auto mean = [covered](int sum) {
+                return static_cast<std::uint8_t>(covered ? (sum + covered / 2) / covered : 0);
+            };
+            out.insert(out.end(), {mean(r), mean(g), mean(b),
+                                   static_cast<std::uint8_t>((covered * 255 + kGrid * kGrid / 2) /
+                                                             (kGrid * kGrid))});
         }
     }
-    return p;
+    return out;
+}
+
+std::string Hex(const Rgb& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+// The same wheel as vector shapes on a 256-unit square: the twelve wedges
+// (each stroked in its own colour so that no background shows through the
+// seams), the rim over their outer edge, and the hub.
+std::string Svg() {
+    constexpr int kSize = 256;
+    const Wheel wheel(kSize);
+    const auto point = [&wheel](double radius, double degrees) {
+        const double a = degrees * Wheel::kPi / 180.0;
+        char text[48];
+        std::snprintf(text, sizeof text, "%.3f,%.3f", wheel.centre + radius * std::cos(a),
+                      wheel.centre - radius * std::sin(a));
+        return std::string(text);
+    };
+    char number[32];
+    const auto fixed = [&number](double v) {
+        std::snprintf(number, sizeof number, "%.3f", v);
+        return std::string(number);
+    };
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                      "viewBox=\"0 0 256 256\">\n";
+    for (int wedge = 0; wedge < 12; ++wedge) {
+        const double mid = 30.0 * wedge;
+        const std::string colour = Hex(kPalette[Wheel::HueIndex(mid)]);
+        // From mid - 15 to mid + 15 degrees: counter-clockwise on screen.
+        svg += "  <path d=\"M " + fixed(wheel.centre) + "," + fixed(wheel.centre) + " L " +
+               point(wheel.rim, mid - 15.0) + " A " + fixed(wheel.rim) + " " + fixed(wheel.rim) +
+               " 0 0 0 " + point(wheel.rim, mid + 15.0) + " Z\" fill=\"" + colour + "\" stroke=\"" +
+               colour + "\" stroke-width=\"1\" stroke-linejoin=\"round\"/>\n";
+    }
+    const double rimMiddle = (wheel.rim + wheel.outer) / 2.0;
+    svg += "  <circle cx=\"" + fixed(wheel.centre) + "\" cy=\"" + fixed(wheel.centre) + "\" r=\"" +
+           fixed(rimMiddle) + "\" fill=\"none\" stroke=\"" + Hex(kPalette[kRim]) + "\" stroke-width=\"" +
+           fixed(wheel.outer - wheel.rim) + "\"/>\n";
+    svg += "  <circle cx=\"" + fixed(wheel.centre) + "\" cy=\"" + fixed(wheel.centre) + "\" r=\"" +
+           fixed(wheel.hub) + "\" fill=\"" + Hex(kPalette[kHub]) + "\"/>\n";
+    svg += "</svg>\n";
+    return svg;
 }
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -154,35 +266,17 @@ void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
     Put32BE(out, Crc32(typed.data(), typed.size()));
 }
 
-// An RGBA PNG whose pixel data is stored in uncompressed deflate blocks: the
-// icon is tiny and this keeps the tool free of a compression library.
-std::vector<std::uint8_t> Png(const Picture& p, int size) {
+// An RGBA PNG, its rows unfiltered and compressed with zlib at its best level.
+std::vector<std::uint8_t> Png(const Rgba& pixels, int size) {
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < size; ++y) {
         raw.push_back(0);  // no filter
-        for (int x = 0; x < size; ++x) {
-            const std::uint8_t i = p[y * size + x];
-            const Rgb& c = kPalette[i];
-            raw.insert(raw.end(), {c.r, c.g, c.b, static_cast<std::uint8_t>(i == kTransparent ? 0 : 255)});
-        }
+        raw.insert(raw.end(), pixels.begin() + 4 * y * size, pixels.begin() + 4 * (y + 1) * size);
     }
-    std::vector<std::uint8_t> z{0x78, 0x01};
-    for (std::size_t pos = 0; pos < raw.size() || pos == 0;) {
-        const std::size_t n = std::min<std::size_t>(raw.size() - pos, 65535);
-        const bool last = pos + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        Put16(z, static_cast<std::uint32_t>(n));
-        Put16(z, static_cast<std::uint32_t>(~n & 0xFFFF));
-        z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
-        pos += n;
-        if (last) break;
-    }
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    Put32BE(z, (b << 16) | a);
+    uLongf length = compressBound(raw.size());
+    std::vector<std::uint8_t> z(length);
+    if (compress2(z.data(), &length, raw.data(), raw.size(), Z_BEST_COMPRESSION) != Z_OK) return {};
+    z.resize(length);
 
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
@@ -195,26 +289,32 @@ std::vector<std::uint8_t> Png(const Picture& p, int size) {
     return out;
 }
 
-bool Write(const char* path, const std::vector<std::uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path, "wb");
+bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
-        std::perror(path);
+        std::perror(path.c_str());
         return false;
     }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool ok = !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s OUTPUT.ico OUTPUT-32.png OUTPUT-16.png\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
         return 2;
     }
+    const std::string folder = std::string(argv[1]) + "/";
     const Picture big = Draw(32);
     const Picture small = Draw(16);
-    const bool ok = Write(argv[1], Ico({{32, big}, {16, small}})) && Write(argv[2], Png(big, 32)) &&
-                    Write(argv[3], Png(small, 16));
+    bool ok = Write(folder + "tintora.ico", Ico({{32, big}, {16, small}}));
+    for (const int size : kThemeSizes) {
+        const Rgba pixels = size == 32 ? ToRgba(big) : size == 16 ? ToRgba(small) : DrawSmooth(size);
+        ok = Write(folder + "tintora-" + std::to_string(size) + ".png", Png(pixels, size)) && ok;
+    }
+    const std::string svg = Svg();
+    ok = Write(folder + "tintora.svg", std::vector<std::uint8_t>(svg.begin(), svg.end())) && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The pictures the program carries: the hue strip and the icon, as files and
-// as Qt reads them from the compiled-in resources.
+// as Qt reads them from the compiled-in resources; and the icon's pictures for
+// the desktop's icon theme.
 
 #include <QColor>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <numbers>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -205,6 +208,90 @@ TEST(Icon, QtReadsBothImagesFromTheResource) {
         EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
     } while (reader.jumpToNextImage());
     EXPECT_EQ(sizes, (std::vector<QSize>{QSize(32, 32), QSize(16, 16)}));
+}
+
+namespace {
+
+// The icon theme's pictures, one per size. 16 and 32 are the window icon's
+// images; the others are drawn at their own size with smoothed edges.
+constexpr std::array<int, 8> kThemeSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+QImage ThemeIcon(int size) {
+    return QImage(QString::fromStdString(std::string(TINTORA_RESOURCES_DIR "/tintora-") +
+                                         std::to_string(size) + ".png"));
+}
+
+// The colour at a radius (as a share of the picture's half size) and an angle
+// in degrees, counter-clockwise from the right.
+QColor At(const QImage& image, double radius, double degrees) {
+    const double half = image.width() / 2.0;
+    const double a = degrees * std::numbers::pi / 180.0;
+    const int x = static_cast<int>(half + radius * half * std::cos(a));
+    const int y = static_cast<int>(half - radius * half * std::sin(a));
+    return image.pixelColor(x, y);
+}
+
+}  // namespace
+
+TEST(ThemeIcon, EverySizeShowsTheSameWheel) {
+    struct Hue {
+        double degrees;
+        QColor colour;
+    };
+    const std::array<Hue, 4> hues{{{0, QColor(255, 0, 0)},
+                                   {90, QColor(128, 255, 0)},
+                                   {180, QColor(0, 255, 255)},
+                                   {270, QColor(128, 0, 255)}}};
+    for (const int size : kThemeSizes) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const QImage image = ThemeIcon(size).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
+                                    QPoint(size - 1, size - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
+        EXPECT_EQ(image.pixelColor(size / 2, size / 2), QColor(255, 255, 255)) << "hub";
+        // Hues at 60 % of the radius, between the hub and the rim.
+        for (const Hue& hue : hues) EXPECT_EQ(At(image, 0.6, hue.degrees + 5), hue.colour) << hue.degrees;
+    }
+}
+
+TEST(ThemeIcon, SmallPicturesAreTheWindowIconsImages) {
+    QImageReader reader(QStringLiteral(":/tintora.ico"));
+    do {
+        const QImage fromIco = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(fromIco.isNull());
+        const QImage png = ThemeIcon(fromIco.width()).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(png.size(), fromIco.size());
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb a = png.pixel(x, y), b = fromIco.pixel(x, y);
+                // Where both are transparent the colour does not matter.
+                if (qAlpha(a) == 0 && qAlpha(b) == 0) continue;
+                EXPECT_EQ(a, b) << fromIco.width() << " at " << x << "," << y;
+            }
+    } while (reader.jumpToNextImage());
+}
+
+// Drawn at their own size, not scaled up: only the pixels the outline passes
+// through are partly covered. A circle of radius r crosses at most 8 r pixels
+// (every step into a new column or row enters a new pixel); a scaled-up
+// picture blurs its outline over a band several pixels wide.
+TEST(ThemeIcon, LargePicturesHaveSharpEdges) {
+    for (const int size : {48, 64, 128, 256}) {
+        const QImage image = ThemeIcon(size).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        int partial = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                if (alpha != 0 && alpha != 255) ++partial;
+            }
+        EXPECT_GT(partial, 0) << size << ": the edge is not smoothed";
+        EXPECT_LE(partial, 8 * size / 2) << size;
+        // Inside a wedge the colour is the palette's, not a blend.
+        EXPECT_EQ(At(image, 0.6, 0), QColor(255, 0, 0)) << size;
+        EXPECT_EQ(At(image, 0.92, 90), QColor(64, 64, 64)) << size << ": rim";
+    }
 }
 
 int main(int argc, char** argv) {
