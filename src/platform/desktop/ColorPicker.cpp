@@ -1,0 +1,28 @@
+#include "platform/desktop/ColorPicker.h"
+
+#include "platform/desktop/PortalPicker.h"
+#include "platform/desktop/ScreenPicker.h"
+
+TColorPicker::TColorPicker(QObject* parent)
+    : QObject(parent), FScreen(std::make_unique<TScreenPicker>()), FPortal(new TPortalPicker(this)) {
+    const auto picked = [this](TColor color) {
+        if (OnPicked) OnPicked(color);
+    };
+    FScreen->OnPicked = picked;
+    FPortal->OnPicked = picked;
+    FPortal->OnFailed = [this](const QString& message) {
+        if (OnFailed) OnFailed(message);
+    };
+}
+
+TColorPicker::~TColorPicker() = default;
+
+void TColorPicker::Start() {
+    if (Picking()) return;
+    if (IsWaylandSession())
+        FPortal->Start();
+    else
+        FScreen->Start();
+}
+
+bool TColorPicker::Picking() const { return FScreen->Picking() || FPortal->Picking(); }
