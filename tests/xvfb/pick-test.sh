@@ -2,7 +2,9 @@
 # Picking a colour from the screen in the real program under a virtual display
 # with a window manager: the root window is painted with a known pattern, the
 # pick is started from the sample's context menu, and the code is read back
-# through the clipboard. Usage: pick-test.sh CASE PROGRAM
+# through the clipboard. The portal cases run as in a Wayland session, under
+# dbus-run-session, with or without the fake portal.
+# Usage: pick-test.sh CASE PROGRAM [FAKE_PORTAL]
 # Exit 77 (skipped) only when Xvfb is missing.
 set -uo pipefail
 case_name=$1
@@ -13,8 +15,10 @@ xs_have_xvfb || { echo "SKIP: Xvfb is not installed"; exit 77; }
 
 pid=
 failures=0
+portal_pid=
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  [ -n "$portal_pid" ] && kill -KILL "$portal_pid" 2>/dev/null && wait "$portal_pid" 2>/dev/null
   xs_stop
 }
 trap cleanup EXIT
@@ -38,8 +42,10 @@ xsetroot -bitmap "$XS_DIR/dot.xbm" -fg '#3366cc' -bg '#ffffff'
 # the pointer whatever it is.
 scale=1
 [ "$case_name" == pick-scaled ] && scale=2
+session=()
+case $case_name in portal | no-portal) session=(env WAYLAND_DISPLAY=wayland-test) ;; esac
 start() {
-  QT_SCALE_FACTOR=$scale "$app/tintora" >"$app/log" 2>&1 &
+  QT_SCALE_FACTOR=$scale "${session[@]}" "$app/tintora" >"$app/log" 2>&1 &
   pid=$!
   wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
   xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
@@ -71,6 +77,16 @@ clipboard_after() {
 # The code field's text, read through the copy button's accelerator.
 code() { clipboard_after alt+c; }
 
+if [ "$case_name" == portal ]; then
+  "$3" color 0.2 0.4 0.8 >"$XS_DIR/portal.log" 2>&1 &
+  portal_pid=$!
+  for ((i = 0; i < 100; i++)); do
+    grep -q ready "$XS_DIR/portal.log" && break
+    sleep 0.05
+  done
+  grep -q ready "$XS_DIR/portal.log" || die "the fake portal did not start"
+fi
+
 start
 case $case_name in
 pick | pick-scaled)
@@ -95,6 +111,24 @@ cancel)
   xdotool mousemove 800 600 click 3
   sleep 0.3
   check_eq "code after a right click" 000000 "$(code)"
+  ;;
+portal)
+  # The portal picks; the program neither grabs nor reads the screen.
+  start_pick
+  check_eq "code after the portal's pick" 3366CC "$(code)"
+  ;;
+no-portal)
+  start_pick
+  boxes=0
+  for ((i = 0; i < 40; i++)); do
+    boxes=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l)
+    [ "$boxes" -ge 2 ] && break
+    sleep 0.05
+  done
+  check_eq "windows titled Tintora (the window and the message)" 2 "$boxes"
+  xdotool key Return
+  sleep 0.3
+  check_eq "code after no pick" 000000 "$(code)"
   ;;
 menu-keys)
   # The Menu key and Shift+F10 on the focused copy button open the menu once;
