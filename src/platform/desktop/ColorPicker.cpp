@@ -18,7 +18,7 @@ TColorPicker::TColorPicker(QObject* parent)
 TColorPicker::~TColorPicker() = default;
 
 void TColorPicker::Start() {
-    if (Picking()) return;
+    if (FScreen->Picking()) return;
     if (IsWaylandSession())
         FPortal->Start();
     else

@@ -19,7 +19,8 @@ public:
     explicit TColorPicker(QObject* parent = nullptr);
     ~TColorPicker() override;
 
-    // Starts a pick; the session type is judged anew each time.
+    // Starts a pick; the session type is judged anew each time. A portal
+    // request still unanswered is given up for the new one.
     void Start();
     bool Picking() const;
 

@@ -38,7 +38,8 @@ QString TPortalPicker::NoPortalMessage() {
 }
 
 void TPortalPicker::Start() {
-    if (Picking()) return;
+    // A portal that never answered must not keep the user from asking again.
+    if (Picking()) Unsubscribe();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         Fail(NoPortalMessage());
@@ -55,8 +56,9 @@ void TPortalPicker::Start() {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot, QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, asked = FRequestPath](QDBusPendingCallWatcher* w) {
         w->deleteLater();
+        if (FRequestPath != asked) return;  // given up for a newer request
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
             const QString name = reply.error().name();
@@ -72,7 +74,7 @@ void TPortalPicker::Start() {
         }
         // Older portals choose the request object themselves.
         const QString path = reply.value().path();
-        if (Picking() && path != FRequestPath) {
+        if (path != FRequestPath) {
             Unsubscribe();
             FRequestPath = path;
             QDBusConnection::sessionBus().connect(QString(), FRequestPath, kRequest, kResponse, this,

@@ -17,7 +17,7 @@ public:
     explicit TPortalPicker(QObject* parent = nullptr);
 
     // Asks the portal; returns at once, the answer comes through one of the
-    // three events below. A request already under way goes on.
+    // three events below. A request still unanswered is given up.
     void Start();
     bool Picking() const { return !FRequestPath.isEmpty(); }
 
