@@ -35,6 +35,7 @@ class ScreenPickerTest : public QObject {
     TScreenPicker* picker = nullptr;
     std::optional<TColor> picked;
     int cancels = 0;
+    QStringList failures;
 
     // The picker's local point that lies at a global one.
     QPoint At(QPoint global) const { return picker->mapFromGlobal(global); }
@@ -52,6 +53,8 @@ private slots:
         picker->SetScreenReader(TestScreenAround);
         picked.reset();
         cancels = 0;
+        failures.clear();
+        picker->OnFailed = [this](const QString& m) { failures << m; };
         picker->OnPicked = [this](TColor c) { picked = c; };
         picker->OnCancelled = [this] { ++cancels; };
         picker->Start();
@@ -81,6 +84,7 @@ private slots:
         QVERIFY(!picker->isVisible());
         QVERIFY(!QWidget::mouseGrabber());
         QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(failures.isEmpty());
     }
 
     void cancelTakesNothing_data() {
@@ -111,10 +115,12 @@ private slots:
         QCOMPARE(picked, std::optional<TColor>(RGBToColor(3, 4, 0x5A)));
     }
 
-    void nothingReadableIsACancel() {
+    void nothingReadableIsReported() {
         QTest::mouseClick(picker, Qt::LeftButton, {}, At(QPoint(300, 10)));
         QVERIFY(!picked.has_value());
-        QCOMPARE(cancels, 1);
+        QCOMPARE(cancels, 0);
+        QCOMPARE(failures, QStringList{"The screen could not be read at that point."});
+        QVERIFY(!picker->Picking());
     }
 
     void magnifiedViewShowsThePixelsAroundThePointer() {

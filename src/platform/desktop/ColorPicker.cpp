@@ -10,9 +10,11 @@ TColorPicker::TColorPicker(QObject* parent)
     };
     FScreen->OnPicked = picked;
     FPortal->OnPicked = picked;
-    FPortal->OnFailed = [this](const QString& message) {
+    const auto failed = [this](const QString& message) {
         if (OnFailed) OnFailed(message);
     };
+    FScreen->OnFailed = failed;
+    FPortal->OnFailed = failed;
 }
 
 TColorPicker::~TColorPicker() = default;

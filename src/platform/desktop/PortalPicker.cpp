@@ -23,6 +23,8 @@ const QString kResponse = QStringLiteral("Response");
 constexpr uint kSuccess = 0;
 constexpr uint kCancelled = 1;
 
+QString CouldNotPick() { return QStringLiteral("The desktop portal could not pick a colour."); }
+
 int Component(double value) {
     if (!std::isfinite(value)) return 0;
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
@@ -33,7 +35,7 @@ int Component(double value) {
 TPortalPicker::TPortalPicker(QObject* parent) : QObject(parent) {}
 
 QString TPortalPicker::NoPortalMessage() {
-    return QStringLiteral("No colour picker answered: the desktop portal (%1) is not available in this session")
+    return QStringLiteral("No colour picker answered: the desktop portal (%1) is not available in this session.")
         .arg(kScreenshot);
 }
 
@@ -69,7 +71,7 @@ void TPortalPicker::Start() {
                                 name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
                                 name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
             Fail(absent ? NoPortalMessage()
-                        : QStringLiteral("The desktop portal could not pick a colour: %1").arg(reply.error().message()));
+                        : QStringLiteral("The desktop portal could not pick a colour: %1.").arg(reply.error().message()));
             return;
         }
         // Older portals choose the request object themselves.
@@ -92,13 +94,13 @@ void TPortalPicker::Response(uint response, const QVariantMap& results) {
     }
     const QVariant color = results.value(QStringLiteral("color"));
     if (response != kSuccess || !color.canConvert<QDBusArgument>()) {
-        Fail(QStringLiteral("The desktop portal could not pick a colour"));
+        Fail(CouldNotPick());
         return;
     }
     double r = 0, g = 0, b = 0;
     const QDBusArgument argument = color.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("(ddd)")) {
-        Fail(QStringLiteral("The desktop portal could not pick a colour"));
+        Fail(CouldNotPick());
         return;
     }
     argument.beginStructure();

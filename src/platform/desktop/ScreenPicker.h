@@ -31,8 +31,10 @@ public:
 
     // The colour of the pixel that was clicked; Start again for the next one.
     std::function<void(TColor)> OnPicked;
-    // Escape, a right click, or nothing readable under the pointer.
+    // Escape or a right click.
     std::function<void()> OnCancelled;
+    // A click where the screen could not be read: a sentence for the user.
+    std::function<void(const QString& message)> OnFailed;
 
     // Device pixels on each side of the pointer in the magnified view.
     static constexpr int Radius = 5;
