@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include <xcb/xcb.h>
