@@ -4,6 +4,7 @@
 
 #include "form/HSVForm.h"
 
+#include "form/SampleMenu.h"
 #include "platform/SysUtils.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
@@ -21,6 +22,7 @@ QString Text(const std::string& ascii) { return QString::fromLatin1(ascii.data()
 THSVForm::THSVForm(QWidget* owner) : TForm(owner) {
     LoadLayout();
     BindEvents();
+    FSampleMenu = new TSampleMenu(this);
     // Registering the listener refreshes the display once, on the model's
     // present colour.
     ColorModel.SetOnChange(TMethod<>(this, &THSVForm::RefreshDisplay));
@@ -49,6 +51,7 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     // chosen.
     BackColor->SetColor(clWhite);
     TextColor->SetFontColor(clBlack);
+    FSampleMenu->ShowContrast();
 }
 
 void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, 0); }
@@ -135,6 +138,7 @@ void THSVForm::RefreshDisplay() {
         MaskG->SetText(component(Scroll_G->Position()));
         MaskB->SetText(component(Scroll_B->Position()));
     }
+    FSampleMenu->ShowContrast();
 }
 
 void THSVForm::ButtonUpdateClick(QObject* /*Sender*/) {

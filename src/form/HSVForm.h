@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+class TSampleMenu;
+
 class THSVForm : public TForm {
 public:
     explicit THSVForm(QWidget* owner = nullptr);
@@ -82,6 +84,8 @@ public:
     bool SaveWindowPos() const { return FSaveWindowPos; }
     std::int32_t ColorTarget() const { return FColorTarget; }
     bool SyncEnabled() const { return FSyncEnabled; }
+    // The sample's context menu and contrast.
+    TSampleMenu* SampleMenu() const { return FSampleMenu; }
 
 private:
     bool FStayOnTop = false;
@@ -90,6 +94,7 @@ private:
     bool FSaveWindowPos = false;
     std::int32_t FColorTarget = 0;  // 1: the panel's background, 0: the caption's colour
     bool FSyncEnabled = false;      // slider reports reach the model only while set
+    TSampleMenu* FSampleMenu = nullptr;  // a child of the window
 
     void LoadLayout();
     void BindEvents();

@@ -1,0 +1,38 @@
+#pragma once
+// Picking a colour from the screen, the way the session allows: the
+// program's own screen picker where it can read the screen (X11), the desktop
+// portal in a Wayland session.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/Color.h"
+
+class TScreenPicker;
+class TPortalPicker;
+
+class TColorPicker : public QObject {
+    Q_OBJECT
+public:
+    explicit TColorPicker(QObject* parent = nullptr);
+    ~TColorPicker() override;
+
+    // Starts a pick; the session type is judged anew each time. A portal
+    // request still unanswered is given up for the new one.
+    void Start();
+    bool Picking() const;
+
+    std::function<void(TColor)> OnPicked;
+    // A sentence for the user when no picker could be reached. A cancelled
+    // pick reports nothing.
+    std::function<void(const QString& message)> OnFailed;
+
+    TScreenPicker* ScreenPicker() const { return FScreen.get(); }
+    TPortalPicker* PortalPicker() const { return FPortal; }
+
+private:
+    std::unique_ptr<TScreenPicker> FScreen;  // a window of its own
+    TPortalPicker* FPortal;
+};

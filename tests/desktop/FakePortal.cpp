@@ -1,0 +1,83 @@
+// A stand-in for the desktop portal's colour picker on the session bus, for
+// the tests: answers PickColor on org.freedesktop.portal.Screenshot like the
+// real portal, with a Response signal on the request object.
+// Usage: tintora-fake-portal color R G B | cancel | error
+// Prints "ready" once its name is on the bus.
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QTimer>
+#include <QVariantMap>
+#include <cstdio>
+
+namespace {
+
+class TFakeScreenshot : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+public:
+    TFakeScreenshot(uint response, double r, double g, double b) : FResponse(response), FR(r), FG(g), FB(b) {}
+
+public slots:
+    QDBusObjectPath PickColor(const QString& /*parentWindow*/, const QVariantMap& options,
+                              const QDBusMessage& message) {
+        QString sender = message.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                 .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        // The answer comes after the reply, as the user's pick would.
+        QTimer::singleShot(0, this, [this, path] {
+            QVariantMap results;
+            if (FResponse == 0) {
+                QDBusArgument color;
+                color.beginStructure();
+                color << FR << FG << FB;
+                color.endStructure();
+                results.insert(QStringLiteral("color"), QVariant::fromValue(color));
+            }
+            QDBusMessage signal =
+                QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            signal << FResponse << results;
+            QDBusConnection::sessionBus().send(signal);
+        });
+        return QDBusObjectPath(path);
+    }
+
+private:
+    uint FResponse;
+    double FR, FG, FB;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    uint response = 0;
+    if (mode == QLatin1String("cancel"))
+        response = 1;
+    else if (mode == QLatin1String("error"))
+        response = 2;
+    else if (mode != QLatin1String("color") || args.size() != 5) {
+        std::fprintf(stderr, "usage: tintora-fake-portal color R G B | cancel | error\n");
+        return 2;
+    }
+    TFakeScreenshot screenshot(response, args.value(2).toDouble(), args.value(3).toDouble(), args.value(4).toDouble());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &screenshot,
+                            QDBusConnection::ExportAllSlots) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+        std::fprintf(stderr, "tintora-fake-portal: cannot register on the session bus\n");
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+#include "FakePortal.moc"
