@@ -18,6 +18,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -100,6 +102,11 @@ TApplication::TApplication(int& argc, char** argv) {
     FQtApp->installEventFilter(events);
 
     SetEventErrorHandler([this](const std::exception& error) { HandleEventError(error); });
+    // Signals end the program from the start; the session manager's question
+    // reaches the main form once there is one.
+    FSessionGuard = std::make_unique<TSessionGuard>(
+        [this] { RequestEnd(); },
+        [this](const std::function<bool()>& askInteraction) { return CommitSession(askInteraction); });
 }
 
 TApplication::~TApplication() {
@@ -149,12 +156,14 @@ void TApplication::RunCreate(TForm* form) {
 
 void TApplication::Run() {
     if (!FMainForm || FTerminated) return;
-    FSessionGuard = std::make_unique<TSessionGuard>(
-        [this] { RequestClose(); },
-        [this](const std::function<bool()>& askInteraction) { return CommitSession(askInteraction); });
     InstallFirstPaintProbe(FMainWidget);
+    FShown = true;
     FMainForm->Show();
     if (FTerminated) return;
+    // Registered once the window is up, so that it runs before the exit
+    // processing of everything Qt set up until then.
+    static const bool exitHookRegistered = std::atexit(WriteOnUnexpectedExit) == 0;
+    (void)exitHookRegistered;
     FRunning = true;
     QApplication::exec();
     FRunning = false;
@@ -162,16 +171,43 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     FTerminated = true;
-    if (FRunning) QCoreApplication::exit(0);
+    // Ends the main loop and the loops of open error boxes alike.
+    if (FRunning || FOpenBoxes > 0) QCoreApplication::exit(0);
 }
 
-void TApplication::RequestClose() {
-    if (FMainWidget) FMainWidget->close();
+namespace {
+
+void PrintError(const std::string& message) {
+    const QByteArray text = ErrorBoxText(QString::fromUtf8(message.c_str())).toUtf8();
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.constData());
+    std::fflush(stderr);
 }
 
-bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
-    if (!FMainForm) return true;
+}  // namespace
+
+void TApplication::RequestEnd() {
+    if (FEnding) return;
+    FEnding = true;
+    // Before the window is up the user has changed nothing: nothing to write.
     std::vector<std::string> errors;
+    if (FShown) CloseQuestionHoldingErrors(errors);
+    for (const std::string& message : errors) PrintError(message);
+    if (FMainWidget) FMainWidget->hide();
+    Terminate();
+}
+
+void TApplication::WriteOnUnexpectedExit() {
+    TApplication* app = Application;
+    if (!app || !app->FRunning || app->FEnding) return;
+    app->FEnding = true;
+    std::vector<std::string> errors;
+    app->CloseQuestionHoldingErrors(errors);
+    for (const std::string& message : errors) PrintError(message);
+}
+
+bool TApplication::CloseQuestionHoldingErrors(std::vector<std::string>& errors) {
+    if (!FMainForm) return true;
+    std::vector<std::string>* outer = FHeldErrors;
     FHeldErrors = &errors;
     bool ok = false;
     try {
@@ -179,9 +215,15 @@ bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
     } catch (const std::exception& error) {
         errors.emplace_back(error.what());
     }
-    FHeldErrors = nullptr;
+    FHeldErrors = outer;
+    return ok && errors.empty();
+}
+
+bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
+    if (!FMainForm) return true;
+    std::vector<std::string> errors;
+    const bool ok = CloseQuestionHoldingErrors(errors);
     if (!errors.empty()) {
-        ok = false;
         if (askInteraction) askInteraction();
         for (const std::string& message : errors) ShowException(std::runtime_error(message));
     }
@@ -197,9 +239,20 @@ void TApplication::HandleEventError(const std::exception& error) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
+    // Ending unasked, nobody answers a box.
+    if (FEnding) {
+        PrintError(error.what());
+        return;
+    }
+    // Over the main window, when it is up: the window manager keeps a box
+    // that belongs to a window above that window (also above a window kept
+    // on top of the others) and does not let it sink behind other programs.
+    QWidget* owner = FMainWidget && FMainWidget->isVisible() ? FMainWidget : nullptr;
     QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(error.what())),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owner);
     // Owned by the application: every window of the program waits for it.
     box.setWindowModality(Qt::ApplicationModal);
+    ++FOpenBoxes;
     box.exec();
+    --FOpenBoxes;
 }
