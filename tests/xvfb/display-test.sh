@@ -312,6 +312,32 @@ signal-storm)
   done
   check_eq "runs not ending with status 0" 0 "$bad"
   ;;
+wayland-only)
+  # Only a Wayland compositor (weston, headless): the program runs on it
+  # natively, and the close keeps the stored position, which the compositor
+  # neither reports nor honours.
+  command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
+  runtime="$XS_DIR/runtime"
+  mkdir -m 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+    >"$XS_DIR/weston.log" 2>&1 &
+  weston_pid=$!
+  for ((i = 0; i < 100; i++)); do [ -S "$runtime/wayland-test" ] && break; sleep 0.05; done
+  printf '[Window Position]\r\nLeft=123\r\nTop=77\r\n' >"$ini"
+  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=1 \
+    "$app/tintora" >"$app/log" 2>&1 &
+  pid=$!
+  for ((i = 0; i < 100; i++)); do grep -q 'xdg_toplevel' "$app/log" && break; sleep 0.05; done
+  grep -q 'xdg_toplevel' "$app/log" && echo "ok: a Wayland window came up" || fail "no Wayland window"
+  sleep 0.3
+  kill -TERM "$pid"
+  wait_exit 100
+  kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "settings" "[Window Position]|Left=123|Top=77|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
+    "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
+  grep -v '^\[' "$app/log" >"$app/log.short"; mv "$app/log.short" "$app/log"
+  ;;
 display-lost)
   # The X server goes away under the program: the position it last had and
   # the options are written before it ends.
