@@ -72,6 +72,8 @@ const TAccessibleName kAccessibleNames[] = {
     {"MaskB", "Blue", nullptr},
     {"MaskRGB", "Colour code", "LabelRGB"},
     {"BackColor", "Sample: text colour on background colour", nullptr},
+    {"Edit_URL", "Web page", nullptr},
+    {"Edit_Mail", "Mail address", nullptr},
 };
 
 // Names and caption relations change nothing that is drawn: the captions

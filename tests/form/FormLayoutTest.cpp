@@ -147,6 +147,8 @@ private slots:
             {"MaskB", "Blue", QAccessible::EditableText, ""},
             {"MaskRGB", "Colour code", QAccessible::EditableText, "LabelRGB"},
             {"BackColor", "Sample: text colour on background colour", QAccessible::Border, ""},
+            {"Edit_URL", "Web page", QAccessible::EditableText, ""},
+            {"Edit_Mail", "Mail address", QAccessible::EditableText, ""},
         };
         for (const auto& row : rows)
             QTest::newRow(row.control) << QString::fromLatin1(row.control) << QString::fromLatin1(row.name)
