@@ -55,11 +55,13 @@ TEST(FontFaces, InstalledFacesOfTheChainsFitTheirPurpose) {
                 << family.toStdString() << " '" << QString(c).toStdString() << "'";
     }
     EXPECT_GE(installed, 2);  // IPA Gothic and at least one fallback
-    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic})
-        for (const QString& family : FontFallbacks(face).mid(0, 4))
-            if (QFontDatabase::hasFamily(family))
-                EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
-                    << family.toStdString();
+    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic}) {
+        for (const QString& family : FontFallbacks(face).mid(0, 4)) {
+            if (!QFontDatabase::hasFamily(family)) continue;
+            EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+                << family.toStdString();
+        }
+    }
 }
 
 TEST(FontFaces, NamesUseFullWidthLettersAndAnOrdinarySpace) {
