@@ -1,5 +1,5 @@
 # Tintora: the two commands of the README, and a few helpers.
-#   make run    build and start the program
+#   make run    build the program alone (no tests or benchmarks) and start it
 #   make test   build and run every test
 #   make bench  build and run the benchmarks
 #   make install / make uninstall   for the present user, under ~/.local
@@ -29,7 +29,8 @@ test: build
 bench: build
 	@scripts/run-benchmarks $(BUILD)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tintora
 	@scripts/run-tintora $(BUILD)
 
 install: build

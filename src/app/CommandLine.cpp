@@ -54,8 +54,9 @@ constexpr std::array kQtOptions{
 // Options Qt also takes with the value attached: -style=Fusion.
 constexpr std::array kQtAttachedOptions{"style=", "stylesheet=", "qmljsdebugger="};
 
-// The arguments without Qt's own options and their values.
-QStringList WithoutQtOptions(const QStringList& arguments) {
+// The arguments without Qt's own options and their values; the platform and
+// the display chosen there go into `qt`.
+QStringList WithoutQtOptions(const QStringList& arguments, TCommandLine& qt) {
     QStringList rest;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -68,7 +69,11 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
         for (const TQtOption& option : kQtOptions) {
             if (name != QLatin1String(option.Name)) continue;
             isQts = true;
-            if (option.TakesValue) ++i;
+            if (!option.TakesValue) break;
+            if (++i < arguments.size()) {
+                if (name == QLatin1String("platform")) qt.QtPlatform = arguments[i];
+                if (name == QLatin1String("display")) qt.QtDisplay = arguments[i];
+            }
             break;
         }
         for (const char* prefix : kQtAttachedOptions)
@@ -125,7 +130,8 @@ TCommandLine Error(const QString& message, bool withUsage) {
 }  // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
-    QStringList ours = WithoutQtOptions(arguments);
+    TCommandLine result;
+    QStringList ours = WithoutQtOptions(arguments, result);
     if (ours.isEmpty()) ours << kProgram;
     // --print takes its format only attached, so that "--print hash" stays a
     // stray argument; Qt's parser knows no optional values.
@@ -147,7 +153,6 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                          OneLine(parser.positionalArguments().first()) + u'\'',
                      true);
 
-    TCommandLine result;
     if (parser.isSet(color)) {
         result.StartColor = ParseColorCode(parser.value(color));
         if (!result.StartColor) return Error(kColorExpected, false);

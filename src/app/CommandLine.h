@@ -19,6 +19,10 @@ struct TCommandLine {
     // The caption's colour at start instead of black.
     std::optional<TColor> StartColor;
     TPrintFormat Print = TPrintFormat::None;
+    // Qt's own -platform and -display when given (empty otherwise): the
+    // display is checked before Qt opens it.
+    QString QtPlatform;
+    QString QtDisplay;
     // What goes to standard output (help, version) or standard error (an
     // error), each line ending in a line feed.
     QString Message;

@@ -1,14 +1,16 @@
 // Start-up: the command line first (help, version and errors need no
 // display), then the application object, its title, the one window, the
 // message loop. Whatever escapes start-up is shown in the error box; a run
-// returns 0, a bad command line 2.
+// returns 0, a bad command line 2, a display that cannot be opened 1.
 
 #include "app/CommandLine.h"
 #include "form/HSVForm.h"
 #include "platform/desktop/Application.h"
+#include "platform/desktop/DisplayChoice.h"
 
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -20,9 +22,10 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
-void Write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+// False when the text could not be written (a closed pipe, a full disk).
+bool Write(std::FILE* stream, const QString& text) {
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written;
 }
 
 }  // namespace
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
         return commandLine.ExitStatus();
     }
 
+    if (!PrepareDisplay(argv[0], commandLine.QtPlatform.toStdString(), commandLine.QtDisplay.toStdString()))
+        return 1;
     TApplication app(argc, argv);
     try {
         Application->Initialize();
@@ -43,9 +48,14 @@ int main(int argc, char** argv) {
         Application->Run();
         // Only a close the user chose prints: the settings are written and
         // the window is gone by now.
-        if (commandLine.Print != TPrintFormat::None && Application->ClosedByUser())
-            Write(stdout, PrintedColor(commandLine.Print, HSVForm->MaskRGB->Text(), ColorModel.R(), ColorModel.G(),
-                                       ColorModel.B()) + u'\n');
+        if (commandLine.Print != TPrintFormat::None && Application->ClosedByUser()) {
+            // A reader that has gone away is a failed print, not a signal.
+            std::signal(SIGPIPE, SIG_IGN);
+            if (!Write(stdout, PrintedColor(commandLine.Print, HSVForm->MaskRGB->Text(), ColorModel.R(),
+                                            ColorModel.G(), ColorModel.B()) +
+                                   u'\n'))
+                return 1;
+        }
     } catch (const std::exception& e) {
         Application->ShowException(e);
     }

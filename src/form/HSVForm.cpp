@@ -8,6 +8,7 @@
 #include "platform/SysUtils.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
+#include "platform/widgets/Palette.h"
 #include "settings/SettingsFile.h"
 
 TColorModel ColorModel;
@@ -122,6 +123,10 @@ void THSVForm::RefreshDisplay() {
         BackColor->SetColor(ColorModel.GetColor());
     else
         TextColor->SetFontColor(ColorModel.GetColor());
+    // The sample's two colours, for a screen reader.
+    const auto code = [](TColor color) { return ToQColor(color).name().mid(1).toUpper(); };
+    BackColor->setAccessibleDescription(QStringLiteral("Text colour %1 on background colour %2")
+                                            .arg(code(TextColor->FontColor()), code(BackColor->Color())));
 
     // The number fields show the sliders of the visible tab; the edit masks
     // align and pad the plain number texts.

@@ -50,6 +50,44 @@ QString FaceName(TFace face) {
     return FontFaceArial;
 }
 
+// What a screen reader says of each control, and the caption that labels it.
+struct TAccessibleName {
+    const char* control;
+    const char* name;
+    const char* caption;  // the label drawn beside it, or nullptr
+};
+
+const TAccessibleName kAccessibleNames[] = {
+    {"Track_H", "Hue", "LabelH"},
+    {"Scroll_S", "Saturation", "LabelS"},
+    {"Scroll_V", "Value", "LabelV"},
+    {"Scroll_R", "Red", "LabelR"},
+    {"Scroll_G", "Green", "LabelG"},
+    {"Scroll_B", "Blue", "LabelB"},
+    {"MaskH", "Hue", nullptr},
+    {"MaskS", "Saturation", nullptr},
+    {"MaskV", "Value", nullptr},
+    {"MaskR", "Red", nullptr},
+    {"MaskG", "Green", nullptr},
+    {"MaskB", "Blue", nullptr},
+    {"MaskRGB", "Colour code", "LabelRGB"},
+    {"BackColor", "Sample: text colour on background colour", nullptr},
+    {"Edit_URL", "Web page", nullptr},
+    {"Edit_Mail", "Mail address", nullptr},
+};
+
+// Names and caption relations change nothing that is drawn: the captions
+// hold no mnemonic for the buddy to underline.
+void NameForAccessibility(QWidget* window) {
+    for (const TAccessibleName& entry : kAccessibleNames) {
+        auto* control = window->findChild<QWidget*>(QLatin1String(entry.control));
+        if (!control) continue;
+        control->setAccessibleName(QString::fromLatin1(entry.name));
+        if (!entry.caption) continue;
+        if (auto* caption = window->findChild<QLabel*>(QLatin1String(entry.caption))) caption->setBuddy(control);
+    }
+}
+
 void ApplyFont(QWidget* control, const TFontSpec& f) {
     QFont font = MakeFont(FaceName(f.face), f.height, f.bold);
     // The fixed-pitch face sets every character in its own cell: the
@@ -239,6 +277,7 @@ void THSVForm::LoadLayout() {
     Edit_Mail = InfoEdit(InfoTab, "Edit_Mail", {144, 52, 137, 17}, "tintora@example.org", 1);
 
     ApplyTabOrder();
+    NameForAccessibility(this);
 }
 
 void THSVForm::BindEvents() {

@@ -67,6 +67,12 @@ private:
     QTimer FTimer;
 };
 
+int Occurrences(const std::string& text, const std::string& line) {
+    int n = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}
+
 // A form that records what happened to it.
 class ProbeForm : public TForm {
 public:
@@ -105,7 +111,9 @@ protected:
         app = std::make_unique<TApplication>(argc, argv);
         Application->SetTitle("Tintora");
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override {
+        if (app) app.reset();
+    }
 
     // Runs the event loop with a time limit; true when it ended by itself.
     bool RunBounded(int ms = 5000) {
@@ -273,11 +281,12 @@ TEST_F(ApplicationTest, RefusedCloseShowsTheErrorAndKeepsTheWindow) {
     EXPECT_EQ(form->CloseQueries, 2);
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].text, QString::fromUtf8("/x/tintora.ini に書き込めません."));
+    EXPECT_TRUE(Application->ClosedByUser());
 }
 
 class SignalTest : public ApplicationTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(SignalTest, SignalIsARequestToClose) {
+TEST_P(SignalTest, SignalIsARequestToEnd) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     QTimer::singleShot(50, [] { std::raise(GetParam()); });
@@ -287,39 +296,84 @@ TEST_P(SignalTest, SignalIsARequestToClose) {
     EXPECT_FALSE(Application->ClosedByUser());
 }
 
-INSTANTIATE_TEST_SUITE_P(TermHupInt, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
 
-TEST_F(ApplicationTest, SignalWithRefusedCloseKeepsTheWindowAndTheNextOneCloses) {
+// A signal cannot answer a box: a refused write goes to stderr, and the
+// program ends all the same.
+TEST_P(SignalTest, RefusedWriteGoesToStderrAndTheProgramEnds) {
     BoxWatcher boxes;
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->FailClose = true;
-    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-    QTimer::singleShot(300, [&] {
-        EXPECT_TRUE(form->isVisible());
-        form->FailClose = false;
+    QTimer::singleShot(50, [] { std::raise(GetParam()); });
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(RunBounded());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(form->CloseQueries, 1);
+    EXPECT_TRUE(boxes.Seen.empty());
+    EXPECT_EQ(Occurrences(err, "tintora: /x/tintora.ini に書き込めません.\n"), 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_P(SignalTest, AStormWritesOnce) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    QTimer::singleShot(50, [] {
+        for (int i = 0; i < 20; ++i) std::raise(GetParam());
+    });
+    QTimer::singleShot(60, [] { std::raise(GetParam()); });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 1);
+}
+
+// The box of a refused close stays until it is answered, over the window; a
+// signal while it is open writes once more and ends the program.
+TEST_F(ApplicationTest, SignalDuringAnErrorBoxEndsTheProgram) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    form->FailClose = true;
+    QMessageBox* seenBox = nullptr;
+    QWidget* boxOwner = nullptr;
+    QTimer::singleShot(50, [&] { form->close(); });
+    // These run in the box's own loop.
+    QTimer::singleShot(400, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) seenBox = box;
+        if (seenBox) boxOwner = seenBox->parentWidget();
         std::raise(SIGTERM);
     });
+    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(RunBounded());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(seenBox, nullptr) << "the box did not stay";
+    EXPECT_EQ(boxOwner, form);
     EXPECT_EQ(form->CloseQueries, 2);
-    EXPECT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(Occurrences(err, "tintora: /x/tintora.ini に書き込めません.\n"), 1);
+    EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(Application->ClosedByUser());
 }
 
-TEST_F(ApplicationTest, SignalWithRefusedCloseThenTheUsersCloseIsACloseByTheUser) {
-    BoxWatcher boxes;
+// Before the window is up nothing was changed: the signal ends the program
+// without a write and without waiting for a box.
+TEST_F(ApplicationTest, SignalBeforeTheWindowIsUpEndsWithoutWriting) {
     ProbeForm* form = nullptr;
+    ProbeForm::FailCreate = true;
+    QTimer::singleShot(100, [] { std::raise(SIGTERM); });  // runs in the box's loop
     Application->CreateForm(form);
-    form->FailClose = true;
-    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-    QTimer::singleShot(300, [&] {
-        form->FailClose = false;
-        form->close();
-    });
-    EXPECT_TRUE(RunBounded());
-    EXPECT_EQ(form->CloseQueries, 2);
-    EXPECT_TRUE(Application->ClosedByUser());
+    EXPECT_TRUE(Application->Terminated());
+    Application->Run();  // shows nothing
+    EXPECT_EQ(form->CloseQueries, 0);
+    EXPECT_FALSE(form->isVisible());
 }
+
+// Once the application object is gone, a late signal of a storm changes
+// nothing: the process goes on (and would end with its own status).
+TEST_P(SignalTest, IsAbsorbedAfterTheApplicationIsGone) {
+    app.reset();
+    std::raise(GetParam());
+    SUCCEED();
+}
+
+INSTANTIATE_TEST_SUITE_P(TermHupInt, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
 
 TEST_F(ApplicationTest, SessionQuestionRunsTheCloseQuestion) {
     ProbeForm* form = nullptr;

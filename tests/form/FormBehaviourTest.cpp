@@ -7,6 +7,7 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Palette.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -249,6 +250,9 @@ private slots:
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("E5E5E5"));
         QCOMPARE(form->BackColor->Color(), RGBToColor(0xE5, 0xE5, 0xE5));
         QCOMPARE(form->TextColor->FontColor(), clBlack);
+        // A screen reader hears the sample's colours as they now are.
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->BackColor)->text(QAccessible::Description),
+                 QStringLiteral("Text colour 000000 on background colour E5E5E5"));
 
         // The caption brings the sliders back to its own colour.
         ClickCaption(form);

@@ -7,6 +7,7 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Palette.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -117,6 +118,67 @@ private slots:
         RemoveSettingsFile();
         form = CreateShownForm();
         QVERIFY(TakeErrors().empty());
+    }
+
+    // What a screen reader is told, read through Qt's accessibility
+    // interface: name, role, and the caption that labels the control.
+    void accessibleNamesAndRoles_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("caption");
+        const struct {
+            const char* control;
+            const char* name;
+            QAccessible::Role role;
+            const char* caption;
+        } rows[] = {
+            {"Track_H", "Hue", QAccessible::Slider, "LabelH"},
+            {"Scroll_S", "Saturation", QAccessible::ScrollBar, "LabelS"},
+            {"Scroll_V", "Value", QAccessible::ScrollBar, "LabelV"},
+            {"Scroll_R", "Red", QAccessible::ScrollBar, "LabelR"},
+            {"Scroll_G", "Green", QAccessible::ScrollBar, "LabelG"},
+            {"Scroll_B", "Blue", QAccessible::ScrollBar, "LabelB"},
+            {"MaskH", "Hue", QAccessible::EditableText, ""},
+            {"MaskS", "Saturation", QAccessible::EditableText, ""},
+            {"MaskV", "Value", QAccessible::EditableText, ""},
+            {"MaskR", "Red", QAccessible::EditableText, ""},
+            {"MaskG", "Green", QAccessible::EditableText, ""},
+            {"MaskB", "Blue", QAccessible::EditableText, ""},
+            {"MaskRGB", "Colour code", QAccessible::EditableText, "LabelRGB"},
+            {"BackColor", "Sample: text colour on background colour", QAccessible::Border, ""},
+            {"Edit_URL", "Web page", QAccessible::EditableText, ""},
+            {"Edit_Mail", "Mail address", QAccessible::EditableText, ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.control) << QString::fromLatin1(row.control) << QString::fromLatin1(row.name)
+                                       << static_cast<int>(row.role) << QString::fromLatin1(row.caption);
+    }
+
+    void accessibleNamesAndRoles() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, caption);
+        auto* widget = form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(static_cast<int>(iface->role()), role);
+        if (caption.isEmpty()) return;
+        auto* label = form->findChild<QWidget*>(caption);
+        QVERIFY(label);
+        bool labelled = false;
+        for (const auto& relation : iface->relations(QAccessible::Label))
+            labelled = labelled || relation.first->object() == label;
+        QVERIFY2(labelled, qPrintable(caption + " does not label " + control));
+    }
+
+    // The sample's description gives both of its colours.
+    void sampleDescriptionGivesTheCodes() {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->BackColor);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Text colour 000000 on background colour FFFFFF"));
     }
 
     void cleanupTestCase() {

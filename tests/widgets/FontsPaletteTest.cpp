@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include "WidgetsTestSupport.h"
@@ -24,6 +25,44 @@ INSTANTIATE_TEST_SUITE_P(Substitutes, FontFaces, ::testing::Values(
     FaceCase{FontFaceMSPGothic, QStringLiteral("IPAPGothic")},
     FaceCase{FontFaceMSGothic, QStringLiteral("IPAGothic")},
     FaceCase{FontFaceArial, QStringLiteral("Liberation Sans")}));
+
+TEST(FontFaces, EachFaceHasItsChainAsSubstitutes) {
+    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic, FontFaceArial}) {
+        const QStringList chain = FontFallbacks(face);
+        EXPECT_GE(chain.size(), 2) << face.toStdString();
+        // Qt keeps the names in lower case.
+        QStringList lower;
+        for (const QString& family : chain) lower << family.toLower();
+        EXPECT_EQ(QFont::substitutes(face).mid(0, chain.size()), lower) << face.toStdString();
+    }
+    RegisterFontSubstitutes();  // again: nothing doubled
+    EXPECT_EQ(QFont::substitutes(FontFaceMSGothic).size(), FontFallbacks(FontFaceMSGothic).size());
+}
+
+// Whichever face of the fixed chain is installed keeps every character of a
+// number field in a cell of one width; the Japanese faces of both chains draw
+// Japanese.
+TEST(FontFaces, InstalledFacesOfTheChainsFitTheirPurpose) {
+    int installed = 0;
+    for (const QString& family : FontFallbacks(FontFaceMSGothic)) {
+        if (!QFontDatabase::hasFamily(family)) continue;
+        ++installed;
+        QFont font(family);
+        font.setPixelSize(12);
+        const QFontMetrics metrics(font);
+        for (const QChar c : QStringLiteral("123456789.ABCDEF "))
+            EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('0')))
+                << family.toStdString() << " '" << QString(c).toStdString() << "'";
+    }
+    EXPECT_GE(installed, 2);  // IPA Gothic and at least one fallback
+    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic}) {
+        for (const QString& family : FontFallbacks(face).mid(0, 4)) {
+            if (!QFontDatabase::hasFamily(family)) continue;
+            EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+                << family.toStdString();
+        }
+    }
+}
 
 TEST(FontFaces, NamesUseFullWidthLettersAndAnOrdinarySpace) {
     EXPECT_EQ(FontFaceMSPGothic, QString::fromUtf8("ＭＳ Ｐゴシック"));

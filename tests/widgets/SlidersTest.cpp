@@ -340,4 +340,106 @@ TEST_F(TrackBarTest, HasNoTickMarks) {
     EXPECT_EQ(track.orientation(), Qt::Horizontal);
 }
 
+
+// ------------------------------------------------------------ keys × modifiers
+
+enum class SliderKind { Track, Scroll };
+
+struct KeyCase {
+    SliderKind kind;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int from;
+    int to;
+};
+
+class SliderKeys : public ::testing::TestWithParam<KeyCase> {};
+
+// Shift or Ctrl held does what the key does alone; only the two ends differ
+// from one line or page.
+TEST_P(SliderKeys, ModifiersNeverReverseAStep) {
+    const KeyCase& c = GetParam();
+    TTrackBar track;
+    TScrollBar bar;
+    QAbstractSlider* slider = nullptr;
+    if (c.kind == SliderKind::Track) {
+        track.SetBounds(0, 0, 217, 22);
+        track.SetMax(360);
+        track.SetLineSize(1);
+        track.SetPageSize(1);
+        slider = &track;
+    } else {
+        bar.SetBounds(0, 0, 200, 16);
+        bar.SetMax(200);
+        bar.SetLargeChange(20);
+        slider = &bar;
+    }
+    slider->setValue(c.from);
+    ShowActive(slider);
+    slider->setFocus();
+    QTest::keyClick(slider, c.key, c.modifiers);
+    EXPECT_EQ(slider->value(), c.to);
+}
+
+std::vector<KeyCase> KeyCases() {
+    std::vector<KeyCase> cases;
+    const Qt::KeyboardModifiers held[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                          Qt::ShiftModifier | Qt::ControlModifier};
+    for (const Qt::KeyboardModifiers m : held) {
+        // The hue slider at 2: line and page are both 1.
+        cases.push_back({SliderKind::Track, Qt::Key_Left, m, 2, 1});
+        cases.push_back({SliderKind::Track, Qt::Key_Up, m, 2, 1});
+        cases.push_back({SliderKind::Track, Qt::Key_Right, m, 2, 3});
+        cases.push_back({SliderKind::Track, Qt::Key_Down, m, 2, 3});
+        cases.push_back({SliderKind::Track, Qt::Key_PageUp, m, 2, 1});
+        cases.push_back({SliderKind::Track, Qt::Key_PageDown, m, 2, 3});
+        cases.push_back({SliderKind::Track, Qt::Key_Home, m, 2, 0});
+        cases.push_back({SliderKind::Track, Qt::Key_End, m, 2, 360});
+        // A scroll bar at 199 of 200, page 20.
+        cases.push_back({SliderKind::Scroll, Qt::Key_Left, m, 199, 198});
+        cases.push_back({SliderKind::Scroll, Qt::Key_Up, m, 199, 198});
+        cases.push_back({SliderKind::Scroll, Qt::Key_Right, m, 199, 200});
+        cases.push_back({SliderKind::Scroll, Qt::Key_Down, m, 199, 200});
+        cases.push_back({SliderKind::Scroll, Qt::Key_PageUp, m, 199, 179});
+        cases.push_back({SliderKind::Scroll, Qt::Key_PageDown, m, 100, 120});
+        cases.push_back({SliderKind::Scroll, Qt::Key_Home, m, 199, 0});
+        cases.push_back({SliderKind::Scroll, Qt::Key_End, m, 100, 200});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SliderKeys, ::testing::ValuesIn(KeyCases()));
+
+}  // namespace
+
+namespace {
+
+// Moving the focus from one scroll bar to the next shows on both.
+TEST(ScrollBarFocus, TheBarWithTheFocusLooksDifferent) {
+    QWidget window;
+    window.resize(220, 60);
+    Probe<TScrollBar> first, second;
+    first.setParent(&window);
+    second.setParent(&window);
+    first.SetBounds(0, 0, 200, 16);
+    second.SetBounds(0, 30, 200, 16);
+    for (TScrollBar* bar : {static_cast<TScrollBar*>(&first), static_cast<TScrollBar*>(&second)}) {
+        bar->SetMax(200);
+        bar->SetPosition(100);
+    }
+    ShowActive(&window);
+    first.setFocus();
+    const QImage firstFocused = Shown(&first), secondPlain = Shown(&second);
+    second.setFocus();
+    const QImage firstPlain = Shown(&first), secondFocused = Shown(&second);
+    EXPECT_GT(DifferentPixels(firstFocused, firstPlain), 0);
+    EXPECT_GT(DifferentPixels(secondFocused, secondPlain), 0);
+    // The mark lies on the thumb; the rest of the bar stays as it was.
+    const QRect thumb = first.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
+    for (int y = 0; y < firstPlain.height(); ++y)
+        for (int x = 0; x < firstPlain.width(); ++x)
+            if (firstFocused.pixel(x, y) != firstPlain.pixel(x, y))
+                ASSERT_TRUE(thumb.contains(x, y)) << x << "," << y << " outside the thumb";
+}
+
 }  // namespace

@@ -244,6 +244,135 @@ screenshot)
   ((black > 150)) && echo "ok: caption has $black black pixels" || fail "caption has only $black black pixels"
   ((white > 1000)) && echo "ok: caption stands on white ($white pixels)" || fail "caption area has only $white white pixels"
   ;;
+dark-theme)
+  # A dark desktop theme leaves the window as it is: the same pixels as
+  # under no theme at all.
+  dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
+    { echo "SKIP: qt6-gtk-platformtheme is not installed"; exit 77; }
+  start
+  sleep 0.5
+  import -window "$main_wid" "$XS_DIR/plain.png"
+  kill -TERM "$pid"; wait_exit 100
+  for theme in "QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark" "XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark"; do
+    # shellcheck disable=SC2086
+    start env $theme
+    sleep 0.5
+    import -window "$main_wid" "$XS_DIR/themed.png"
+    check_eq "pixels differing under $theme" 0 "$(compare -metric AE "$XS_DIR/plain.png" "$XS_DIR/themed.png" null: 2>&1)"
+    kill -TERM "$pid"; wait_exit 100
+  done
+  ;;
+no-display)
+  # Not Qt's abort: one line naming the display, and a non-zero status.
+  dead=":$(( ${DISPLAY#:} + 100 ))"
+  for setting in "DISPLAY=$dead" "WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR=$XS_DIR" ""; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting "$app/tintora" >"$app/out" 2>"$app/err"
+    status=$?
+    [ "$status" -ne 0 ] && [ "$status" -ne 134 ] && echo "ok: status $status with '$setting'" ||
+      fail "status $status with '$setting'"
+    check_eq "lines on stderr with '$setting'" 1 "$(wc -l <"$app/err")"
+    echo "  stderr: $(cat "$app/err")"
+  done
+  grep -q "\"$dead\"" <(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$dead "$app/tintora" 2>&1) &&
+    echo "ok: the display tried is named" || fail "the display tried is not named"
+  ;;
+signal-refused)
+  # A refused write on SIGTERM, SIGHUP or SIGINT: the message goes to stderr,
+  # no box comes up, and the program ends with status 0.
+  printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+  make_settings_read_only
+  for sig in TERM HUP INT; do
+    start "${runner[@]}"
+    kill -"$sig" "$pid"
+    wait_exit 100
+    check_eq "SIG$sig: exit status" 0 "$exit_status"
+    check_eq "SIG$sig: lines on stderr naming the file" 1 "$(grep -c 'tintora.ini' "$app/log")"
+  done
+  check_eq "settings file unchanged" "[Window Position]|Left=40|Top=50" "$(tr -d '\r' <"$ini" | paste -sd'|')"
+  ;;
+signal-during-box)
+  # The box of a refused close stays until it is answered; a signal while it
+  # is open writes once more (to stderr) and ends the program.
+  printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+  make_settings_read_only
+  start "${runner[@]}"
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key alt+F4
+  for ((i = 0; i < 100; i++)); do
+    [ "$(titled_windows)" -ge 2 ] && break
+    sleep 0.05
+  done
+  check_eq "box shown" 2 "$(titled_windows)"
+  sleep 1.5
+  check_eq "box still shown after 1.5 s" 2 "$(titled_windows)"
+  kill -TERM "$pid"
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "lines on stderr naming the file" 1 "$(grep -c 'tintora.ini' "$app/log")"
+  ;;
+signal-storm)
+  # A storm of signals: one write pass, and the late ones during the shut-down
+  # change nothing (status 0 every time).
+  bad=0
+  for ((run = 0; run < 10; run++)); do
+    rm -f "$ini"
+    start
+    for ((k = 0; k < 30; k++)); do
+      case $((k % 3)) in 0) s=TERM ;; 1) s=HUP ;; 2) s=INT ;; esac
+      kill -"$s" "$pid" 2>/dev/null || break
+    done
+    wait_exit 100
+    [ "$exit_status" == 0 ] || { bad=$((bad + 1)); echo "  run $run: status $exit_status"; }
+    [ -f "$ini" ] || fail "run $run: no settings written"
+  done
+  check_eq "runs not ending with status 0" 0 "$bad"
+  ;;
+wayland-only)
+  # Only a Wayland compositor (weston, headless): the program runs on it
+  # natively, and the close keeps the stored position, which the compositor
+  # neither reports nor honours.
+  command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
+  runtime="$XS_DIR/runtime"
+  mkdir -m 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+    >"$XS_DIR/weston.log" 2>&1 &
+  weston_pid=$!
+  for ((i = 0; i < 100; i++)); do [ -S "$runtime/wayland-test" ] && break; sleep 0.05; done
+  printf '[Window Position]\r\nLeft=123\r\nTop=77\r\n' >"$ini"
+  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=1 \
+    "$app/tintora" >"$app/log" 2>&1 &
+  pid=$!
+  for ((i = 0; i < 100; i++)); do grep -q 'xdg_toplevel' "$app/log" && break; sleep 0.05; done
+  grep -q 'xdg_toplevel' "$app/log" && echo "ok: a Wayland window came up" || fail "no Wayland window"
+  sleep 0.3
+  kill -TERM "$pid"
+  wait_exit 100
+  kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "settings" "[Window Position]|Left=123|Top=77|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
+    "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
+  grep -v '^\[' "$app/log" >"$app/log.short"; mv "$app/log.short" "$app/log"
+  ;;
+display-lost)
+  # The X server goes away under the program: the position it last had and
+  # the options are written before it ends.
+  printf '[Option]\r\nStay on Top=0\r\n' >"$ini"
+  start
+  xdotool windowmove --sync "$main_wid" 200 150 2>/dev/null
+  sleep 0.5
+  pos=$(xs_frame_pos "$main_wid")
+  echo "frame at $pos before the server goes"
+  kill -KILL "$XS_XVFB_PID"
+  wait "$XS_XVFB_PID" 2>/dev/null
+  XS_XVFB_PID=
+  wait_exit 100
+  echo "exit status after losing the display: $exit_status"
+  [ "$exit_status" != "still running" ] || fail "the program did not end"
+  read -r left top <<<"$pos"
+  check_eq "settings" "[Option]|Stay on Top=0|RGB Hex=1|RGB LowerCase=0|Window Position=1|[Window Position]|Left=$left|Top=$top" \
+    "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
+  ;;
 print-code)
   # Started with a colour, closed through the window manager: the code as the
   # code field shows it, after the settings were written.

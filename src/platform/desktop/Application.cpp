@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -78,13 +81,28 @@ std::jthread LoadFontConfigurationAhead() {
     }
 }
 
+// The layout draws black text on the classic system colours; a desktop theme
+// (GTK's dark Adwaita through Qt's gtk3 theme, qt6ct, KDE's colour schemes)
+// would put that text on dark grey. No theme plugin of the desktop is loaded
+// (neither the user's QT_QPA_PLATFORMTHEME nor the one the desktop's name
+// calls for): Qt's generic theme brings no palette, fonts or icons of its
+// own. Must run before Qt's application object exists and before any thread
+// that reads the environment starts.
+void KeepTheClassicLook() {
+    setenv("QT_QPA_PLATFORMTHEME", "generic", 1);
+    QApplication::setDesktopSettingsAware(false);
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
+    KeepTheClassicLook();
     std::jthread fontConfig = LoadFontConfigurationAhead();
     FQtApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The classic light system colours, whatever the desktop's palette.
+    QApplication::setPalette(QApplication::style()->standardPalette());
     // The main form ends the program, not the last window (an error box shown
     // before the main form is up must not end it).
     QApplication::setQuitOnLastWindowClosed(false);
@@ -96,13 +114,19 @@ TApplication::TApplication(int& argc, char** argv) {
     LoadSystemColors(QApplication::palette());
 
     auto* events = new TApplicationEvents([this] {
-        FClosedByUser = !FInRequestClose;
+        // A signal ends the program by hiding the window, never by this close.
+        FClosedByUser = !FEnding;
         Terminate();
     });
     FEvents.reset(events);
     FQtApp->installEventFilter(events);
 
     SetEventErrorHandler([this](const std::exception& error) { HandleEventError(error); });
+    // Signals end the program from the start; the session manager's question
+    // reaches the main form once there is one.
+    FSessionGuard = std::make_unique<TSessionGuard>(
+        [this] { RequestEnd(); },
+        [this](const std::function<bool()>& askInteraction) { return CommitSession(askInteraction); });
 }
 
 TApplication::~TApplication() {
@@ -152,12 +176,14 @@ void TApplication::RunCreate(TForm* form) {
 
 void TApplication::Run() {
     if (!FMainForm || FTerminated) return;
-    FSessionGuard = std::make_unique<TSessionGuard>(
-        [this] { RequestClose(); },
-        [this](const std::function<bool()>& askInteraction) { return CommitSession(askInteraction); });
     InstallFirstPaintProbe(FMainWidget);
+    FShown = true;
     FMainForm->Show();
     if (FTerminated) return;
+    // Registered once the window is up, so that it runs before the exit
+    // processing of everything Qt set up until then.
+    static const bool exitHookRegistered = std::atexit(WriteOnUnexpectedExit) == 0;
+    (void)exitHookRegistered;
     FRunning = true;
     QApplication::exec();
     FRunning = false;
@@ -165,20 +191,43 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     FTerminated = true;
-    if (FRunning) QCoreApplication::exit(0);
+    // Ends the main loop and the loops of open error boxes alike.
+    if (FRunning || FOpenBoxes > 0) QCoreApplication::exit(0);
 }
 
-void TApplication::RequestClose() {
-    if (!FMainWidget) return;
-    // The close question and the hide run within close().
-    FInRequestClose = true;
-    FMainWidget->close();
-    FInRequestClose = false;
+namespace {
+
+void PrintError(const std::string& message) {
+    const QByteArray text = ErrorBoxText(QString::fromUtf8(message.c_str())).toUtf8();
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.constData());
+    std::fflush(stderr);
 }
 
-bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
-    if (!FMainForm) return true;
+}  // namespace
+
+void TApplication::RequestEnd() {
+    if (FEnding) return;
+    FEnding = true;
+    // Before the window is up the user has changed nothing: nothing to write.
     std::vector<std::string> errors;
+    if (FShown) CloseQuestionHoldingErrors(errors);
+    for (const std::string& message : errors) PrintError(message);
+    if (FMainWidget) FMainWidget->hide();
+    Terminate();
+}
+
+void TApplication::WriteOnUnexpectedExit() {
+    TApplication* app = Application;
+    if (!app || !app->FRunning || app->FEnding) return;
+    app->FEnding = true;
+    std::vector<std::string> errors;
+    app->CloseQuestionHoldingErrors(errors);
+    for (const std::string& message : errors) PrintError(message);
+}
+
+bool TApplication::CloseQuestionHoldingErrors(std::vector<std::string>& errors) {
+    if (!FMainForm) return true;
+    std::vector<std::string>* outer = FHeldErrors;
     FHeldErrors = &errors;
     bool ok = false;
     try {
@@ -186,9 +235,15 @@ bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
     } catch (const std::exception& error) {
         errors.emplace_back(error.what());
     }
-    FHeldErrors = nullptr;
+    FHeldErrors = outer;
+    return ok && errors.empty();
+}
+
+bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
+    if (!FMainForm) return true;
+    std::vector<std::string> errors;
+    const bool ok = CloseQuestionHoldingErrors(errors);
     if (!errors.empty()) {
-        ok = false;
         if (askInteraction) askInteraction();
         for (const std::string& message : errors) ShowException(std::runtime_error(message));
     }
@@ -204,9 +259,20 @@ void TApplication::HandleEventError(const std::exception& error) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
+    // Ending unasked, nobody answers a box.
+    if (FEnding) {
+        PrintError(error.what());
+        return;
+    }
+    // Over the main window, when it is up: the window manager keeps a box
+    // that belongs to a window above that window (also above a window kept
+    // on top of the others) and does not let it sink behind other programs.
+    QWidget* owner = FMainWidget && FMainWidget->isVisible() ? FMainWidget : nullptr;
     QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(error.what())),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owner);
     // Owned by the application: every window of the program waits for it.
     box.setWindowModality(Qt::ApplicationModal);
+    ++FOpenBoxes;
     box.exec();
+    --FOpenBoxes;
 }

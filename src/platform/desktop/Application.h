@@ -66,9 +66,13 @@ public:
     // failed; its error is then shown, after askInteraction has asked the
     // session manager for the right to interact with the user.
     bool CommitSession(const std::function<bool()>& askInteraction = {});
-    // A request to close from outside (a signal): the main form is closed as
-    // by its close box; when it grants the close the event loop ends.
-    void RequestClose();
+    // A request to end from outside (SIGTERM, SIGHUP, SIGINT), which nobody
+    // can be asked about: once the main form has been shown, its close
+    // question (the write pass) runs once, with any error written to stderr
+    // instead of a box; then the program ends, also from an open error box.
+    // Further requests change nothing.
+    void RequestEnd();
+    bool Ending() const { return FEnding; }
 
     // Ends the event loop as when the main form closes (also before Run:
     // Run then returns at once after showing nothing).
@@ -76,13 +80,19 @@ public:
     bool Terminated() const { return FTerminated; }
     // True once the main form was closed by the user or the window manager
     // and its close question granted it; false when the loop ended otherwise
-    // (a close request from outside, Terminate).
+    // (a signal, Terminate).
     bool ClosedByUser() const { return FClosedByUser; }
 
 private:
     void AddForm(TForm* form, QWidget* widget);
     void RunCreate(TForm* form);
     void HandleEventError(const std::exception& error);
+    // The main form's close question with its errors collected into
+    // `errors`, not shown. True when the close was granted without error.
+    bool CloseQuestionHoldingErrors(std::vector<std::string>& errors);
+    // The program ends unasked while the loop runs (the display went away and
+    // Qt calls exit): the write pass runs, its errors go to stderr.
+    static void WriteOnUnexpectedExit();
 
     std::unique_ptr<QApplication> FQtApp;
     std::vector<QWidget*> FForms;  // owned, in order of creation
@@ -93,7 +103,9 @@ private:
     QString FTitle;
     bool FTerminated = false;
     bool FRunning = false;
-    bool FInRequestClose = false;
+    bool FShown = false;   // the main form has been shown by Run
+    bool FEnding = false;  // ending unasked: nothing is shown any more
+    int FOpenBoxes = 0;    // error boxes open now (each runs a loop of its own)
     bool FClosedByUser = false;
     // While the session manager's question runs, errors are held here.
     std::vector<std::string>* FHeldErrors = nullptr;

@@ -13,9 +13,12 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int signalPipe[2] = {-1, -1};
+// Set while a guard listens; without one a signal is absorbed.
+volatile sig_atomic_t listening = 0;
 
 // Only async-signal-safe work here: one byte into the pipe.
 extern "C" void OnSignal(int signal) {
+    if (!listening) return;
     const int saved = errno;
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
@@ -37,6 +40,7 @@ TSessionGuard::TSessionGuard(std::function<void()> closeRequest, TCommitData com
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         for (int s : kSignals) sigaction(s, &action, nullptr);
+        listening = 1;
     }
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -57,10 +61,10 @@ TSessionGuard::TSessionGuard(std::function<void()> closeRequest, TCommitData com
 }
 
 TSessionGuard::~TSessionGuard() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int s : kSignals) sigaction(s, &action, nullptr);
+    // The handler stays: the program is ending, and a signal of the same
+    // storm arriving during the rest of the shut-down must change nothing
+    // (the default action would kill the process with another status).
+    listening = 0;
     FNotifier.reset();
     // The pipe stays open for the next guard: a signal arriving just now must
     // not write into a closed or reused descriptor.

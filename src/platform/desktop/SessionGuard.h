@@ -12,13 +12,14 @@ class QSocketNotifier;
 
 class TSessionGuard : public QObject {
 public:
-    // closeRequest: asks the main window to close (runs its close question).
+    // closeRequest: a request to end (the application's RequestEnd).
     // commitData: the close question for the session manager; returns false
     // when it failed, which cancels the log-off. Before it shows an error it
     // calls its argument, which asks the session manager for interaction.
     using TCommitData = std::function<bool(const std::function<bool()>& askInteraction)>;
     TSessionGuard(std::function<void()> closeRequest, TCommitData commitData);
-    // Puts the default signal dispositions back.
+    // From then on the signals are absorbed: a request to end that arrives
+    // during the shut-down changes nothing.
     ~TSessionGuard() override;
 
     // The signals that were turned into close requests so far.

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cmath>
 #include <vector>
 
 #include "platform/widgets/Controls.h"
@@ -55,10 +56,14 @@ private:
 };
 
 // Whether a part can be finished on an opaque image in the colour behind it.
+// Only at whole device pixel ratios: at 1.25 a part's edges fall inside
+// device pixels, and no image of whole pixels copied to its place covers
+// exactly what drawing in place covers (a column would stay unpainted).
 bool Cacheable(const QStyleOption* option, const QPainter* painter) {
     const QBrush& behind = option->palette.window();
+    const qreal ratio = painter->device()->devicePixelRatio();
     return behind.style() == Qt::SolidPattern && behind.isOpaque() && !option->rect.isEmpty() &&
-           painter->transform().type() <= QTransform::TxTranslate;
+           painter->transform().type() <= QTransform::TxTranslate && ratio == std::floor(ratio);
 }
 
 TPartKey KeyOf(int part, const QStyleOption* option, const QPainter* painter) {

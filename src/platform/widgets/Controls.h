@@ -83,7 +83,8 @@ public:
     int ClientHeight() const { return height(); }
     // Which buttons the title bar shows (the close button always).
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
-    // The outer frame's position on the screen.
+    // The outer frame's position on the screen. Where the window system
+    // neither reports nor honours it (Wayland), the position last set.
     int Left() const;
     int Top() const;
     void SetLeft(int left);
@@ -144,6 +145,7 @@ private:
     TColor FColor = clBtnFace;
     TColor FFontColor = clWindowText;
     bool FSystemMenu = true, FMinimize = true, FMaximize = true;
+    int FPlacedLeft = 0, FPlacedTop = 0;  // the position last set
     bool FFirstActivation = true;
 };
 

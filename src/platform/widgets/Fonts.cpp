@@ -5,20 +5,36 @@
 #include <algorithm>
 #include <cmath>
 
+QStringList FontFallbacks(const QString& face) {
+    if (face == FontFaceMSPGothic)
+        return {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
+                QStringLiteral("TakaoPGothic")};
+    // Fixed pitch all along: a proportional face would widen the number
+    // fields' texts past their fields. The Latin-only faces at the end still
+    // keep the digits in their cells.
+    if (face == FontFaceMSGothic)
+        return {QStringLiteral("IPAGothic"), QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic"),
+                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Liberation Mono"),
+                QStringLiteral("DejaVu Sans Mono")};
+    // Metric-compatible with Arial.
+    if (face == FontFaceArial) return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    return {};
+}
+
 void RegisterFontSubstitutes() {
-    // insertSubstitution appends; only add what is not there yet.
-    const auto add = [](const QString& face, const QString& substitute) {
-        if (!QFont::substitutes(face).contains(substitute))
-            QFont::insertSubstitution(face, substitute);
-    };
-    add(FontFaceMSPGothic, QStringLiteral("IPAPGothic"));
-    add(FontFaceMSGothic, QStringLiteral("IPAGothic"));
-    add(FontFaceArial, QStringLiteral("Liberation Sans"));
+    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic, FontFaceArial}) {
+        // insertSubstitution appends; only add what is not there yet.
+        for (const QString& substitute : FontFallbacks(face))
+            if (!QFont::substitutes(face).contains(substitute, Qt::CaseInsensitive)) QFont::insertSubstitution(face, substitute);
+    }
 }
 
 QFont MakeFont(const QString& face, int height, bool bold) {
     QFont font(face);
     font.setBold(bold);
+    // Should every face of the chain be missing, fontconfig's own choice is
+    // a fixed-pitch one too.
+    if (face == FontFaceMSGothic) font.setStyleHint(QFont::TypeWriter);
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {

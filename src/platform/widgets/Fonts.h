@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // Proportional Japanese Gothic face (full-width letters, ordinary space).
 inline const QString FontFaceMSPGothic = QStringLiteral("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
@@ -11,9 +12,13 @@ inline const QString FontFaceMSPGothic = QStringLiteral("\uFF2D\uFF33 \uFF30\u30
 inline const QString FontFaceMSGothic = QStringLiteral("\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
 inline const QString FontFaceArial = QStringLiteral("Arial");
 
-// Registers the substitutes: IPAPGothic for the proportional Gothic face,
-// IPAGothic for the fixed one, Liberation Sans (metric-compatible) for Arial.
-// Call once before the first font is made; calling again does no harm.
+// The faces that draw a face of the layout on this system, best first: IPA
+// Gothic and then other Japanese faces for the Gothic faces (fixed-pitch ones
+// only for the fixed face), Liberation Sans (metric-compatible) for Arial.
+QStringList FontFallbacks(const QString& face);
+
+// Registers FontFallbacks as Qt's substitutes of each face. Call once before
+// the first font is made; calling again does no harm.
 void RegisterFontSubstitutes();
 
 // A font of the given face. A negative height is the character height in

@@ -123,10 +123,24 @@ void TForm::UpdateWindowFlags() {
     if (visible) show();
 }
 
-int TForm::Left() const { return frameGeometry().x(); }
-int TForm::Top() const { return frameGeometry().y(); }
-void TForm::SetLeft(int left) { move(left, pos().y()); }
-void TForm::SetTop(int top) { move(pos().x(), top); }
+namespace {
+
+// A Wayland compositor places windows itself and tells no client where they
+// are; Qt then reports a position the window never had.
+bool WindowSystemKnowsPositions() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
+int TForm::Left() const { return WindowSystemKnowsPositions() ? frameGeometry().x() : FPlacedLeft; }
+int TForm::Top() const { return WindowSystemKnowsPositions() ? frameGeometry().y() : FPlacedTop; }
+void TForm::SetLeft(int left) {
+    FPlacedLeft = left;
+    move(left, pos().y());
+}
+void TForm::SetTop(int top) {
+    FPlacedTop = top;
+    move(pos().x(), top);
+}
 
 void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 

@@ -11,9 +11,11 @@ namespace {
 
 // The keyboard commands of both sliders: Left/Up one line back, Right/Down
 // one line on, Page Up a page back, Page Down a page on, Home and End the
-// two ends. (Qt's own mapping has Up and Page Up go forwards.)
+// two ends. (Qt's own mapping has Up and Page Up go forwards.) Shift and Ctrl
+// change nothing: left to Qt, such a key would step the other way.
 QAbstractSlider::SliderAction KeyAction(const QKeyEvent* event) {
-    if (event->modifiers() & ~Qt::KeypadModifier) return QAbstractSlider::SliderNoAction;
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier))
+        return QAbstractSlider::SliderNoAction;
     switch (event->key()) {
     case Qt::Key_Left: case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
     case Qt::Key_Right: case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
@@ -239,4 +241,12 @@ void TScrollBar::sliderChange(SliderChange change) {
 void TScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     FPaintedLook = ThumbLook();
+    if (hasFocus() && !FPaintedLook.thumb.isEmpty()) {
+        // The classic keyboard focus of a scroll bar: a dotted rectangle on
+        // the thumb, in the pen of the track bar's focus rectangle.
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(FPaintedLook.thumb.adjusted(2, 2, -3, -3));
+    }
 }

@@ -1,0 +1,102 @@
+#include "platform/desktop/DisplayChoice.h"
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::optional<std::string> X11Problem(const TDisplayEnvironment& env) {
+    if (env.Display.empty()) return "no X11 display (DISPLAY is not set)";
+    xcb_connection_t* connection = xcb_connect(env.Display.c_str(), nullptr);
+    const bool broken = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (broken) return "cannot open the X11 display " + Quoted(env.Display);
+    return std::nullopt;
+}
+
+// The compositor's socket, found as libwayland-client finds it.
+std::optional<std::string> WaylandProblem(const TDisplayEnvironment& env) {
+    if (!env.WaylandSocket.empty()) return std::nullopt;  // already connected by whoever started us
+    const std::string name = env.WaylandDisplay.empty() ? "wayland-0" : env.WaylandDisplay;
+    std::string path = name;
+    if (name.front() != '/') {
+        if (env.RuntimeDir.empty())
+            return "cannot open the Wayland display " + Quoted(name) + " (XDG_RUNTIME_DIR is not set)";
+        path = env.RuntimeDir + "/" + name;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return "cannot open the Wayland display " + Quoted(path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) close(fd);
+    if (!connected) return "cannot open the Wayland display " + Quoted(path);
+    return std::nullopt;
+}
+
+}  // namespace
+
+TDisplayEnvironment DisplayEnvironmentFromProcess() {
+    return {Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("WAYLAND_SOCKET"), Env("XDG_RUNTIME_DIR"),
+            Env("QT_QPA_PLATFORM")};
+}
+
+std::string ChoosePlatform(const TDisplayEnvironment& env) {
+    if (!env.QtPlatform.empty()) return env.QtPlatform;
+    const bool wayland = !env.WaylandDisplay.empty() || !env.WaylandSocket.empty();
+    // XWayland first; the compositor itself when the X11 display fails.
+    if (!env.Display.empty()) return wayland ? "xcb;wayland" : "xcb";
+    if (wayland) return "wayland";
+    return "";
+}
+
+std::optional<std::string> DisplayProblem(const std::string& platform, const TDisplayEnvironment& env) {
+    std::string problems;
+    std::size_t start = 0;
+    while (start <= platform.size()) {
+        const std::size_t end = std::min(platform.find(';', start), platform.size());
+        const std::string entry = platform.substr(start, end - start);
+        const std::string name = entry.substr(0, entry.find(':'));
+        start = end + 1;
+        if (name.empty()) continue;
+        std::optional<std::string> problem;
+        if (name == "xcb")
+            problem = X11Problem(env);
+        else if (name.rfind("wayland", 0) == 0)
+            problem = WaylandProblem(env);
+        if (!problem) return std::nullopt;  // this one opens (or Qt reports its own faults)
+        problems += (problems.empty() ? "" : "; ") + *problem;
+    }
+    if (problems.empty()) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return problems;
+}
+
+bool PrepareDisplay(const char* programName, const std::string& platformOption, const std::string& displayOption) {
+    TDisplayEnvironment env = DisplayEnvironmentFromProcess();
+    if (!platformOption.empty()) env.QtPlatform = platformOption;
+    if (!displayOption.empty()) env.Display = displayOption;
+    const std::string platform = ChoosePlatform(env);
+    if (env.QtPlatform.empty() && !platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    if (const std::optional<std::string> problem = DisplayProblem(platform, env)) {
+        const char* slash = programName ? std::strrchr(programName, '/') : nullptr;
+        const char* name = slash ? slash + 1 : (programName && *programName ? programName : "tintora");
+        std::fprintf(stderr, "%s: %s\n", name, problem->c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The window system the program runs on, chosen and checked before Qt's
+// application object exists. On a Wayland desktop with XWayland the X11
+// platform is preferred: only there can the window be placed where it was
+// and kept above the others. A display that cannot be opened is reported in
+// one line instead of Qt's abort.
+
+#include <optional>
+#include <string>
+
+// What the environment says about the displays. An unset variable is empty.
+struct TDisplayEnvironment {
+    std::string Display;         // DISPLAY
+    std::string WaylandDisplay;  // WAYLAND_DISPLAY
+    std::string WaylandSocket;   // WAYLAND_SOCKET (a descriptor handed over by the compositor)
+    std::string RuntimeDir;      // XDG_RUNTIME_DIR
+    std::string QtPlatform;      // QT_QPA_PLATFORM, the user's own choice
+};
+
+TDisplayEnvironment DisplayEnvironmentFromProcess();
+
+// The Qt platform to run on: the user's choice when QT_QPA_PLATFORM is set;
+// else "xcb" when DISPLAY is set ("xcb;wayland" when a Wayland display is
+// set too: Qt falls back to it when the X11 display fails); else "wayland"
+// when WAYLAND_DISPLAY or WAYLAND_SOCKET is set; else empty (no display).
+std::string ChoosePlatform(const TDisplayEnvironment& env);
+
+// Tries to open the display of each platform in the list ("a;b", options
+// after ':' ignored) as Qt would. Platforms without a display to open
+// (offscreen, minimal, ...) always succeed. Returns nothing when one can be
+// opened, else one line that names what was tried.
+std::optional<std::string> DisplayProblem(const std::string& platform, const TDisplayEnvironment& env);
+
+// Sets QT_QPA_PLATFORM to the choice when the user made none and checks the
+// display. Qt's -platform and -display options (empty when not given) stand
+// before the environment, as they do for Qt. Returns false after writing the
+// problem, prefixed with the program's name, as one line to stderr.
+bool PrepareDisplay(const char* programName, const std::string& platformOption = {},
+                    const std::string& displayOption = {});

@@ -1,0 +1,123 @@
+// The window system chosen from the environment, and the display tried before
+// Qt's application object exists.
+
+#include "platform/desktop/DisplayChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+struct PlatformCase {
+    const char* display;
+    const char* waylandDisplay;
+    const char* qtPlatform;
+    const char* chosen;
+};
+
+class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformChoice, FollowsTheEnvironment) {
+    const PlatformCase& c = GetParam();
+    TDisplayEnvironment env;
+    env.Display = c.display;
+    env.WaylandDisplay = c.waylandDisplay;
+    env.QtPlatform = c.qtPlatform;
+    EXPECT_EQ(ChoosePlatform(env), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlatformChoice, ::testing::Values(
+    // DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM -> platform
+    PlatformCase{":0", "", "", "xcb"},
+    PlatformCase{":0", "wayland-0", "", "xcb;wayland"},  // XWayland first
+    PlatformCase{"", "wayland-0", "", "wayland"},
+    PlatformCase{"", "", "", ""},
+    PlatformCase{":0", "wayland-0", "wayland", "wayland"},  // the user's choice stands
+    PlatformCase{":0", "", "offscreen", "offscreen"},
+    PlatformCase{"", "wayland-0", "xcb", "xcb"},
+    PlatformCase{"", "", "wayland;xcb", "wayland;xcb"}));
+
+TEST(PlatformChoice, AHandedOverWaylandSocketIsAWaylandSession) {
+    TDisplayEnvironment env;
+    env.WaylandSocket = "5";
+    EXPECT_EQ(ChoosePlatform(env), "wayland");
+}
+
+// A private folder with, optionally, a listening socket as a compositor's.
+class DisplayTry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/tintora-display-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        env.RuntimeDir = dir;
+    }
+    void TearDown() override {
+        if (listener >= 0) close(listener);
+        unlink((dir + "/wayland-test").c_str());
+        rmdir(dir.c_str());
+    }
+    void Listen(const std::string& name) {
+        listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = dir + "/" + name;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(listen(listener, 1), 0);
+    }
+    std::string dir;
+    int listener = -1;
+    TDisplayEnvironment env;
+};
+
+TEST_F(DisplayTry, NoDisplayAtAllIsSaidInOneLine) {
+    const auto problem = DisplayProblem(ChoosePlatform(env), env);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
+TEST_F(DisplayTry, ADeadX11DisplayIsNamed) {
+    env.Display = ":7391";
+    const auto problem = DisplayProblem(ChoosePlatform(env), env);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, "cannot open the X11 display \":7391\"");
+}
+
+TEST_F(DisplayTry, AWaylandDisplayWithoutCompositorIsNamed) {
+    env.WaylandDisplay = "wayland-test";
+    const auto problem = DisplayProblem(ChoosePlatform(env), env);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, "cannot open the Wayland display \"" + dir + "/wayland-test\"");
+    EXPECT_EQ(problem->find('\n'), std::string::npos);
+}
+
+TEST_F(DisplayTry, AListeningCompositorOpens) {
+    Listen("wayland-test");
+    env.WaylandDisplay = "wayland-test";
+    EXPECT_FALSE(DisplayProblem(ChoosePlatform(env), env));
+    // And it is the fallback when the X11 display is dead.
+    env.Display = ":7391";
+    EXPECT_FALSE(DisplayProblem(ChoosePlatform(env), env));
+}
+
+TEST_F(DisplayTry, BothDeadNamesBoth) {
+    env.Display = ":7391";
+    env.WaylandDisplay = "wayland-test";
+    const auto problem = DisplayProblem(ChoosePlatform(env), env);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, "cannot open the X11 display \":7391\"; cannot open the Wayland display \"" + dir +
+                            "/wayland-test\"");
+}
+
+TEST_F(DisplayTry, PlatformsWithoutADisplayNeedNone) {
+    EXPECT_FALSE(DisplayProblem("offscreen", env));
+    EXPECT_FALSE(DisplayProblem("minimal:enable_fonts", env));
+}
+
+}  // namespace

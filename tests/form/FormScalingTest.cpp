@@ -1,0 +1,97 @@
+// The window at the device pixel ratio given by QT_SCALE_FACTOR (one run per
+// factor): every control that paints its whole rectangle itself (number
+// fields, scroll bars, the hue slider) leaves no device pixel column of it
+// unpainted, and both pages with sliders are looked at.
+
+#include "FormTestSupport.h"
+
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Palette.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <cmath>
+
+using namespace formtest;
+
+namespace {
+
+// The device pixels the window shows, as left by painting (not painted afresh).
+QImage WindowPixels(QWidget* window) {
+    QApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Columns of a control's device rectangle that are black from top to bottom:
+// no control of the window draws such a column, but the backing store shows
+// black where a control that covers itself left a column unpainted.
+QStringList BlackColumns(const QImage& pixels, QWidget* control, qreal ratio) {
+    const QRect logical(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    const int left = static_cast<int>(std::floor(logical.left() * ratio));
+    const int right = static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1;
+    const int top = static_cast<int>(std::ceil(logical.top() * ratio)) + 1;
+    const int bottom = static_cast<int>(std::floor((logical.bottom() + 1) * ratio)) - 2;
+    QStringList seams;
+    for (int x = std::max(left, 0); x <= std::min(right, pixels.width() - 1); ++x) {
+        bool black = bottom > top;
+        for (int y = top; black && y <= bottom; ++y) black = (pixels.pixel(x, y) & 0xFFFFFF) == 0;
+        if (black) seams << QStringLiteral("%1 at device column %2").arg(control->objectName()).arg(x);
+    }
+    return seams;
+}
+
+}  // namespace
+
+class FormScalingTest : public QObject {
+    Q_OBJECT
+
+    THSVForm* form = nullptr;
+
+    void CheckPage(TTabSheet* page) {
+        form->MainPage->SetActivePage(page);
+        QTest::qWait(50);
+        const qreal ratio = form->devicePixelRatioF();
+        const QImage pixels = WindowPixels(form);
+        QStringList seams;
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->testAttribute(Qt::WA_OpaquePaintEvent) || control->objectName().isEmpty()) continue;
+            seams << BlackColumns(pixels, control, ratio);
+        }
+        for (QWidget* control : {static_cast<QWidget*>(form->MaskRGB)}) seams << BlackColumns(pixels, control, ratio);
+        QVERIFY2(seams.isEmpty(), qPrintable(QStringLiteral("ratio %1: ").arg(ratio) + seams.join(", ")));
+    }
+
+private slots:
+    void initTestCase() {
+        InstallErrorRecorder();
+        RemoveSettingsFile();
+        form = CreateShownForm();
+        QVERIFY(TakeErrors().empty());
+        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+        if (!factor.isEmpty())
+            QVERIFY2(qAbs(form->devicePixelRatioF() - factor.toDouble()) < 0.01,
+                     qPrintable(QString::number(form->devicePixelRatioF())));
+    }
+
+    void hsvPageHasNoSeams() { CheckPage(form->HSVTab); }
+    void rgbPageHasNoSeams() { CheckPage(form->RGBTab); }
+
+    void cleanupTestCase() {
+        DestroyForm();
+        RemoveSettingsFile();
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    RegisterFontSubstitutes();
+    LoadSystemColors(QApplication::palette());
+    FormScalingTest scaling;
+    return QTest::qExec(&scaling, argc, argv);
+}
+
+#include "FormScalingTest.moc"
