@@ -123,10 +123,6 @@ void THSVForm::RefreshDisplay() {
         BackColor->SetColor(ColorModel.GetColor());
     else
         TextColor->SetFontColor(ColorModel.GetColor());
-    // The sample's two colours, for a screen reader.
-    const auto code = [](TColor color) { return ToQColor(color).name().mid(1).toUpper(); };
-    BackColor->setAccessibleDescription(QStringLiteral("Text colour %1 on background colour %2")
-                                            .arg(code(TextColor->FontColor()), code(BackColor->Color())));
 
     // The number fields show the sliders of the visible tab; the edit masks
     // align and pad the plain number texts.

@@ -11,6 +11,7 @@
 #include "model/Contrast.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
+#include "platform/widgets/Palette.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ enum class TSampleText {
     LevelAAA,
     LevelAAALarge,
     RGBText,  // %1, %2, %3 red, green, blue in decimal
+    Description,  // %1 the text colour's code, %2 the background's, %3 the contrast line
 };
 
 const char* const kSampleTexts[] = {
@@ -43,6 +45,7 @@ const char* const kSampleTexts[] = {
     "AAA",
     "AAA large",
     "rgb(%1, %2, %3)",
+    "Text colour %1 on background colour %2. %3",
 };
 
 QString SampleText(TSampleText text) { return QString::fromLatin1(kSampleTexts[static_cast<int>(text)]); }
@@ -116,8 +119,12 @@ void TSampleMenu::ShowContrast() {
     const QString line = ContrastText();
     FForm->BackColor->setToolTip(line);
     FForm->TextColor->setToolTip(line);
-    FForm->BackColor->setAccessibleDescription(line);
-    FForm->TextColor->setAccessibleDescription(line);
+    // A screen reader hears the sample's two colours and their contrast.
+    const auto code = [](TColor color) { return ToQColor(color).name().mid(1).toUpper(); };
+    const QString description =
+        SampleText(TSampleText::Description).arg(code(text), code(back), line);
+    FForm->BackColor->setAccessibleDescription(description);
+    FForm->TextColor->setAccessibleDescription(description);
     if (FContrast) FContrast->setText(line);
 }
 

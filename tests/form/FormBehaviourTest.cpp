@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(form->TextColor->FontColor(), clBlack);
         // A screen reader hears the sample's colours as they now are.
         QCOMPARE(QAccessible::queryAccessibleInterface(form->BackColor)->text(QAccessible::Description),
-                 QStringLiteral("Text colour 000000 on background colour E5E5E5"));
+                 QStringLiteral("Text colour 000000 on background colour E5E5E5. "
+                                "Contrast 16.67:1 (AA, AA large, AAA, AAA large)"));
 
         // The caption brings the sliders back to its own colour.
         ClickCaption(form);

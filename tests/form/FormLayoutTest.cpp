@@ -175,10 +175,12 @@ private slots:
         QVERIFY2(labelled, qPrintable(caption + " does not label " + control));
     }
 
-    // The sample's description gives both of its colours.
+    // The sample's description gives both of its colours and their contrast.
     void sampleDescriptionGivesTheCodes() {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->BackColor);
-        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Text colour 000000 on background colour FFFFFF"));
+        QCOMPARE(iface->text(QAccessible::Description),
+                 QStringLiteral("Text colour 000000 on background colour FFFFFF. "
+                                "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"));
     }
 
     void cleanupTestCase() {

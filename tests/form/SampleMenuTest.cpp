@@ -220,7 +220,7 @@ private slots:
         PickFromScreen(colour);
         for (QWidget* w : {static_cast<QWidget*>(form->BackColor), static_cast<QWidget*>(form->TextColor)}) {
             QCOMPARE(w->toolTip(), line);
-            QCOMPARE(w->accessibleDescription(), line);
+            QVERIFY2(w->accessibleDescription().endsWith(". " + line), qPrintable(w->accessibleDescription()));
         }
         QCOMPARE(menu->ContrastAction()->text(), line);
     }
