@@ -8,6 +8,7 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
+CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
 .PHONY: all deps configure build test bench run clean install uninstall package screenshot
@@ -24,7 +25,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)
