@@ -83,10 +83,10 @@ void THSVForm::BackColorClick(QObject* Sender) { SelectColorTarget(Sender, kColo
 
 void THSVForm::TextColorClick(QObject* Sender) { SelectColorTarget(Sender, kColorTargetText); }
 
-void THSVForm::SelectColorTarget(QObject* Sender, std::int32_t target) {
+void THSVForm::SelectColorTarget(QObject* sender, std::int32_t target) {
     FColorTarget = target;
     ColorModel.SetColor(target == kColorTargetBackground ? BackColor->Color() : TextColor->FontColor());
-    MainPageChange(Sender);
+    MainPageChange(sender);
 }
 
 void THSVForm::MainPageChange(QObject* /*Sender*/) {

@@ -103,7 +103,7 @@ private:
     void LoadLayout();
     void BindEvents();
     void ApplyOptions();
-    void SelectColorTarget(QObject* Sender, std::int32_t target);
+    void SelectColorTarget(QObject* sender, std::int32_t target);
     void RefreshDisplay();
 };
 
