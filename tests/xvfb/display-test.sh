@@ -231,8 +231,8 @@ screenshot)
         check_eq "strip row $r column ${offsets[k]}" "${colours[k]}" "$(pixel $((sx + offsets[k])) $((sy + r)))"
       done
     done
-    [ "$(pixel $((sx - 1)) $sy)" != "255 0 0" ] || fail "strip wider than 200 columns on the left"
-    [ "$(pixel $((sx + 200)) $sy)" != "255 0 5" ] || fail "strip wider than 200 columns on the right"
+    [ "$(pixel $((sx - 1)) $sy)" != "${colours[0]}" ] || fail "strip wider than 200 columns on the left"
+    [ "$(pixel $((sx + 200)) $sy)" != "${colours[-1]}" ] || fail "strip wider than 200 columns on the right"
   fi
   # The sample panel at 120, 120, 169 x 49 is white inside its bevel, and the
   # label "Text Color" at 32, 13 of the panel draws black letters on white.
