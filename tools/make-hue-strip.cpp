@@ -1,15 +1,16 @@
 // Writes the hue strip picture: 200 x 1 pixels, 24 bits per pixel, BMP.
 //
-// Seven columns are fixed (red, yellow, green, cyan, blue, magenta, and a last
-// column just short of red). Between two of them one component runs from one
+// Seven columns are fixed (HueStripColumns.h: red, yellow, green, cyan, blue,
+// magenta, and a last column just short of red). Between two of them one component runs from one
 // fixed value to the other with an eased profile: small steps next to the
 // fixed columns, larger ones in the middle, so the corners of the colour
 // circle are not crossed in one jump.
 //
 // Usage: make-hue-strip OUTPUT.bmp
 
+#include "HueStripColumns.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,25 +18,11 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
+struct TRgb {
+    int R, G, B;
 };
 
-struct Stop {
-    int column;
-    Rgb colour;
-};
-
-constexpr int kWidth = 200;
-constexpr std::array<Stop, 7> kStops{{
-    {0, {255, 0, 0}},
-    {32, {255, 255, 0}},
-    {66, {0, 255, 0}},
-    {102, {0, 255, 255}},
-    {134, {0, 0, 255}},
-    {170, {255, 0, 255}},
-    {199, {255, 0, 5}},
-}};
+TRgb ColourOf(const THueStripColumn& fixed) { return {fixed.Red, fixed.Green, fixed.Blue}; }
 
 double Smooth(double u) {
     u = std::clamp(u, 0.0, 1.0);
@@ -78,9 +65,9 @@ std::vector<double> Profile(int n, double total) {
     return best;
 }
 
-int& Component(Rgb& c, int index) { return index == 0 ? c.r : index == 1 ? c.g : c.b; }
+int& Component(TRgb& c, int index) { return index == 0 ? c.R : index == 1 ? c.G : c.B; }
 
-bool WriteBmp(const char* path, const std::vector<Rgb>& row) {
+bool WriteBmp(const char* path, const std::vector<TRgb>& row) {
     const std::uint32_t width = static_cast<std::uint32_t>(row.size());
     const std::uint32_t stride = (width * 3 + 3) & ~3u;
     const std::uint32_t dataOffset = 14 + 40;
@@ -110,10 +97,10 @@ bool WriteBmp(const char* path, const std::vector<Rgb>& row) {
     u32(3780);
     u32(0);
     u32(0);
-    for (const Rgb& c : row) {
-        out.push_back(static_cast<unsigned char>(c.b));
-        out.push_back(static_cast<unsigned char>(c.g));
-        out.push_back(static_cast<unsigned char>(c.r));
+    for (const TRgb& c : row) {
+        out.push_back(static_cast<unsigned char>(c.B));
+        out.push_back(static_cast<unsigned char>(c.G));
+        out.push_back(static_cast<unsigned char>(c.R));
     }
     while (out.size() < fileSize) out.push_back(0);
     std::FILE* f = std::fopen(path, "wb");
@@ -129,28 +116,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
         return 2;
     }
-    std::vector<Rgb> row(kWidth);
-    for (std::size_t s = 0; s + 1 < kStops.size(); ++s) {
-        const Stop& a = kStops[s];
-        const Stop& b = kStops[s + 1];
+    std::vector<TRgb> row(kHueStripWidth);
+    for (std::size_t s = 0; s + 1 < kHueStripFixedColumns.size(); ++s) {
+        const THueStripColumn& a = kHueStripFixedColumns[s];
+        const THueStripColumn& b = kHueStripFixedColumns[s + 1];
         int changing = 0;
-        Rgb from = a.colour;
-        Rgb to = b.colour;
+        TRgb from = ColourOf(a);
+        TRgb to = ColourOf(b);
         for (int i = 0; i < 3; ++i)
             if (Component(from, i) != Component(to, i)) changing = i;
-        const int n = b.column - a.column;
+        const int n = b.Column - a.Column;
         const int delta = Component(to, changing) - Component(from, changing);
         const auto step = Profile(n, std::abs(delta));
         double run = 0;
-        row[a.column] = a.colour;
+        row[a.Column] = from;
         for (int i = 0; i < n; ++i) {
             run += step[i];
-            Rgb c = a.colour;
+            TRgb c = from;
             const int moved = static_cast<int>(std::lround(run));
             Component(c, changing) = Component(from, changing) + (delta > 0 ? moved : -moved);
-            row[a.column + i + 1] = c;
+            row[a.Column + i + 1] = c;
         }
-        row[b.column] = b.colour;  // exact, whatever the rounding of the run
+        row[b.Column] = to;  // exact, whatever the rounding of the run
     }
     if (!WriteBmp(argv[1], row)) {
         std::perror(argv[1]);

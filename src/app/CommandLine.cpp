@@ -65,10 +65,10 @@ QStringList WithoutQtOptions(const QStringList& arguments, TCommandLine& qt) {
             continue;
         }
         const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-        bool isQts = false;
+        bool isQtOption = false;
         for (const TQtOption& option : kQtOptions) {
             if (name != QLatin1String(option.Name)) continue;
-            isQts = true;
+            isQtOption = true;
             if (!option.TakesValue) break;
             if (++i < arguments.size()) {
                 if (name == QLatin1String("platform")) qt.QtPlatform = arguments[i];
@@ -77,8 +77,8 @@ QStringList WithoutQtOptions(const QStringList& arguments, TCommandLine& qt) {
             break;
         }
         for (const char* prefix : kQtAttachedOptions)
-            if (name.startsWith(QLatin1String(prefix))) isQts = true;
-        if (!isQts) rest << argument;
+            if (name.startsWith(QLatin1String(prefix))) isQtOption = true;
+        if (!isQtOption) rest << argument;
     }
     return rest;
 }

@@ -55,7 +55,7 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     FSampleMenu->ShowContrast();
 }
 
-void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, 0); }
+void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, kColorTargetText); }
 
 void THSVForm::SetStartTextColor(TColor color) { TextColor->SetFontColor(color); }
 
@@ -79,14 +79,14 @@ void THSVForm::Scroll_RChange(QObject* /*Sender*/) {
     if (FSyncEnabled) ColorModel.SetRGB(Scroll_R->Position(), Scroll_G->Position(), Scroll_B->Position());
 }
 
-void THSVForm::BackColorClick(QObject* Sender) { SelectColorTarget(Sender, 1); }
+void THSVForm::BackColorClick(QObject* Sender) { SelectColorTarget(Sender, kColorTargetBackground); }
 
-void THSVForm::TextColorClick(QObject* Sender) { SelectColorTarget(Sender, 0); }
+void THSVForm::TextColorClick(QObject* Sender) { SelectColorTarget(Sender, kColorTargetText); }
 
-void THSVForm::SelectColorTarget(QObject* Sender, std::int32_t target) {
+void THSVForm::SelectColorTarget(QObject* sender, std::int32_t target) {
     FColorTarget = target;
-    ColorModel.SetColor(target == 1 ? BackColor->Color() : TextColor->FontColor());
-    MainPageChange(Sender);
+    ColorModel.SetColor(target == kColorTargetBackground ? BackColor->Color() : TextColor->FontColor());
+    MainPageChange(sender);
 }
 
 void THSVForm::MainPageChange(QObject* /*Sender*/) {
@@ -119,7 +119,7 @@ void THSVForm::MainPageChange(QObject* /*Sender*/) {
 void THSVForm::RefreshDisplay() {
     MaskRGB->SetText(Text(ColorModel.GetRGBText()));
 
-    if (FColorTarget != 0)
+    if (FColorTarget == kColorTargetBackground)
         BackColor->SetColor(ColorModel.GetColor());
     else
         TextColor->SetFontColor(ColorModel.GetColor());

@@ -77,6 +77,10 @@ public:
     // the edited colour. The model is not told here.
     void SetStartTextColor(TColor color);
 
+    // What the sliders edit, the value FColorTarget holds.
+    static constexpr std::int32_t kColorTargetText = 0;        // the caption's colour
+    static constexpr std::int32_t kColorTargetBackground = 1;  // the panel's background
+
     // Read-only views of the private state, for tests and benchmarks.
     bool StayOnTop() const { return FStayOnTop; }
     bool RGBHex() const { return FRGBHex; }
@@ -92,14 +96,14 @@ private:
     bool FRGBHex = false;
     bool FRGBLowerCase = false;
     bool FSaveWindowPos = false;
-    std::int32_t FColorTarget = 0;  // 1: the panel's background, 0: the caption's colour
+    std::int32_t FColorTarget = kColorTargetText;
     bool FSyncEnabled = false;      // slider reports reach the model only while set
     TSampleMenu* FSampleMenu = nullptr;  // a child of the window
 
     void LoadLayout();
     void BindEvents();
     void ApplyOptions();
-    void SelectColorTarget(QObject* Sender, std::int32_t target);
+    void SelectColorTarget(QObject* sender, std::int32_t target);
     void RefreshDisplay();
 };
 

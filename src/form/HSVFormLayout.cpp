@@ -15,30 +15,31 @@ namespace {
 enum class TFace { PGothic, Gothic, Arial };
 
 struct TFontSpec {
-    TFace face;
-    int height;  // negative: character height in pixels
-    bool bold;
-    TColor color;
+    TFace Face;
+    int Height;  // negative: character height in pixels
+    bool Bold;
+    TColor Color;
 };
 
-const TFontSpec kWindowFont{TFace::PGothic, -12, false, clWindowText};
-const TFontSpec kLetterFont{TFace::Arial, -16, true, clBlack};      // H S V, R G B, "RGB"
-const TFontSpec kUnitFont{TFace::Arial, -13, false, clBlack};       // º and %
-const TFontSpec kNumberFont{TFace::Gothic, -12, false, clBlack};    // the number fields
-const TFontSpec kCodeFont{TFace::Gothic, -13, false, clBlack};      // the colour code
-const TFontSpec kSampleFont{TFace::Arial, -21, true, clBlack};      // "Text Color"
-const TFontSpec kAppNameFont{TFace::Arial, -19, true, clWindowText};
-const TFontSpec kVersionFont{TFace::Arial, -12, false, clWindowText};
-const TFontSpec kInfoFont{TFace::Gothic, -12, false, clWindowText};
+constexpr TFontSpec kWindowFont{TFace::PGothic, -12, false, clWindowText};
+constexpr TFontSpec kLetterFont{TFace::Arial, -16, true, clBlack};      // H S V, R G B, "RGB"
+constexpr TFontSpec kUnitFont{TFace::Arial, -13, false, clBlack};       // º and %
+constexpr TFontSpec kNumberFont{TFace::Gothic, -12, false, clBlack};    // the number fields
+constexpr TFontSpec kCodeFont{TFace::Gothic, -13, false, clBlack};      // the colour code
+constexpr TFontSpec kSampleFont{TFace::Arial, -21, true, clBlack};      // "Text Color"
+constexpr TFontSpec kAppNameFont{TFace::Arial, -19, true, clWindowText};
+constexpr TFontSpec kVersionFont{TFace::Arial, -12, false, clWindowText};
+constexpr TFontSpec kInfoFont{TFace::Gothic, -12, false, clWindowText};
 
 struct TBounds {
-    int left, top, width, height;
+    int Left, Top, Width, Height;
 };
 
 template <class T>
-void Place(T* control, const char* name, TBounds b) {
+T* Place(T* control, const char* name, TBounds b) {
     control->setObjectName(QString::fromLatin1(name));
-    control->SetBounds(b.left, b.top, b.width, b.height);
+    control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    return control;
 }
 
 QString FaceName(TFace face) {
@@ -52,9 +53,9 @@ QString FaceName(TFace face) {
 
 // What a screen reader says of each control, and the caption that labels it.
 struct TAccessibleName {
-    const char* control;
-    const char* name;
-    const char* caption;  // the label drawn beside it, or nullptr
+    const char* Control;
+    const char* Name;
+    const char* Caption;  // the label drawn beside it, or nullptr
 };
 
 const TAccessibleName kAccessibleNames[] = {
@@ -80,93 +81,211 @@ const TAccessibleName kAccessibleNames[] = {
 // hold no mnemonic for the buddy to underline.
 void NameForAccessibility(QWidget* window) {
     for (const TAccessibleName& entry : kAccessibleNames) {
-        auto* control = window->findChild<QWidget*>(QLatin1String(entry.control));
+        auto* control = window->findChild<QWidget*>(QLatin1String(entry.Control));
         if (!control) continue;
-        control->setAccessibleName(QString::fromLatin1(entry.name));
-        if (!entry.caption) continue;
-        if (auto* caption = window->findChild<QLabel*>(QLatin1String(entry.caption))) caption->setBuddy(control);
+        control->setAccessibleName(QString::fromLatin1(entry.Name));
+        if (!entry.Caption) continue;
+        if (auto* caption = window->findChild<QLabel*>(QLatin1String(entry.Caption))) caption->setBuddy(control);
     }
 }
 
 void ApplyFont(QWidget* control, const TFontSpec& f) {
-    QFont font = MakeFont(FaceName(f.face), f.height, f.bold);
+    QFont font = MakeFont(FaceName(f.Face), f.Height, f.Bold);
     // The fixed-pitch face sets every character in its own cell: the
     // optional shaping (kerning, ligatures) changes nothing it draws, and the
     // number fields lay out a new text at every slider step.
-    if (f.face == TFace::Gothic) font.setStyleStrategy(QFont::PreferNoShaping);
+    if (f.Face == TFace::Gothic) font.setStyleStrategy(QFont::PreferNoShaping);
     control->setFont(font);
 }
+
+// One row of the layout per control kind. Captions and texts are UTF-8;
+// settings a row leaves out keep the control's defaults.
+
+struct TLabelRow {
+    const char* Name;
+    TBounds Bounds;  // a zero width: sized to its caption
+    const char* Caption;
+    const TFontSpec& Font;
+    TAlignment Alignment = taLeftJustify;
+};
+
+// A button, a panel or a check box: a caption and a place in the tab order.
+struct TCaptionedRow {
+    const char* Name;
+    TBounds Bounds;
+    const char* Caption;
+    int TabOrder;
+};
+
+struct TPageControlRow {
+    const char* Name;
+    TBounds Bounds;
+    int TabWidth;
+    int TabOrder;
+};
+
+struct TTabSheetRow {
+    const char* Name;
+    const char* Caption;
+};
+
+struct TImageRow {
+    const char* Name;
+    TBounds Bounds;
+    const char* Picture;  // a BMP resource
+    bool Stretch;
+};
+
+struct TTrackBarRow {
+    const char* Name;
+    TBounds Bounds;
+    int Max;
+    int PageSize;
+    int LineSize;
+    int TabOrder;
+};
+
+struct TScrollBarRow {
+    const char* Name;
+    TBounds Bounds;
+    int Max;
+    int LargeChange;
+    int TabOrder;
+};
+
+// The read-only number and code fields.
+struct TMaskEditRow {
+    const char* Name;
+    TBounds Bounds;
+    const TFontSpec& Font;
+    const char* EditMask;
+    int MaxLength;
+    const char* Text;  // the stored text, before anything is written
+    TEditCharCase CharCase = ecNormal;
+    TImeMode ImeMode;
+    int TabOrder;
+};
+
+// The borderless read-only texts of the information page.
+struct TInfoEditRow {
+    const char* Name;
+    TBounds Bounds;
+    const char* Text;
+    int TabOrder;
+};
 
 // Labels size themselves to their captions. The stored size is that size in
 // the stored faces; the substitute faces drawn here are metric-compatible but
 // hinted a pixel or two smaller, so a label with a stored size keeps it and
 // every control stays where the layout puts it. A label stored without a size
 // takes the size of its caption.
-TLabel* Label(QWidget* parent, const char* name, TBounds b, const QString& caption, const TFontSpec& font,
-              TAlignment alignment = taLeftJustify) {
+TLabel* Label(QWidget* parent, const TLabelRow& row) {
     auto* label = new TLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    ApplyFont(label, font);
-    label->SetFontColor(font.color);
-    label->SetAlignment(alignment);
-    label->SetCaption(caption);
-    label->SetBounds(b.left, b.top, b.width, b.height);
-    if (b.width == 0) label->AdjustBounds();
+    label->setObjectName(QString::fromLatin1(row.Name));
+    ApplyFont(label, row.Font);
+    label->SetFontColor(row.Font.Color);
+    label->SetAlignment(row.Alignment);
+    label->SetCaption(QString::fromUtf8(row.Caption));
+    label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    if (row.Bounds.Width == 0) label->AdjustBounds();
     return label;
 }
 
-TScrollBar* ScrollBar(QWidget* parent, const char* name, TBounds b, int max, int largeChange, int tabOrder) {
-    auto* bar = new TScrollBar(parent);
-    Place(bar, name, b);
-    bar->SetMax(max);
-    bar->SetLargeChange(largeChange);
-    bar->SetTabOrder(tabOrder);
-    return bar;
+TPageControl* PageControl(QWidget* parent, const TPageControlRow& row) {
+    auto* pages = Place(new TPageControl(parent), row.Name, row.Bounds);
+    pages->SetTabWidth(row.TabWidth);
+    pages->SetTabOrder(row.TabOrder);
+    return pages;
 }
 
-TMaskEdit* MaskEdit(QWidget* parent, const char* name, TBounds b, const TFontSpec& font, const char* editMask,
-                    int maxLength, const QString& text, TImeMode imeMode, int tabOrder) {
-    auto* edit = new TMaskEdit(parent);
-    Place(edit, name, b);
-    ApplyFont(edit, font);
-    edit->SetFontColor(font.color);
-    edit->SetEditMask(editMask);
-    edit->SetMaxLength(maxLength);
-    edit->SetReadOnly(true);
-    edit->SetTabStop(false);
-    edit->SetImeMode(imeMode);
-    edit->SetTabOrder(tabOrder);
-    edit->SetText(text);
-    return edit;
+TTabSheet* TabSheet(TPageControl* owner, const TTabSheetRow& row) {
+    auto* sheet = new TTabSheet(owner, QString::fromUtf8(row.Caption));
+    sheet->setObjectName(QString::fromLatin1(row.Name));
+    return sheet;
 }
 
-TCheckBox* CheckBox(QWidget* parent, const char* name, TBounds b, const char* caption, int tabOrder) {
-    auto* box = new TCheckBox(parent);
-    Place(box, name, b);
-    box->SetCaption(QString::fromUtf8(caption));
-    box->SetTabOrder(tabOrder);
+TButton* Button(QWidget* parent, const TCaptionedRow& row) {
+    auto* button = Place(new TButton(parent), row.Name, row.Bounds);
+    button->SetCaption(QString::fromUtf8(row.Caption));
+    button->SetTabOrder(row.TabOrder);
+    return button;
+}
+
+TPanel* Panel(QWidget* parent, const TCaptionedRow& row) {
+    auto* panel = Place(new TPanel(parent), row.Name, row.Bounds);
+    panel->SetCaption(QString::fromUtf8(row.Caption));
+    panel->SetTabOrder(row.TabOrder);
+    return panel;
+}
+
+TCheckBox* CheckBox(QWidget* parent, const TCaptionedRow& row) {
+    auto* box = Place(new TCheckBox(parent), row.Name, row.Bounds);
+    box->SetCaption(QString::fromUtf8(row.Caption));
+    box->SetTabOrder(row.TabOrder);
     return box;
 }
 
-TEdit* InfoEdit(QWidget* parent, const char* name, TBounds b, const char* text, int tabOrder) {
-    auto* edit = new TEdit(parent);
-    Place(edit, name, b);
+TImage* Image(QWidget* parent, const TImageRow& row) {
+    auto* image = Place(new TImage(parent), row.Name, row.Bounds);
+    image->SetStretch(row.Stretch);
+    // Qt's own BMP reader, named outright: the image format plugins are then
+    // neither loaded nor asked whether they can read it.
+    QImageReader reader(QString::fromLatin1(row.Picture), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    image->SetPicture(reader.read());
+    return image;
+}
+
+TTrackBar* TrackBar(QWidget* parent, const TTrackBarRow& row) {
+    auto* bar = Place(new TTrackBar(parent), row.Name, row.Bounds);
+    bar->SetMax(row.Max);
+    bar->SetPageSize(row.PageSize);
+    bar->SetLineSize(row.LineSize);
+    bar->SetTabOrder(row.TabOrder);
+    return bar;
+}
+
+TScrollBar* ScrollBar(QWidget* parent, const TScrollBarRow& row) {
+    auto* bar = Place(new TScrollBar(parent), row.Name, row.Bounds);
+    bar->SetMax(row.Max);
+    bar->SetLargeChange(row.LargeChange);
+    bar->SetTabOrder(row.TabOrder);
+    return bar;
+}
+
+TMaskEdit* MaskEdit(QWidget* parent, const TMaskEditRow& row) {
+    auto* edit = Place(new TMaskEdit(parent), row.Name, row.Bounds);
+    ApplyFont(edit, row.Font);
+    edit->SetFontColor(row.Font.Color);
+    edit->SetEditMask(row.EditMask);
+    edit->SetMaxLength(row.MaxLength);
+    edit->SetReadOnly(true);
+    edit->SetTabStop(false);
+    edit->SetImeMode(row.ImeMode);
+    edit->SetTabOrder(row.TabOrder);
+    edit->SetText(QString::fromLatin1(row.Text));
+    if (row.CharCase != ecNormal) edit->SetCharCase(row.CharCase);
+    return edit;
+}
+
+TEdit* InfoEdit(QWidget* parent, const TInfoEditRow& row) {
+    auto* edit = Place(new TEdit(parent), row.Name, row.Bounds);
     ApplyFont(edit, kInfoFont);
-    edit->SetFontColor(kInfoFont.color);
+    edit->SetFontColor(kInfoFont.Color);
     edit->SetBorderNone();
     edit->SetParentColor(true);
     edit->SetReadOnly(true);
     edit->SetTabStop(false);
-    edit->SetTabOrder(tabOrder);
-    edit->SetText(QString::fromUtf8(text));
+    edit->SetTabOrder(row.TabOrder);
+    edit->SetText(QString::fromUtf8(row.Text));
     return edit;
 }
 
 // The stored texts of the number fields before anything is written.
-const QString kEmptyHue = QStringLiteral("");
-const QString kEmptyHalf = QStringLiteral("   . ");
-const QString kEmptyComponent = QStringLiteral("     ");
-const QString kEmptyCode = QStringLiteral("      ");
+constexpr const char* kEmptyHue = "";
+constexpr const char* kEmptyHalf = "   . ";
+constexpr const char* kEmptyComponent = "     ";
+constexpr const char* kEmptyCode = "      ";
 
 }  // namespace
 
@@ -175,7 +294,7 @@ void THSVForm::LoadLayout() {
     setObjectName(QStringLiteral("HSVForm"));
     SetCaption(QStringLiteral("Tintora"));
     ApplyFont(this, kWindowFont);
-    SetFontColor(kWindowFont.color);
+    SetFontColor(kWindowFont.Color);
     SetColor(clBtnFace);
     SetClientSize(297, 173);
     SetBorderIcons(/*systemMenu=*/true, /*minimize=*/true, /*maximize=*/false);
@@ -184,97 +303,92 @@ void THSVForm::LoadLayout() {
     SetWindowTopmost(this, true);  // the stay-on-top style the window is created with
 
     // Children of the window.
-    LabelRGB = Label(this, "LabelRGB", {8, 121, 36, 19}, QStringLiteral("RGB"), kLetterFont);
-
-    MainPage = new TPageControl(this);
-    Place(MainPage, "MainPage", {2, 2, 293, 113});
-    MainPage->SetTabWidth(71);
-    MainPage->SetTabOrder(0);
-
-    MaskRGB = MaskEdit(this, "MaskRGB", {50, 120, 53, 21}, kCodeFont, "!aaaaaa;1;0", 6, kEmptyCode, imClose, 2);
-    MaskRGB->SetCharCase(ecUpperCase);
-
-    ButtonCopy = new TButton(this);
-    Place(ButtonCopy, "ButtonCopy", {8, 144, 100, 25});
-    ButtonCopy->SetCaption(QStringLiteral("COPY(&C)"));
-    ButtonCopy->SetTabOrder(1);
-
-    BackColor = new TPanel(this);
-    Place(BackColor, "BackColor", {120, 120, 169, 49});
-    BackColor->SetCaption(QStringLiteral("BackColor"));
-    BackColor->SetTabOrder(3);
-
-    TextColor = Label(BackColor, "TextColor", {32, 13, 104, 24}, QStringLiteral("Text Color"), kSampleFont, taCenter);
+    LabelRGB = Label(this, {.Name = "LabelRGB", .Bounds = {8, 121, 36, 19}, .Caption = "RGB", .Font = kLetterFont});
+    MainPage = PageControl(this, {.Name = "MainPage", .Bounds = {2, 2, 293, 113}, .TabWidth = 71, .TabOrder = 0});
+    MaskRGB = MaskEdit(this, {.Name = "MaskRGB", .Bounds = {50, 120, 53, 21}, .Font = kCodeFont, .EditMask = "!aaaaaa;1;0",
+                              .MaxLength = 6, .Text = kEmptyCode, .CharCase = ecUpperCase, .ImeMode = imClose,
+                              .TabOrder = 2});
+    ButtonCopy = Button(this, {.Name = "ButtonCopy", .Bounds = {8, 144, 100, 25}, .Caption = "COPY(&C)", .TabOrder = 1});
+    BackColor = Panel(this, {.Name = "BackColor", .Bounds = {120, 120, 169, 49}, .Caption = "BackColor", .TabOrder = 3});
+    TextColor = Label(BackColor, {.Name = "TextColor", .Bounds = {32, 13, 104, 24}, .Caption = "Text Color",
+                                  .Font = kSampleFont, .Alignment = taCenter});
 
     // The pages.
-    HSVTab = new TTabSheet(MainPage, QStringLiteral("HSV"));
-    HSVTab->setObjectName(QStringLiteral("HSVTab"));
-    RGBTab = new TTabSheet(MainPage, QStringLiteral("RGB"));
-    RGBTab->setObjectName(QStringLiteral("RGBTab"));
-    OptionTab = new TTabSheet(MainPage, QStringLiteral("設定"));
-    OptionTab->setObjectName(QStringLiteral("OptionTab"));
-    InfoTab = new TTabSheet(MainPage, QStringLiteral("情報"));
-    InfoTab->setObjectName(QStringLiteral("InfoTab"));
+    HSVTab = TabSheet(MainPage, {.Name = "HSVTab", .Caption = "HSV"});
+    RGBTab = TabSheet(MainPage, {.Name = "RGBTab", .Caption = "RGB"});
+    OptionTab = TabSheet(MainPage, {.Name = "OptionTab", .Caption = "設定"});
+    InfoTab = TabSheet(MainPage, {.Name = "InfoTab", .Caption = "情報"});
     MainPage->SetActivePage(HSVTab);
 
     // HSV.
-    Image_Hue = new TImage(HSVTab);
-    Place(Image_Hue, "Image_Hue", {75, 8, 200, 5});
-    Image_Hue->SetStretch(true);
-    // Qt's own BMP reader, named outright: the image format plugins are then
-    // neither loaded nor asked whether they can read it.
-    QImageReader hueStrip(QStringLiteral(":/hue_strip.bmp"), "bmp");
-    hueStrip.setAutoDetectImageFormat(false);
-    Image_Hue->SetPicture(hueStrip.read());
-
-    LabelH = Label(HSVTab, "LabelH", {4, 13, 12, 19}, QStringLiteral("H"), kLetterFont, taRightJustify);
-    LabelS = Label(HSVTab, "LabelS", {4, 37, 11, 19}, QStringLiteral("S"), kLetterFont, taRightJustify);
-    LabelV = Label(HSVTab, "LabelV", {4, 61, 11, 19}, QStringLiteral("V"), kLetterFont, taRightJustify);
-    Label4 = Label(HSVTab, "Label4", {59, 12, 5, 16}, QString(QChar(0x00BA)), kUnitFont);
-    Label5 = Label(HSVTab, "Label5", {59, 40, 12, 16}, QStringLiteral("%"), kUnitFont);
-    Label6 = Label(HSVTab, "Label6", {59, 64, 12, 16}, QStringLiteral("%"), kUnitFont);
-
-    Track_H = new TTrackBar(HSVTab);
-    Place(Track_H, "Track_H", {67, 16, 217, 22});
-    Track_H->SetMax(360);
-    Track_H->SetPageSize(1);
-    Track_H->SetLineSize(1);
-    Track_H->SetTabOrder(0);
-
-    Scroll_V = ScrollBar(HSVTab, "Scroll_V", {75, 64, 200, 16}, 200, 20, 2);
-    Scroll_S = ScrollBar(HSVTab, "Scroll_S", {75, 39, 200, 16}, 200, 20, 1);
-    MaskH = MaskEdit(HSVTab, "MaskH", {19, 12, 37, 20}, kNumberFont, "!99999;0; ", 5, kEmptyHue, imClose, 3);
-    MaskV = MaskEdit(HSVTab, "MaskV", {19, 60, 37, 20}, kNumberFont, "!999.9;1;0", 5, kEmptyHalf, imDontCare, 4);
-    MaskS = MaskEdit(HSVTab, "MaskS", {19, 36, 37, 20}, kNumberFont, "!999.9;1;0", 5, kEmptyHalf, imDontCare, 5);
+    Image_Hue = Image(HSVTab, {.Name = "Image_Hue", .Bounds = {75, 8, 200, 5}, .Picture = ":/hue_strip.bmp",
+                               .Stretch = true});
+    LabelH = Label(HSVTab, {.Name = "LabelH", .Bounds = {4, 13, 12, 19}, .Caption = "H", .Font = kLetterFont,
+                            .Alignment = taRightJustify});
+    LabelS = Label(HSVTab, {.Name = "LabelS", .Bounds = {4, 37, 11, 19}, .Caption = "S", .Font = kLetterFont,
+                            .Alignment = taRightJustify});
+    LabelV = Label(HSVTab, {.Name = "LabelV", .Bounds = {4, 61, 11, 19}, .Caption = "V", .Font = kLetterFont,
+                            .Alignment = taRightJustify});
+    // The masculine ordinal sign stands as the degree mark.
+    Label4 = Label(HSVTab, {.Name = "Label4", .Bounds = {59, 12, 5, 16}, .Caption = "\u00BA", .Font = kUnitFont});
+    Label5 = Label(HSVTab, {.Name = "Label5", .Bounds = {59, 40, 12, 16}, .Caption = "%", .Font = kUnitFont});
+    Label6 = Label(HSVTab, {.Name = "Label6", .Bounds = {59, 64, 12, 16}, .Caption = "%", .Font = kUnitFont});
+    Track_H = TrackBar(HSVTab, {.Name = "Track_H", .Bounds = {67, 16, 217, 22}, .Max = 360, .PageSize = 1,
+                                .LineSize = 1, .TabOrder = 0});
+    Scroll_V = ScrollBar(HSVTab, {.Name = "Scroll_V", .Bounds = {75, 64, 200, 16}, .Max = 200, .LargeChange = 20,
+                                  .TabOrder = 2});
+    Scroll_S = ScrollBar(HSVTab, {.Name = "Scroll_S", .Bounds = {75, 39, 200, 16}, .Max = 200, .LargeChange = 20,
+                                  .TabOrder = 1});
+    MaskH = MaskEdit(HSVTab, {.Name = "MaskH", .Bounds = {19, 12, 37, 20}, .Font = kNumberFont, .EditMask = "!99999;0; ",
+                              .MaxLength = 5, .Text = kEmptyHue, .ImeMode = imClose, .TabOrder = 3});
+    MaskV = MaskEdit(HSVTab, {.Name = "MaskV", .Bounds = {19, 60, 37, 20}, .Font = kNumberFont, .EditMask = "!999.9;1;0",
+                              .MaxLength = 5, .Text = kEmptyHalf, .ImeMode = imDontCare, .TabOrder = 4});
+    MaskS = MaskEdit(HSVTab, {.Name = "MaskS", .Bounds = {19, 36, 37, 20}, .Font = kNumberFont, .EditMask = "!999.9;1;0",
+                              .MaxLength = 5, .Text = kEmptyHalf, .ImeMode = imDontCare, .TabOrder = 5});
 
     // RGB.
-    LabelR = Label(RGBTab, "LabelR", {4, 13, 12, 19}, QStringLiteral("R"), kLetterFont, taRightJustify);
-    LabelG = Label(RGBTab, "LabelG", {4, 37, 12, 19}, QStringLiteral("G"), kLetterFont, taRightJustify);
-    LabelB = Label(RGBTab, "LabelB", {4, 61, 12, 19}, QStringLiteral("B"), kLetterFont, taRightJustify);
-    Scroll_B = ScrollBar(RGBTab, "Scroll_B", {75, 64, 200, 16}, 255, 16, 2);
-    Scroll_G = ScrollBar(RGBTab, "Scroll_G", {75, 39, 200, 16}, 255, 16, 1);
-    MaskB = MaskEdit(RGBTab, "MaskB", {19, 60, 37, 20}, kNumberFont, "!aaaaa;1; ", 5, kEmptyComponent, imDontCare, 3);
-    MaskG = MaskEdit(RGBTab, "MaskG", {19, 36, 37, 20}, kNumberFont, "!aaaaa;1; ", 5, kEmptyComponent, imDontCare, 4);
-    MaskR = MaskEdit(RGBTab, "MaskR", {19, 12, 37, 20}, kNumberFont, "!aaaaa;1; ", 5, kEmptyComponent, imClose, 5);
-    Scroll_R = ScrollBar(RGBTab, "Scroll_R", {75, 16, 200, 16}, 255, 16, 0);
+    LabelR = Label(RGBTab, {.Name = "LabelR", .Bounds = {4, 13, 12, 19}, .Caption = "R", .Font = kLetterFont,
+                            .Alignment = taRightJustify});
+    LabelG = Label(RGBTab, {.Name = "LabelG", .Bounds = {4, 37, 12, 19}, .Caption = "G", .Font = kLetterFont,
+                            .Alignment = taRightJustify});
+    LabelB = Label(RGBTab, {.Name = "LabelB", .Bounds = {4, 61, 12, 19}, .Caption = "B", .Font = kLetterFont,
+                            .Alignment = taRightJustify});
+    Scroll_B = ScrollBar(RGBTab, {.Name = "Scroll_B", .Bounds = {75, 64, 200, 16}, .Max = 255, .LargeChange = 16,
+                                  .TabOrder = 2});
+    Scroll_G = ScrollBar(RGBTab, {.Name = "Scroll_G", .Bounds = {75, 39, 200, 16}, .Max = 255, .LargeChange = 16,
+                                  .TabOrder = 1});
+    MaskB = MaskEdit(RGBTab, {.Name = "MaskB", .Bounds = {19, 60, 37, 20}, .Font = kNumberFont, .EditMask = "!aaaaa;1; ",
+                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imDontCare, .TabOrder = 3});
+    MaskG = MaskEdit(RGBTab, {.Name = "MaskG", .Bounds = {19, 36, 37, 20}, .Font = kNumberFont, .EditMask = "!aaaaa;1; ",
+                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imDontCare, .TabOrder = 4});
+    MaskR = MaskEdit(RGBTab, {.Name = "MaskR", .Bounds = {19, 12, 37, 20}, .Font = kNumberFont, .EditMask = "!aaaaa;1; ",
+                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imClose, .TabOrder = 5});
+    Scroll_R = ScrollBar(RGBTab, {.Name = "Scroll_R", .Bounds = {75, 16, 200, 16}, .Max = 255, .LargeChange = 16,
+                                  .TabOrder = 0});
 
     // Settings.
-    CheckStayOnTop = CheckBox(OptionTab, "CheckStayOnTop", {8, 12, 105, 17}, "常に上に表示", 0);
-    CheckLowerCase = CheckBox(OptionTab, "CheckLowerCase", {8, 60, 140, 17}, "RGBを小文字で表示", 1);
-    CheckWinPos = CheckBox(OptionTab, "CheckWinPos", {144, 12, 140, 17}, "ｳｨﾝﾄﾞｳの位置を保存", 2);
-    ButtonUpdate = new TButton(OptionTab);
-    Place(ButtonUpdate, "ButtonUpdate", {170, 55, 100, 25});
-    ButtonUpdate->SetCaption(QStringLiteral("更新"));
-    ButtonUpdate->SetTabOrder(3);
-    CheckRGBHex = CheckBox(OptionTab, "CheckRGBHex", {8, 36, 185, 17}, "RGBの各成分を16進数で表示", 4);
+    CheckStayOnTop = CheckBox(OptionTab, {.Name = "CheckStayOnTop", .Bounds = {8, 12, 105, 17},
+                                          .Caption = "常に上に表示", .TabOrder = 0});
+    CheckLowerCase = CheckBox(OptionTab, {.Name = "CheckLowerCase", .Bounds = {8, 60, 140, 17},
+                                          .Caption = "RGBを小文字で表示", .TabOrder = 1});
+    CheckWinPos = CheckBox(OptionTab, {.Name = "CheckWinPos", .Bounds = {144, 12, 140, 17},
+                                       .Caption = "ｳｨﾝﾄﾞｳの位置を保存", .TabOrder = 2});
+    ButtonUpdate = Button(OptionTab, {.Name = "ButtonUpdate", .Bounds = {170, 55, 100, 25}, .Caption = "更新",
+                                      .TabOrder = 3});
+    CheckRGBHex = CheckBox(OptionTab, {.Name = "CheckRGBHex", .Bounds = {8, 36, 185, 17},
+                                       .Caption = "RGBの各成分を16進数で表示", .TabOrder = 4});
 
     // Information.
-    Label_AppName = Label(InfoTab, "Label_AppName", {8, 6, 0, 0}, QStringLiteral("Tintora"), kAppNameFont);
-    Label_Version = Label(InfoTab, "Label_Version", {128, 12, 69, 15}, QStringLiteral("Version " TINTORA_VERSION), kVersionFont);
-    Label_Copyright = Label(InfoTab, "Label_Copyright", {8, 30, 0, 0},
-                            QStringLiteral("Copyright (C) 2026 The Tintora developers"), kInfoFont);
-    Edit_URL = InfoEdit(InfoTab, "Edit_URL", {96, 68, 185, 20}, "https://tintora.example.org/", 0);
-    Edit_Mail = InfoEdit(InfoTab, "Edit_Mail", {144, 52, 137, 17}, "tintora@example.org", 1);
+    Label_AppName = Label(InfoTab, {.Name = "Label_AppName", .Bounds = {8, 6, 0, 0}, .Caption = "Tintora",
+                                    .Font = kAppNameFont});
+    Label_Version = Label(InfoTab, {.Name = "Label_Version", .Bounds = {128, 12, 69, 15},
+                                    .Caption = "Version " TINTORA_VERSION, .Font = kVersionFont});
+    Label_Copyright = Label(InfoTab, {.Name = "Label_Copyright", .Bounds = {8, 30, 0, 0},
+                                      .Caption = "Copyright (C) 2026 The Tintora developers", .Font = kInfoFont});
+    Edit_URL = InfoEdit(InfoTab, {.Name = "Edit_URL", .Bounds = {96, 68, 185, 20},
+                                  .Text = "https://tintora.example.org/", .TabOrder = 0});
+    Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = "tintora@example.org",
+                                   .TabOrder = 1});
 
     ApplyTabOrder();
     NameForAccessibility(this);

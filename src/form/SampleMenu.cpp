@@ -161,7 +161,7 @@ bool TSampleMenu::eventFilter(QObject* watched, QEvent* event) {
 void TSampleMenu::TakePickedColor(TColor color) {
     // The target takes the colour as if it had had it, then is chosen again
     // the way a click chooses it: the model, the code and the sliders follow.
-    if (FForm->ColorTarget() != 0) {
+    if (FForm->ColorTarget() == THSVForm::kColorTargetBackground) {
         FForm->BackColor->SetColor(color);
         ClickSample(FForm->BackColor, FForm->BackColor->OnClick);
     } else {

@@ -13,8 +13,8 @@ constexpr const char* kPositionSection = "Window Position";
 constexpr const char* kOptionSection = "Option";
 
 // The position rule: a negative edge (the -1 of a missing entry, or a
-// window that reached past the screen's left or top edge) gives 10.
-int PlacedEdge(int edge) { return edge >= 0 ? edge : 10; }
+// window that reached past the screen's left or top edge) gives the default.
+int PlacedEdge(int edge) { return edge >= 0 ? edge : kDefaultPosition; }
 
 // Creates the folders of `path` that are missing, each for the user alone.
 void CreateFoldersOf(const std::string& path) {

@@ -7,9 +7,12 @@
 
 #include <string>
 
+// Where the window goes when no usable position is stored.
+constexpr int kDefaultPosition = 10;
+
 struct TWindowSettings {
-    int Left = 10;
-    int Top = 10;
+    int Left = kDefaultPosition;
+    int Top = kDefaultPosition;
     bool StayOnTop = true;
     bool RGBHex = true;
     bool RGBLowerCase = false;

@@ -2,6 +2,8 @@
 // as Qt reads them from the compiled-in resources; and the icon's pictures for
 // the desktop's icon theme.
 
+#include "HueStripColumns.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -48,17 +50,7 @@ std::vector<Rgb> StripColumns() {
     return columns;
 }
 
-struct Fixed {
-    int column;
-    Rgb colour;
-};
-constexpr std::array<Fixed, 7> kFixed{{{0, {255, 0, 0}},
-                                      {32, {255, 255, 0}},
-                                      {66, {0, 255, 0}},
-                                      {102, {0, 255, 255}},
-                                      {134, {0, 0, 255}},
-                                      {170, {255, 0, 255}},
-                                      {199, {255, 0, 5}}}};
+Rgb ColourOf(const THueStripColumn& fixed) { return {fixed.Red, fixed.Green, fixed.Blue}; }
 
 int Step(const Rgb& a, const Rgb& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -83,7 +75,7 @@ TEST(HueStrip, IsA200By1BitmapOf24Bits) {
 TEST(HueStrip, FixedColumns) {
     const auto columns = StripColumns();
     ASSERT_EQ(columns.size(), 200u);
-    for (const Fixed& f : kFixed) EXPECT_EQ(columns[f.column], f.colour) << "column " << f.column;
+    for (const THueStripColumn& f : kHueStripFixedColumns) EXPECT_EQ(columns[f.Column], ColourOf(f)) << "column " << f.Column;
 }
 
 TEST(HueStrip, EveryColumnFullySaturatedAtFullValue) {
@@ -99,10 +91,10 @@ TEST(HueStrip, EveryColumnFullySaturatedAtFullValue) {
 TEST(HueStrip, OneComponentRunsMonotonicallyBetweenFixedColumns) {
     const auto columns = StripColumns();
     ASSERT_EQ(columns.size(), 200u);
-    for (std::size_t s = 0; s + 1 < kFixed.size(); ++s) {
-        const Rgb& from = kFixed[s].colour;
-        const Rgb& to = kFixed[s + 1].colour;
-        for (int x = kFixed[s].column; x < kFixed[s + 1].column; ++x) {
+    for (std::size_t s = 0; s + 1 < kHueStripFixedColumns.size(); ++s) {
+        const Rgb from = ColourOf(kHueStripFixedColumns[s]);
+        const Rgb to = ColourOf(kHueStripFixedColumns[s + 1]);
+        for (int x = kHueStripFixedColumns[s].Column; x < kHueStripFixedColumns[s + 1].Column; ++x) {
             const Rgb& a = columns[x];
             const Rgb& b = columns[x + 1];
             // the two components that do not change between the fixed colours
@@ -127,9 +119,9 @@ TEST(HueStrip, OneComponentRunsMonotonicallyBetweenFixedColumns) {
 TEST(HueStrip, StepsSmallNearFixedColumnsLargerMidRun) {
     const auto columns = StripColumns();
     ASSERT_EQ(columns.size(), 200u);
-    for (std::size_t s = 0; s + 1 < kFixed.size(); ++s) {
-        const int a = kFixed[s].column;
-        const int b = kFixed[s + 1].column;
+    for (std::size_t s = 0; s + 1 < kHueStripFixedColumns.size(); ++s) {
+        const int a = kHueStripFixedColumns[s].Column;
+        const int b = kHueStripFixedColumns[s + 1].Column;
         for (int x : {a, b - 1}) {
             const int step = Step(columns[x], columns[x + 1]);
             EXPECT_GE(step, 4) << "next to fixed column, at " << x;

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("000000"));
         QCOMPARE(form->TextColor->FontColor(), clBlack);
         QCOMPARE(form->BackColor->Color(), clWhite);
-        QCOMPARE(form->ColorTarget(), 0);
+        QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetText);
         QCOMPARE(form->Left(), 10);
         QCOMPARE(form->Top(), 10);
         QVERIFY(form->StayOnTop() && form->RGBHex() && !form->RGBLowerCase() && form->SaveWindowPos());
@@ -239,7 +239,7 @@ private slots:
 
     void panelAndCaptionChooseTheEditedColour() {
         ClickPanelBesideCaption(form);
-        QCOMPARE(form->ColorTarget(), 1);
+        QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetBackground);
         QCOMPARE(form->MaskH->Text(), QStringLiteral("    0"));
         QCOMPARE(form->MaskS->Text(), QStringLiteral("000.0"));
         QCOMPARE(form->MaskV->Text(), QStringLiteral("100.0"));
@@ -257,7 +257,7 @@ private slots:
 
         // The caption brings the sliders back to its own colour.
         ClickCaption(form);
-        QCOMPARE(form->ColorTarget(), 0);
+        QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetText);
         QCOMPARE(form->Scroll_V->Position(), 0);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("000000"));
         QCOMPARE(form->BackColor->Color(), RGBToColor(0xE5, 0xE5, 0xE5));
@@ -273,7 +273,7 @@ private slots:
         ClickTab(form, 3);
         ClickCaption(form);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("000000"));
-        QCOMPARE(form->ColorTarget(), 0);
+        QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetText);
     }
 
     void lookingAtTabsLeavesTheModelUnchanged() {
@@ -315,7 +315,7 @@ private slots:
         form = CreateShownForm(RGBToColor(0x33, 0x66, 0xCC));
         QCOMPARE(form->TextColor->FontColor(), RGBToColor(0x33, 0x66, 0xCC));
         QCOMPARE(form->BackColor->Color(), clWhite);
-        QCOMPARE(form->ColorTarget(), 0);
+        QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetText);
         QCOMPARE(ColorModel.R(), 0x33);
         QCOMPARE(ColorModel.G(), 0x66);
         QCOMPARE(ColorModel.B(), 0xCC);

@@ -3,6 +3,7 @@
 // and the sample read back from the pixels drawn.
 
 #include "FormTestSupport.h"
+#include "HueStripColumns.h"
 
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Palette.h"
@@ -329,11 +330,9 @@ private slots:
     void hueStripColumns() {
         const QImage strip = form->Image_Hue->grab().toImage();
         QCOMPARE(strip.size(), QSize(200, 5));
-        const std::pair<int, QRgb> fixed[] = {{0, qRgb(255, 0, 0)},     {32, qRgb(255, 255, 0)}, {66, qRgb(0, 255, 0)},
-                                              {102, qRgb(0, 255, 255)}, {134, qRgb(0, 0, 255)},  {170, qRgb(255, 0, 255)},
-                                              {199, qRgb(255, 0, 5)}};
-        for (const auto& [column, colour] : fixed)
-            for (int y = 0; y < 5; ++y) QCOMPARE(strip.pixel(column, y) & 0xFFFFFF, colour & 0xFFFFFF);
+        for (const THueStripColumn& fixed : kHueStripFixedColumns)
+            for (int y = 0; y < 5; ++y)
+                QCOMPARE(strip.pixel(fixed.Column, y) & 0xFFFFFF, qRgb(fixed.Red, fixed.Green, fixed.Blue) & 0xFFFFFF);
     }
 
     void sampleShowsBlackCaptionOnWhitePanel() {

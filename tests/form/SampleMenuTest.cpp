@@ -198,7 +198,7 @@ private slots:
     void leftClicksStillChooseTheTarget() {
         QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
         QVERIFY(!menu->Menu()->isVisible());
-        QCOMPARE(form->ColorTarget(), 1);
+        QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetBackground);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FFFFFF"));
     }
 

@@ -196,17 +196,24 @@ screenshot)
   sleep 0.5
   take_shot
   check_eq "screenshot size" "297 173" "$shot_w $shot_h"
-  # The hue strip: 200 columns stretched to 5 rows, with its fixed columns.
-  offsets=(0 32 66 102 134 170 199)
-  colours=("255 0 0" "255 255 0" "0 255 0" "0 255 255" "0 0 255" "255 0 255" "255 0 5")
+  # The hue strip: 200 columns stretched to 5 rows, with its fixed columns
+  # as the picture's generator draws them.
+  offsets=()
+  colours=()
+  while read -r column red green blue; do
+    offsets+=("$column")
+    colours+=("$red $green $blue")
+  done < <(sed -n 's/^ *{\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)},.*/\1 \2 \3 \4/p' \
+             "$here/../../resources/HueStripColumns.h")
+  check_eq "fixed columns of the hue strip" 7 "${#offsets[@]}"
   found=
   for ((y = 0; y < 60; y++)); do
     [ -n "$found" ] && break
     for ((x = 0; x < 100; x++)); do
       # Indexed in place: a subshell per pixel would take half a minute.
-      [ "${px[y * shot_w + x]}" == "255 0 0" ] || continue
+      [ "${px[y * shot_w + x]}" == "${colours[0]}" ] || continue
       ok=1
-      for k in 1 2 3 4 5 6; do
+      for ((k = 1; k < ${#offsets[@]}; k++)); do
         [ "${px[y * shot_w + x + offsets[k]]}" == "${colours[k]}" ] || { ok=; break; }
       done
       [ -n "$ok" ] && { found="$x $y"; break; }
@@ -220,12 +227,12 @@ screenshot)
     # It lies on the HSV tab at 75, 8 of the sheet, inside the page control at 2, 2.
     ((sx >= 2 + 75 && sx <= 2 + 75 + 8)) || fail "hue strip at x $sx, expected a little right of 77"
     for ((r = 0; r < 5; r++)); do
-      for k in 0 1 2 3 4 5 6; do
+      for k in "${!offsets[@]}"; do
         check_eq "strip row $r column ${offsets[k]}" "${colours[k]}" "$(pixel $((sx + offsets[k])) $((sy + r)))"
       done
     done
-    [ "$(pixel $((sx - 1)) $sy)" != "255 0 0" ] || fail "strip wider than 200 columns on the left"
-    [ "$(pixel $((sx + 200)) $sy)" != "255 0 5" ] || fail "strip wider than 200 columns on the right"
+    [ "$(pixel $((sx - 1)) $sy)" != "${colours[0]}" ] || fail "strip wider than 200 columns on the left"
+    [ "$(pixel $((sx + 200)) $sy)" != "${colours[-1]}" ] || fail "strip wider than 200 columns on the right"
   fi
   # The sample panel at 120, 120, 169 x 49 is white inside its bevel, and the
   # label "Text Color" at 32, 13 of the panel draws black letters on white.

@@ -63,7 +63,9 @@ void TMaskEdit::SetReadOnly(bool readOnly) {
 }
 
 void TMaskEdit::SetMaxLength(int length) {
-    setMaxLength(length > 0 ? length : 32767);
+    // 0 means no limit: the longest text Qt's line edit takes.
+    constexpr int kNoLimit = 32767;
+    setMaxLength(length > 0 ? length : kNoLimit);
 }
 
 void TMaskEdit::SetImeMode(TImeMode mode) {

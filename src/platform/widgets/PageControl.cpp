@@ -100,9 +100,13 @@ void TPageControl::SetTabWidth(int width) {
 }
 
 QRect TPageControl::DisplayRect() const {
-    // A two-pixel frame and two pixels of margin around the sheets, below
-    // the row of tabs.
-    return QRect(4, TabRowHeight + 3, std::max(0, width() - 8), std::max(0, height() - TabRowHeight - 7));
+    // A two-pixel frame and two pixels of margin around the sheets; the
+    // frame begins on the last line of the row of tabs (paintEvent), so the
+    // sheets start three pixels below that row.
+    constexpr int kSheetInset = 4;
+    constexpr int kGapBelowTabs = 3;
+    return QRect(kSheetInset, TabRowHeight + kGapBelowTabs, std::max(0, width() - 2 * kSheetInset),
+                 std::max(0, height() - TabRowHeight - kGapBelowTabs - kSheetInset));
 }
 
 void TPageControl::AddSheet(TTabSheet* sheet, const QString& caption) {
