@@ -136,7 +136,6 @@ TApplication::~TApplication() {
     for (auto it = FForms.rbegin(); it != FForms.rend(); ++it) delete *it;
     FForms.clear();
     FMainForm = nullptr;
-    FMainWidget = nullptr;
     FEvents.reset();
     FQtApp.reset();
     if (Application == this) Application = nullptr;
@@ -154,13 +153,12 @@ QString TApplication::Title() const { return FTitle; }
 
 QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
-void TApplication::AddForm(TForm* form, QWidget* widget) {
-    FForms.push_back(widget);
+void TApplication::AddForm(TForm* form) {
+    FForms.push_back(form);
     if (!FMainForm) {
         FMainForm = form;
-        FMainWidget = widget;
-        static_cast<TApplicationEvents*>(FEvents.get())->MainForm = widget;
-        widget->installEventFilter(FEvents.get());
+        static_cast<TApplicationEvents*>(FEvents.get())->MainForm = form;
+        form->installEventFilter(FEvents.get());
     }
 }
 
@@ -176,7 +174,7 @@ void TApplication::RunCreate(TForm* form) {
 
 void TApplication::Run() {
     if (!FMainForm || FTerminated) return;
-    InstallFirstPaintProbe(FMainWidget);
+    InstallFirstPaintProbe(FMainForm);
     FShown = true;
     FMainForm->Show();
     if (FTerminated) return;
@@ -212,7 +210,7 @@ void TApplication::RequestEnd() {
     std::vector<std::string> errors;
     if (FShown) CloseQuestionHoldingErrors(errors);
     for (const std::string& message : errors) PrintError(message);
-    if (FMainWidget) FMainWidget->hide();
+    if (FMainForm) FMainForm->hide();
     Terminate();
 }
 
@@ -267,7 +265,7 @@ void TApplication::ShowException(const std::exception& error) {
     // Over the main window, when it is up: the window manager keeps a box
     // that belongs to a window above that window (also above a window kept
     // on top of the others) and does not let it sink behind other programs.
-    QWidget* owner = FMainWidget && FMainWidget->isVisible() ? FMainWidget : nullptr;
+    QWidget* owner = FMainForm && FMainForm->isVisible() ? FMainForm : nullptr;
     QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(error.what())),
                     QMessageBox::Ok, owner);
     // Owned by the application: every window of the program waits for it.
