@@ -1,7 +1,6 @@
 #include "platform/desktop/Application.h"
 
 #include "platform/desktop/SessionGuard.h"
-#include "platform/desktop/StartupProbe.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Fonts.h"
@@ -174,7 +173,6 @@ void TApplication::RunCreate(TForm* form) {
 
 void TApplication::Run() {
     if (!FMainForm || FTerminated) return;
-    InstallFirstPaintProbe(FMainForm);
     FShown = true;
     FMainForm->Show();
     if (FTerminated) return;
