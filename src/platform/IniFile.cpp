@@ -74,7 +74,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Feeds the whole file to the scanner, or until it has what it needs.
 // False on a read error, or when the file grows past the size of a
 // settings file while it is read.
-bool ScanFile(int fd, profile::Scanner& scanner) {
+bool ScanFile(int fd, profile::TProfileScanner& scanner) {
     std::vector<char> buffer(kBufferSize);
     std::uint64_t total = 0;
     for (;;) {
@@ -305,12 +305,12 @@ Outcome WriteOnce(const Location& where, const std::string& section, const std::
             return Outcome::Refused;
     }
 
-    profile::Scanner scanner(section, key);
+    profile::TProfileScanner scanner(section, key);
     if (exists && !ScanFile(source.Get(), scanner)) return Outcome::Refused;
-    const profile::Edit edit = profile::PlanWrite(scanner, scanner.Finish(), value);
-    if (edit.none) return Outcome::Unchanged;
+    const profile::TProfileEdit edit = profile::PlanWrite(scanner, scanner.Finish(), value);
+    if (edit.None) return Outcome::Unchanged;
     const std::uint64_t size = exists ? static_cast<std::uint64_t>(fileStat.st_size) : 0;
-    if (edit.to > size || size - (edit.to - edit.from) + edit.text.size() > profile::kMaxFileSize)
+    if (edit.To > size || size - (edit.To - edit.From) + edit.Text.size() > profile::kMaxFileSize)
         return Outcome::Refused;
 
     std::string tempName;
@@ -324,12 +324,12 @@ Outcome WriteOnce(const Location& where, const std::string& section, const std::
         if (::geteuid() == 0) ok = ::fchown(temp.Get(), fileStat.st_uid, fileStat.st_gid) == 0;
         ok = ok && ::fchmod(temp.Get(), fileStat.st_mode & 07777) == 0;
         ok = ok && ::lseek(source.Get(), 0, SEEK_SET) == 0;
-        ok = ok && CopyBytes(source.Get(), temp.Get(), edit.from);
+        ok = ok && CopyBytes(source.Get(), temp.Get(), edit.From);
     }
-    ok = ok && WriteAll(temp.Get(), edit.text);
+    ok = ok && WriteAll(temp.Get(), edit.Text);
     if (ok && exists) {
-        ok = ::lseek(source.Get(), static_cast<off_t>(edit.to), SEEK_SET) >= 0 &&
-             CopyBytes(source.Get(), temp.Get(), size - edit.to);
+        ok = ::lseek(source.Get(), static_cast<off_t>(edit.To), SEEK_SET) >= 0 &&
+             CopyBytes(source.Get(), temp.Get(), size - edit.To);
     }
     ok = ok && ::fsync(temp.Get()) == 0;
     // Renamed while still locked, so that no cleaner takes it for stale.
@@ -413,10 +413,10 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
         static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
         return DefaultAsRead(defaultValue);
 
-    profile::Scanner scanner(section, ident);
+    profile::TProfileScanner scanner(section, ident);
     if (!ScanFile(fd.Get(), scanner)) return DefaultAsRead(defaultValue);
-    const profile::ScanResult& result = scanner.Finish();
-    return result.entryFound && result.hasValue ? result.value : DefaultAsRead(defaultValue);
+    const profile::TScanResult& result = scanner.Finish();
+    return result.EntryFound && result.HasValue ? result.Value : DefaultAsRead(defaultValue);
 }
 
 bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
