@@ -197,10 +197,10 @@ std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; 
 
 bool IsTemporaryOf(const std::string& name, const std::string& candidate) {
     const std::string prefix = TemporaryPrefix(name);
-    constexpr std::string_view suffix = ".tmp";
-    if (candidate.size() != prefix.size() + 12 + suffix.size()) return false;
+    constexpr std::string_view kSuffix = ".tmp";
+    if (candidate.size() != prefix.size() + 12 + kSuffix.size()) return false;
     if (candidate.compare(0, prefix.size(), prefix) != 0) return false;
-    if (candidate.compare(candidate.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    if (candidate.compare(candidate.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return false;
     for (std::size_t i = prefix.size(); i < prefix.size() + 12; ++i)
         if (!std::isxdigit(static_cast<unsigned char>(candidate[i]))) return false;
     return true;

@@ -42,13 +42,17 @@ public:
     explicit TApplicationEvents(std::function<void()> mainFormClosed)
         : FMainFormClosed(std::move(mainFormClosed)) {}
 
-    QWidget* MainForm = nullptr;
+    // The main form is watched from now on.
+    void SetMainForm(QWidget* form) {
+        FMainForm = form;
+        form->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == QCoreApplication::instance()) {
             if (event->type() == QEvent::ApplicationPaletteChange) LoadSystemColors(QApplication::palette());
-        } else if (watched == MainForm) {
+        } else if (watched == FMainForm) {
             if (event->type() == QEvent::Close) {
                 FClosing = true;
                 // Granted or not, the close is over once the loop runs again.
@@ -63,6 +67,7 @@ protected:
 
 private:
     std::function<void()> FMainFormClosed;
+    QWidget* FMainForm = nullptr;
     bool FClosing = false;
 };
 
@@ -156,8 +161,7 @@ void TApplication::AddForm(TForm* form) {
     FForms.push_back(form);
     if (!FMainForm) {
         FMainForm = form;
-        static_cast<TApplicationEvents*>(FEvents.get())->MainForm = form;
-        form->installEventFilter(FEvents.get());
+        static_cast<TApplicationEvents*>(FEvents.get())->SetMainForm(form);
     }
 }
 
