@@ -2,7 +2,7 @@
 // DISPLAY and watches the display, through the DAMAGE extension, for the
 // first frame of the program's window that is not one uniform colour. Then
 // prints
-//   frame_ns <nanoseconds from the exec to that frame>
+//   frame_ns <nanoseconds from the start (fork and exec) to that frame>
 //   vmhwm_kb <peak resident set size at that moment>
 //   vmrss_kb <resident set size at that moment>
 // and kills the program (nothing of it runs after the frame: no close, no
@@ -12,6 +12,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,7 +24,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <memory>
 #include <set>
 #include <string>
