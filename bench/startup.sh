@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Start-up: time from exec to the first painted frame, and peak memory, of the
 # program beside a minimal Qt Widgets window of the same size, under a virtual
-# display with a window manager. Usage: bench/startup.sh [BUILD] (RUNS=11)
+# display with a window manager. Both are measured from outside: the watch
+# sees the window's first non-uniform frame on the display.
+# Usage: bench/startup.sh [BUILD] (RUNS=11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${RUNS:-11}
-for f in tintora baseline-window startup-launch; do
+for f in tintora baseline-window startup-watch; do
   [ -x "$build/$f" ] || { echo "startup: $build/$f is missing; build first" >&2; exit 1; }
 done
 . scripts/xvfb-session.sh
@@ -14,22 +16,21 @@ xs_have_xvfb || { echo "startup: Xvfb is not installed; skipped"; exit 0; }
 xs_start
 trap 'xs_stop' EXIT
 # A scratch copy: the program reads settings beside itself (it writes none here,
-# the probe ends it before any close).
+# the watch kills it once the frame is seen).
 cp "$build/tintora" "$XS_DIR/tintora"
 cp "$build/baseline-window" "$XS_DIR/baseline-window"
 
-# One start: prints "<ns from exec to first paint> <peak RSS kB>".
+# One start: prints "<ns from exec to first painted frame> <peak RSS kB>".
 measure() {
-  local out exec_ns paint_ns hwm
-  out=$(TINTORA_BENCH_FIRST_PAINT=1 timeout 30 "$build/startup-launch" "$1" 2>/dev/null) || true
-  exec_ns=$(awk '$1=="exec_ns"{print $2}' <<<"$out")
-  paint_ns=$(awk '$1=="first_paint_ns"{print $2}' <<<"$out")
+  local out frame_ns hwm
+  out=$(timeout 40 "$build/startup-watch" "$1" 2>/dev/null) || true
+  frame_ns=$(awk '$1=="frame_ns"{print $2}' <<<"$out")
   hwm=$(awk '$1=="vmhwm_kb"{print $2}' <<<"$out")
-  if [ -z "$exec_ns" ] || [ -z "$paint_ns" ] || [ -z "$hwm" ]; then
+  if [ -z "$frame_ns" ] || [ -z "$hwm" ]; then
     echo "startup: $1 gave no measurement" >&2
     return 1
   fi
-  echo "$((paint_ns - exec_ns)) $hwm"
+  echo "$frame_ns $hwm"
 }
 median() { sort -n | awk '{a[NR]=$1} END{if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 

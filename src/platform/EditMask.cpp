@@ -16,63 +16,63 @@ bool IsPositionChar(char c) {
     }
 }
 
-enum class CaseRule { Keep, Upper, Lower };
+enum class TCaseRule { Keep, Upper, Lower };
 
 // One element of the mask proper: a position (with the letter case the
 // directives before it ask for) or a literal character.
-struct MaskItem {
-    bool literal;
-    char ch;  // the literal's character
-    CaseRule caseRule;
+struct TMaskItem {
+    bool Literal;
+    char Character;  // the literal's character
+    TCaseRule CaseRule;
 };
 
-struct ParsedMask {
-    std::vector<MaskItem> items;
-    bool rightAlign = false;      // "!"
-    bool literalsInText = true;   // field 2 is not "0"
-    char blank = '_';             // field 3
+struct TParsedMask {
+    std::vector<TMaskItem> Items;
+    bool RightAlign = false;      // "!"
+    bool LiteralsInText = true;   // field 2 is not "0"
+    char Blank = '_';             // field 3
 };
 
-ParsedMask Parse(const std::string& editMask) {
-    ParsedMask m;
+TParsedMask Parse(const std::string& editMask) {
+    TParsedMask m;
     // The mask proper ends at the first ';' that no '\' escapes.
     std::size_t i = 0;
-    CaseRule rule = CaseRule::Keep;
+    TCaseRule rule = TCaseRule::Keep;
     for (; i < editMask.size(); ++i) {
         const char c = editMask[i];
         if (c == ';') break;
         if (c == '\\' && i + 1 < editMask.size()) {
-            m.items.push_back({true, editMask[++i], CaseRule::Keep});
+            m.Items.push_back({true, editMask[++i], TCaseRule::Keep});
         } else if (c == '!') {
-            m.rightAlign = true;
+            m.RightAlign = true;
         } else if (c == '<' && i + 1 < editMask.size() && editMask[i + 1] == '>') {
-            rule = CaseRule::Keep;
+            rule = TCaseRule::Keep;
             ++i;
         } else if (c == '>') {
-            rule = CaseRule::Upper;
+            rule = TCaseRule::Upper;
         } else if (c == '<') {
-            rule = CaseRule::Lower;
+            rule = TCaseRule::Lower;
         } else if (IsPositionChar(c)) {
-            m.items.push_back({false, 0, rule});
+            m.Items.push_back({false, 0, rule});
         } else {
-            m.items.push_back({true, c, CaseRule::Keep});
+            m.Items.push_back({true, c, TCaseRule::Keep});
         }
     }
     if (i < editMask.size()) {  // at the first separator
         const std::size_t second = editMask.find(';', i + 1);
         const std::string saveField =
             editMask.substr(i + 1, second == std::string::npos ? std::string::npos : second - i - 1);
-        m.literalsInText = saveField != "0";
+        m.LiteralsInText = saveField != "0";
         if (second != std::string::npos && second + 1 < editMask.size())
-            m.blank = editMask[second + 1];
+            m.Blank = editMask[second + 1];
     }
     return m;
 }
 
-char ApplyCase(char c, CaseRule rule) {
+char ApplyCase(char c, TCaseRule rule) {
     const auto u = static_cast<unsigned char>(c);
-    if (rule == CaseRule::Upper) return static_cast<char>(std::toupper(u));
-    if (rule == CaseRule::Lower) return static_cast<char>(std::tolower(u));
+    if (rule == TCaseRule::Upper) return static_cast<char>(std::toupper(u));
+    if (rule == TCaseRule::Lower) return static_cast<char>(std::tolower(u));
     return c;
 }
 
@@ -89,24 +89,24 @@ std::string Fit(const std::string& part, std::size_t size, bool rightAlign, char
 // Literals not part of the text: the characters fill the positions from the
 // aligned side, literals stay at their places. A text longer than the
 // positions is shown whole, the extra characters outside the mask.
-std::string FormatWithoutLiterals(const ParsedMask& m, const std::string& text) {
+std::string FormatWithoutLiterals(const TParsedMask& m, const std::string& text) {
     std::size_t positions = 0;
-    for (const MaskItem& item : m.items)
-        if (!item.literal) ++positions;
+    for (const TMaskItem& item : m.Items)
+        if (!item.Literal) ++positions;
     const std::size_t extra = text.size() > positions ? text.size() - positions : 0;
     const std::string fitted =
-        Fit(text, positions, m.rightAlign, m.blank);  // exactly `positions` long
+        Fit(text, positions, m.RightAlign, m.Blank);  // exactly `positions` long
     std::string out;
     std::size_t next = 0;
-    for (const MaskItem& item : m.items) {
-        if (item.literal) {
-            out += item.ch;
+    for (const TMaskItem& item : m.Items) {
+        if (item.Literal) {
+            out += item.Character;
         } else {
-            out += ApplyCase(fitted[next++], item.caseRule);
+            out += ApplyCase(fitted[next++], item.CaseRule);
         }
     }
     if (extra > 0) {
-        if (m.rightAlign)
+        if (m.RightAlign)
             out.insert(0, text.substr(0, extra));
         else
             out += text.substr(text.size() - extra);
@@ -116,13 +116,13 @@ std::string FormatWithoutLiterals(const ParsedMask& m, const std::string& text) 
 
 // Literals part of the text: the text is cut at the literals' characters,
 // each part fitted to the section of positions in front of its literal.
-std::string FormatWithLiterals(const ParsedMask& m, const std::string& text) {
+std::string FormatWithLiterals(const TParsedMask& m, const std::string& text) {
     // The sections of positions between literals and the literal ending each.
     std::vector<std::size_t> sectionSizes(1, 0);
     std::vector<char> literals;
-    for (const MaskItem& item : m.items) {
-        if (item.literal) {
-            literals.push_back(item.ch);
+    for (const TMaskItem& item : m.Items) {
+        if (item.Literal) {
+            literals.push_back(item.Character);
             sectionSizes.push_back(0);
         } else {
             ++sectionSizes.back();
@@ -149,9 +149,9 @@ std::string FormatWithLiterals(const ParsedMask& m, const std::string& text) {
     std::string out;
     std::size_t item = 0;
     for (std::size_t s = 0; s < sectionSizes.size(); ++s) {
-        const std::string fitted = Fit(parts[s], sectionSizes[s], m.rightAlign, m.blank);
+        const std::string fitted = Fit(parts[s], sectionSizes[s], m.RightAlign, m.Blank);
         for (char c : fitted) {
-            out += c == ' ' ? m.blank : ApplyCase(c, m.items[item].caseRule);
+            out += c == ' ' ? m.Blank : ApplyCase(c, m.Items[item].CaseRule);
             ++item;
         }
         if (s < literals.size()) {
@@ -166,6 +166,6 @@ std::string FormatWithLiterals(const ParsedMask& m, const std::string& text) {
 
 std::string FormatMaskText(const std::string& editMask, const std::string& text) {
     if (editMask.empty()) return text;
-    const ParsedMask m = Parse(editMask);
-    return m.literalsInText ? FormatWithLiterals(m, text) : FormatWithoutLiterals(m, text);
+    const TParsedMask m = Parse(editMask);
+    return m.LiteralsInText ? FormatWithLiterals(m, text) : FormatWithoutLiterals(m, text);
 }

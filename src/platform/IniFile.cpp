@@ -34,22 +34,22 @@ constexpr auto kLockWait = std::chrono::seconds(2);
 constexpr auto kLockPoll = std::chrono::milliseconds(10);
 
 // Owns one file descriptor.
-class Fd {
+class TFileDescriptor {
 public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() { Reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    void Release() { fd_ = -1; }
+    explicit TFileDescriptor(int fd = -1) : FFd(fd) {}
+    ~TFileDescriptor() { Reset(); }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return FFd; }
+    bool Valid() const { return FFd >= 0; }
+    void Release() { FFd = -1; }
     void Reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
+        if (FFd >= 0) ::close(FFd);
+        FFd = fd;
     }
 
 private:
-    int fd_;
+    int FFd;
 };
 
 ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
@@ -74,7 +74,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Feeds the whole file to the scanner, or until it has what it needs.
 // False on a read error, or when the file grows past the size of a
 // settings file while it is read.
-bool ScanFile(int fd, profile::Scanner& scanner) {
+bool ScanFile(int fd, profile::TProfileScanner& scanner) {
     std::vector<char> buffer(kBufferSize);
     std::uint64_t total = 0;
     for (;;) {
@@ -121,25 +121,25 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // only when it belongs to us or to root, as the kernel's protected-symlinks
 // rule does, so that nobody else can send a write elsewhere; a dangling
 // link names the file to be created.
-struct Location {
-    Fd folder;  // O_PATH: usable in a folder we may not list
-    std::string name;
+struct TLocation {
+    TFileDescriptor Folder;  // O_PATH: usable in a folder we may not list
+    std::string Name;
 };
 
-bool Locate(const std::string& path, Location& where) {
+bool Locate(const std::string& path, TLocation& where) {
     std::string current = path;
     for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
-        where.name = NameOf(current);
-        if (where.name.empty() || where.name == "." || where.name == "..") return false;
-        where.folder.Reset(::open(FolderOf(current).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!where.folder.Valid()) return false;
+        where.Name = NameOf(current);
+        if (where.Name.empty() || where.Name == "." || where.Name == "..") return false;
+        where.Folder.Reset(::open(FolderOf(current).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!where.Folder.Valid()) return false;
         struct stat st {};
-        if (::fstatat(where.folder.Get(), where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(where.Folder.Get(), where.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT;
         if (!S_ISLNK(st.st_mode)) return true;
         if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
         std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
-        const ssize_t n = ::readlinkat(where.folder.Get(), where.name.c_str(), link.data(), link.size());
+        const ssize_t n = ::readlinkat(where.Folder.Get(), where.Name.c_str(), link.data(), link.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return false;
         link.resize(static_cast<std::size_t>(n));
         current = link[0] == '/' ? link : FolderOf(current) + "/" + link;
@@ -147,25 +147,25 @@ bool Locate(const std::string& path, Location& where) {
     return false;  // a loop of links
 }
 
-enum class Opened { File, Missing, Refused };
+enum class TOpened { File, Missing, Refused };
 
 // Opens the located file for reading if it is a regular file, without
 // following a link that appeared after the check and without blocking on
 // anything else; what is opened must be what was checked. A file that
 // another writer replaced in between is looked at again.
-Opened OpenRegular(const Location& where, Fd& file, struct stat& st) {
+TOpened OpenRegular(const TLocation& where, TFileDescriptor& file, struct stat& st) {
     for (int attempt = 0; attempt < kMaxReplacedWhileOpening; ++attempt) {
         struct stat checked {};
-        if (::fstatat(where.folder.Get(), where.name.c_str(), &checked, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? Opened::Missing : Opened::Refused;
-        if (!S_ISREG(checked.st_mode)) return Opened::Refused;
-        file.Reset(::openat(where.folder.Get(), where.name.c_str(),
+        if (::fstatat(where.Folder.Get(), where.Name.c_str(), &checked, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? TOpened::Missing : TOpened::Refused;
+        if (!S_ISREG(checked.st_mode)) return TOpened::Refused;
+        file.Reset(::openat(where.Folder.Get(), where.Name.c_str(),
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!file.Valid() || ::fstat(file.Get(), &st) != 0) return Opened::Refused;
-        if (SameFile(st, checked)) return Opened::File;
-        if (!S_ISREG(st.st_mode)) return Opened::Refused;
+        if (!file.Valid() || ::fstat(file.Get(), &st) != 0) return TOpened::Refused;
+        if (SameFile(st, checked)) return TOpened::File;
+        if (!S_ISREG(st.st_mode)) return TOpened::Refused;
     }
-    return Opened::Refused;
+    return TOpened::Refused;
 }
 
 // A file or folder with no write bit for anybody counts as read-only even
@@ -197,17 +197,17 @@ std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; 
 
 bool IsTemporaryOf(const std::string& name, const std::string& candidate) {
     const std::string prefix = TemporaryPrefix(name);
-    constexpr std::string_view suffix = ".tmp";
-    if (candidate.size() != prefix.size() + 12 + suffix.size()) return false;
+    constexpr std::string_view kSuffix = ".tmp";
+    if (candidate.size() != prefix.size() + 12 + kSuffix.size()) return false;
     if (candidate.compare(0, prefix.size(), prefix) != 0) return false;
-    if (candidate.compare(candidate.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    if (candidate.compare(candidate.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return false;
     for (std::size_t i = prefix.size(); i < prefix.size() + 12; ++i)
         if (!std::isxdigit(static_cast<unsigned char>(candidate[i]))) return false;
     return true;
 }
 
 // A new, locked file beside the target with a name nobody else uses.
-int CreateTemporary(const Location& where, mode_t mode, std::string& name) {
+int CreateTemporary(const TLocation& where, mode_t mode, std::string& name) {
     std::random_device seed;
     std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed() ^
                            static_cast<std::uint64_t>(::getpid()));
@@ -215,8 +215,8 @@ int CreateTemporary(const Location& where, mode_t mode, std::string& name) {
         char suffix[24];
         std::snprintf(suffix, sizeof suffix, "%012llx.tmp",
                       static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
-        name = TemporaryPrefix(where.name) + suffix;
-        Fd fd(::openat(where.folder.Get(), name.c_str(),
+        name = TemporaryPrefix(where.Name) + suffix;
+        TFileDescriptor fd(::openat(where.Folder.Get(), name.c_str(),
                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!fd.Valid()) {
             if (errno == EEXIST) continue;
@@ -235,8 +235,8 @@ int CreateTemporary(const Location& where, mode_t mode, std::string& name) {
 
 // Removes the temporary files of this file that no writer holds: those of
 // writers killed before their rename. Needs a folder we may list.
-void RemoveStaleTemporaries(const Location& where) {
-    const int listFd = ::openat(where.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void RemoveStaleTemporaries(const TLocation& where) {
+    const int listFd = ::openat(where.Folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return;
     DIR* dir = ::fdopendir(listFd);
     if (dir == nullptr) {
@@ -245,77 +245,77 @@ void RemoveStaleTemporaries(const Location& where) {
     }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string candidate = entry->d_name;
-        if (!IsTemporaryOf(where.name, candidate)) continue;
-        Fd fd(::openat(where.folder.Get(), candidate.c_str(),
+        if (!IsTemporaryOf(where.Name, candidate)) continue;
+        TFileDescriptor fd(::openat(where.Folder.Get(), candidate.c_str(),
                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat held {};
         struct stat named {};
         if (fd.Valid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.Get(), &held) == 0 &&
             S_ISREG(held.st_mode) &&
-            ::fstatat(where.folder.Get(), candidate.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ::fstatat(where.Folder.Get(), candidate.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameFile(held, named))
-            ::unlinkat(where.folder.Get(), candidate.c_str(), 0);
+            ::unlinkat(where.Folder.Get(), candidate.c_str(), 0);
     }
     ::closedir(dir);
 }
 
 // Gives `temp` the name of the settings file: over the file that was read
 // (`replace`), or only where no file has appeared meanwhile.
-bool Rename(const Location& where, const std::string& temp, bool replace) {
-    const int folder = where.folder.Get();
-    if (replace) return ::renameat(folder, temp.c_str(), folder, where.name.c_str()) == 0;
-    if (::renameat2(folder, temp.c_str(), folder, where.name.c_str(), RENAME_NOREPLACE) == 0) return true;
+bool Rename(const TLocation& where, const std::string& temp, bool replace) {
+    const int folder = where.Folder.Get();
+    if (replace) return ::renameat(folder, temp.c_str(), folder, where.Name.c_str()) == 0;
+    if (::renameat2(folder, temp.c_str(), folder, where.Name.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without RENAME_NOREPLACE: a link fails as well when
     // the name is taken.
-    if (::linkat(folder, temp.c_str(), folder, where.name.c_str(), 0) != 0) return false;
+    if (::linkat(folder, temp.c_str(), folder, where.Name.c_str(), 0) != 0) return false;
     ::unlinkat(folder, temp.c_str(), 0);
     return true;
 }
 
 // Makes a rename durable, where we may open the folder.
-void SyncFolder(const Location& where) {
-    Fd folder(::openat(where.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void SyncFolder(const TLocation& where) {
+    TFileDescriptor folder(::openat(where.Folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Valid()) ::fsync(folder.Get());
 }
 
-enum class Outcome { Written, Unchanged, Retry, Refused };
+enum class TWriteOutcome { Written, Unchanged, Retry, Refused };
 
 // One attempt at the write: reads the file (or nothing, when it is
 // missing), and renames the changed text over it.
-Outcome WriteOnce(const Location& where, const std::string& section, const std::string& key,
+TWriteOutcome WriteOnce(const TLocation& where, const std::string& section, const std::string& key,
                   const std::string& value, std::chrono::steady_clock::time_point deadline) {
-    Fd source;
+    TFileDescriptor source;
     struct stat fileStat {};
-    const Opened opened = OpenRegular(where, source, fileStat);
-    if (opened == Opened::Refused) return Outcome::Refused;
-    const bool exists = opened == Opened::File;
+    const TOpened opened = OpenRegular(where, source, fileStat);
+    if (opened == TOpened::Refused) return TWriteOutcome::Refused;
+    const bool exists = opened == TOpened::File;
     if (exists) {
-        if (IsReadOnly(where.folder.Get(), where.name.c_str(), fileStat) || fileStat.st_size < 0 ||
+        if (IsReadOnly(where.Folder.Get(), where.Name.c_str(), fileStat) || fileStat.st_size < 0 ||
             static_cast<std::uint64_t>(fileStat.st_size) > profile::kMaxFileSize)
-            return Outcome::Refused;
-        if (!LockUntil(source.Get(), deadline)) return Outcome::Refused;
+            return TWriteOutcome::Refused;
+        if (!LockUntil(source.Get(), deadline)) return TWriteOutcome::Refused;
         // Another writer may have replaced the file while we waited.
         struct stat named {};
-        if (::fstatat(where.folder.Get(), where.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (::fstatat(where.Folder.Get(), where.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
             !SameFile(named, fileStat))
-            return Outcome::Retry;
+            return TWriteOutcome::Retry;
         if (::fstat(source.Get(), &fileStat) != 0 ||
             static_cast<std::uint64_t>(fileStat.st_size) > profile::kMaxFileSize)
-            return Outcome::Refused;
+            return TWriteOutcome::Refused;
     }
 
-    profile::Scanner scanner(section, key);
-    if (exists && !ScanFile(source.Get(), scanner)) return Outcome::Refused;
-    const profile::Edit edit = profile::PlanWrite(scanner, scanner.Finish(), value);
-    if (edit.none) return Outcome::Unchanged;
+    profile::TProfileScanner scanner(section, key);
+    if (exists && !ScanFile(source.Get(), scanner)) return TWriteOutcome::Refused;
+    const profile::TProfileEdit edit = profile::PlanWrite(scanner, scanner.Finish(), value);
+    if (edit.None) return TWriteOutcome::Unchanged;
     const std::uint64_t size = exists ? static_cast<std::uint64_t>(fileStat.st_size) : 0;
-    if (edit.to > size || size - (edit.to - edit.from) + edit.text.size() > profile::kMaxFileSize)
-        return Outcome::Refused;
+    if (edit.To > size || size - (edit.To - edit.From) + edit.Text.size() > profile::kMaxFileSize)
+        return TWriteOutcome::Refused;
 
     std::string tempName;
-    Fd temp(CreateTemporary(where, exists ? 0600 : 0666, tempName));
-    if (!temp.Valid()) return Outcome::Refused;
+    TFileDescriptor temp(CreateTemporary(where, exists ? 0600 : 0666, tempName));
+    if (!temp.Valid()) return TWriteOutcome::Refused;
 
     bool ok = true;
     if (exists) {
@@ -324,46 +324,46 @@ Outcome WriteOnce(const Location& where, const std::string& section, const std::
         if (::geteuid() == 0) ok = ::fchown(temp.Get(), fileStat.st_uid, fileStat.st_gid) == 0;
         ok = ok && ::fchmod(temp.Get(), fileStat.st_mode & 07777) == 0;
         ok = ok && ::lseek(source.Get(), 0, SEEK_SET) == 0;
-        ok = ok && CopyBytes(source.Get(), temp.Get(), edit.from);
+        ok = ok && CopyBytes(source.Get(), temp.Get(), edit.From);
     }
-    ok = ok && WriteAll(temp.Get(), edit.text);
+    ok = ok && WriteAll(temp.Get(), edit.Text);
     if (ok && exists) {
-        ok = ::lseek(source.Get(), static_cast<off_t>(edit.to), SEEK_SET) >= 0 &&
-             CopyBytes(source.Get(), temp.Get(), size - edit.to);
+        ok = ::lseek(source.Get(), static_cast<off_t>(edit.To), SEEK_SET) >= 0 &&
+             CopyBytes(source.Get(), temp.Get(), size - edit.To);
     }
     ok = ok && ::fsync(temp.Get()) == 0;
     // Renamed while still locked, so that no cleaner takes it for stale.
     const bool renamed = ok && Rename(where, tempName, exists);
     const int renameError = errno;
     if (!renamed) {
-        ::unlinkat(where.folder.Get(), tempName.c_str(), 0);
+        ::unlinkat(where.Folder.Get(), tempName.c_str(), 0);
         // A missing file that another writer created meanwhile: read theirs.
-        return ok && !exists && renameError == EEXIST ? Outcome::Retry : Outcome::Refused;
+        return ok && !exists && renameError == EEXIST ? TWriteOutcome::Retry : TWriteOutcome::Refused;
     }
     temp.Reset();
     SyncFolder(where);
     RemoveStaleTemporaries(where);
-    return Outcome::Written;
+    return TWriteOutcome::Written;
 }
 
 // Writes key=value into the file at `path`. False when the write is refused
 // or fails; the file is then as it was.
 bool WriteEdited(const std::string& path, const std::string& section, const std::string& key,
                  const std::string& value) {
-    Location where;
+    TLocation where;
     if (!Locate(path, where)) return false;
     struct stat folderStat {};
-    if (::fstat(where.folder.Get(), &folderStat) != 0 || IsReadOnly(where.folder.Get(), ".", folderStat))
+    if (::fstat(where.Folder.Get(), &folderStat) != 0 || IsReadOnly(where.Folder.Get(), ".", folderStat))
         return false;
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
         switch (WriteOnce(where, section, key, value, deadline)) {
-        case Outcome::Written:
-        case Outcome::Unchanged:
+        case TWriteOutcome::Written:
+        case TWriteOutcome::Unchanged:
             return true;
-        case Outcome::Refused:
+        case TWriteOutcome::Refused:
             return false;
-        case Outcome::Retry:
+        case TWriteOutcome::Retry:
             if (std::chrono::steady_clock::now() >= deadline) return false;
             break;
         }
@@ -406,34 +406,34 @@ void TCustomIniFile::WriteBool(const std::string& section, const std::string& id
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    Location where;
-    Fd fd;
+    TLocation where;
+    TFileDescriptor fd;
     struct stat st {};
-    if (!Locate(FileName(), where) || OpenRegular(where, fd, st) != Opened::File ||
+    if (!Locate(FileName(), where) || OpenRegular(where, fd, st) != TOpened::File ||
         static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
         return DefaultAsRead(defaultValue);
 
-    profile::Scanner scanner(section, ident);
+    profile::TProfileScanner scanner(section, ident);
     if (!ScanFile(fd.Get(), scanner)) return DefaultAsRead(defaultValue);
-    const profile::ScanResult& result = scanner.Finish();
-    return result.entryFound && result.hasValue ? result.value : DefaultAsRead(defaultValue);
+    const profile::TScanResult& result = scanner.Finish();
+    return result.EntryFound && result.HasValue ? result.Value : DefaultAsRead(defaultValue);
 }
 
 bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
-    Location where;
+    TLocation where;
     if (!Locate(path, where)) return false;
     struct stat st {};
-    if (::fstatat(where.folder.Get(), where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (::fstatat(where.Folder.Get(), where.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
     if (errno != ENOENT) return false;
 
-    Location source;
-    Fd in;
-    if (!Locate(from, source) || OpenRegular(source, in, st) != Opened::File ||
+    TLocation source;
+    TFileDescriptor in;
+    if (!Locate(from, source) || OpenRegular(source, in, st) != TOpened::File ||
         static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
         return true;  // nothing to copy
 
     std::string tempName;
-    Fd temp(CreateTemporary(where, 0666, tempName));
+    TFileDescriptor temp(CreateTemporary(where, 0666, tempName));
     if (!temp.Valid()) return false;
     const bool ok = CopyBytes(in.Get(), temp.Get(), static_cast<std::uint64_t>(st.st_size)) &&
                     ::fsync(temp.Get()) == 0;
@@ -442,7 +442,7 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
         return true;
     }
     const bool taken = ok && errno == EEXIST;  // somebody else made it first
-    ::unlinkat(where.folder.Get(), tempName.c_str(), 0);
+    ::unlinkat(where.Folder.Get(), tempName.c_str(), 0);
     return taken;
 }
 

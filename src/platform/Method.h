@@ -13,10 +13,10 @@ public:
 
     template <class T>
     TMethod(T* object, void (T::*member)(Args...))
-        : FCall(object && member ? Call([object, member](Args... args) {
+        : FCall(object && member ? TCall([object, member](Args... args) {
               (object->*member)(std::forward<Args>(args)...);
           })
-                                 : Call()) {}
+                                 : TCall()) {}
 
     // Any callable, for the platform's own wiring and for tests.
     template <class F>
@@ -32,6 +32,6 @@ public:
     }
 
 private:
-    using Call = std::function<void(Args...)>;
-    Call FCall;
+    using TCall = std::function<void(Args...)>;
+    TCall FCall;
 };

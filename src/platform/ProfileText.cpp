@@ -106,200 +106,200 @@ std::string ToUtf16Le(std::string_view utf8) {
     return out;
 }
 
-// ---- TrimmedText ----
+// ---- TTrimmedText ----
 
-void Scanner::TrimmedText::Add(char c) {
+void TProfileScanner::TTrimmedText::Add(char c) {
     if (IsBlank(c)) {
-        if (length_ == 0) return;  // leading blanks are dropped
-        ++pendingCount_;
-        if (kept_.size() + pendingBlanks_.size() < cap_) pendingBlanks_ += c;
+        if (FLength == 0) return;  // leading blanks are dropped
+        ++FPendingCount;
+        if (FKept.size() + FPendingBlanks.size() < FCap) FPendingBlanks += c;
         return;
     }
-    if (pendingCount_ != 0) {  // blanks inside the text belong to it
-        kept_ += pendingBlanks_;
-        length_ += pendingCount_;
-        pendingBlanks_.clear();
-        pendingCount_ = 0;
+    if (FPendingCount != 0) {  // blanks inside the text belong to it
+        FKept += FPendingBlanks;
+        FLength += FPendingCount;
+        FPendingBlanks.clear();
+        FPendingCount = 0;
     }
-    if (kept_.size() < cap_) kept_ += c;
-    ++length_;
-    last_ = c;
+    if (FKept.size() < FCap) FKept += c;
+    ++FLength;
+    FLast = c;
 }
 
-void Scanner::TrimmedText::Clear() {
-    kept_.clear();
-    pendingBlanks_.clear();
-    pendingCount_ = 0;
-    length_ = 0;
-    last_ = 0;
+void TProfileScanner::TTrimmedText::Clear() {
+    FKept.clear();
+    FPendingBlanks.clear();
+    FPendingCount = 0;
+    FLength = 0;
+    FLast = 0;
 }
 
-bool Scanner::TrimmedText::EqualsIgnoringCase(std::string_view name) const {
-    if (length_ != name.size() || kept_.size() != name.size()) return false;
+bool TProfileScanner::TTrimmedText::EqualsIgnoringCase(std::string_view name) const {
+    if (FLength != name.size() || FKept.size() != name.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i)
-        if (AsciiLower(kept_[i]) != AsciiLower(name[i])) return false;
+        if (AsciiLower(FKept[i]) != AsciiLower(name[i])) return false;
     return true;
 }
 
-// ---- Scanner ----
+// ---- TProfileScanner ----
 
-Scanner::Scanner(std::string_view section, std::string_view key)
-    : section_(TrimBlanks(section)),
-      key_(TrimBlanks(key)),
-      headerName_(section_.size() + 1),
-      lineKey_(key_.size() + 1),
+TProfileScanner::TProfileScanner(std::string_view section, std::string_view key)
+    : FSection(TrimBlanks(section)),
+      FKey(TrimBlanks(key)),
+      FHeaderName(FSection.size() + 1),
+      FLineKey(FKey.size() + 1),
       // room for an opening quote, the longest value and one more character
-      value_(kMaxValueLength + 2) {}
+      FValue(kMaxValueLength + 2) {}
 
-bool Scanner::Feed(std::string_view bytes) {
+bool TProfileScanner::Feed(std::string_view bytes) {
     for (char c : bytes) {
-        if (done_) return false;
+        if (FDone) return false;
         Take(c);
     }
-    return !done_;
+    return !FDone;
 }
 
-void Scanner::Take(char byte) {
-    if (!encodingKnown_) {
-        prefix_ += byte;
+void TProfileScanner::Take(char byte) {
+    if (!FEncodingKnown) {
+        FPrefix += byte;
         DecideEncoding(false);
         return;
     }
-    if (result_.encoding != Encoding::Utf16Le) {
+    if (FResult.Encoding != TEncoding::Utf16Le) {
         Step(byte, 1);
         return;
     }
-    if (!haveLowByte_) {
-        lowByte_ = static_cast<unsigned char>(byte);
-        haveLowByte_ = true;
+    if (!FHaveLowByte) {
+        FLowByte = static_cast<unsigned char>(byte);
+        FHaveLowByte = true;
         return;
     }
-    haveLowByte_ = false;
-    TakeUnit(static_cast<std::uint16_t>(lowByte_ | (static_cast<unsigned char>(byte) << 8)));
+    FHaveLowByte = false;
+    TakeUnit(static_cast<std::uint16_t>(FLowByte | (static_cast<unsigned char>(byte) << 8)));
 }
 
 // A byte order mark is recognised only whole and only at the start.
-void Scanner::DecideEncoding(bool atEnd) {
-    Encoding encoding = Encoding::Bytes;
-    if (prefix_ == kUtf8Mark) {
-        encoding = Encoding::Utf8Bom;
-    } else if (prefix_ == kUtf16LeMark) {
-        encoding = Encoding::Utf16Le;
-    } else if (!atEnd && (kUtf8Mark.substr(0, prefix_.size()) == prefix_ ||
-                          kUtf16LeMark.substr(0, prefix_.size()) == prefix_)) {
+void TProfileScanner::DecideEncoding(bool atEnd) {
+    TEncoding encoding = TEncoding::Bytes;
+    if (FPrefix == kUtf8Mark) {
+        encoding = TEncoding::Utf8Bom;
+    } else if (FPrefix == kUtf16LeMark) {
+        encoding = TEncoding::Utf16Le;
+    } else if (!atEnd && (kUtf8Mark.substr(0, FPrefix.size()) == FPrefix ||
+                          kUtf16LeMark.substr(0, FPrefix.size()) == FPrefix)) {
         return;  // not yet decided
     }
-    encodingKnown_ = true;
-    result_.encoding = encoding;
-    if (encoding != Encoding::Bytes) {
+    FEncodingKnown = true;
+    FResult.Encoding = encoding;
+    if (encoding != TEncoding::Bytes) {
         // The mark belongs to no line.
-        pos_ = lineStart_ = prefix_.size();
-        result_.sectionInsertAt = pos_;
-        prefix_.clear();
+        FPos = FLineStart = FPrefix.size();
+        FResult.SectionInsertAt = FPos;
+        FPrefix.clear();
         return;
     }
-    const std::string bytes = std::move(prefix_);
-    prefix_.clear();
+    const std::string bytes = std::move(FPrefix);
+    FPrefix.clear();
     for (char c : bytes) {
-        if (done_) return;
+        if (FDone) return;
         Step(c, 1);
     }
 }
 
-void Scanner::TakeUnit(std::uint16_t unit) {
-    if (pendingHigh_ != 0) {
-        const std::uint32_t high = pendingHigh_;
-        pendingHigh_ = 0;
+void TProfileScanner::TakeUnit(std::uint16_t unit) {
+    if (FPendingHigh != 0) {
+        const std::uint32_t high = FPendingHigh;
+        FPendingHigh = 0;
         if (IsLowSurrogate(unit)) {
             StepCodePoint(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00), 4);
             return;
         }
         StepCodePoint(kReplacement, 2);
-        if (done_) return;
+        if (FDone) return;
     }
     if (IsHighSurrogate(unit)) {
-        pendingHigh_ = unit;
+        FPendingHigh = unit;
     } else {
         StepCodePoint(IsLowSurrogate(unit) ? kReplacement : unit, 2);
     }
 }
 
-void Scanner::StepCodePoint(std::uint32_t codePoint, unsigned width) {
+void TProfileScanner::StepCodePoint(std::uint32_t codePoint, unsigned width) {
     char bytes[4];
     const unsigned n = EncodeUtf8(codePoint, bytes);
-    for (unsigned i = 0; i < n && !done_; ++i) Step(bytes[i], i == 0 ? width : 0);
+    for (unsigned i = 0; i < n && !FDone; ++i) Step(bytes[i], i == 0 ? width : 0);
 }
 
-void Scanner::Step(char c, unsigned width) {
-    if (crPending_) {
-        crPending_ = false;
+void TProfileScanner::Step(char c, unsigned width) {
+    if (FCrPending) {
+        FCrPending = false;
         if (c == '\n') {  // CR LF
-            pos_ += width;
-            EndLine(pos_, true);
+            FPos += width;
+            EndLine(FPos, true);
             return;
         }
-        EndLine(pos_, true);  // CR alone
-        if (done_) return;
+        EndLine(FPos, true);  // CR alone
+        if (FDone) return;
     }
-    pos_ += width;
-    lineHasBytes_ = true;
+    FPos += width;
+    FLineHasBytes = true;
     if (c == '\r') {
-        crPending_ = true;
+        FCrPending = true;
         return;
     }
     if (c == '\n') {
-        EndLine(pos_, true);
+        EndLine(FPos, true);
         return;
     }
 
     // A line that starts with "[" is a header once its "]" comes; until
     // then it is also read as an ordinary line, which it stays without one.
-    if (maybeHeader_ && !isHeader_) {
+    if (FMaybeHeader && !FIsHeader) {
         if (c == ']') {
-            isHeader_ = true;  // text after the bracket is ignored
+            FIsHeader = true;  // text after the bracket is ignored
         } else {
-            headerName_.Add(c);
+            FHeaderName.Add(c);
         }
     }
 
-    switch (state_) {
-    case State::Start:
+    switch (FState) {
+    case TState::Start:
         if (IsBlank(c)) return;
         if (c == '[') {
-            maybeHeader_ = true;
-            headerName_.Clear();
+            FMaybeHeader = true;
+            FHeaderName.Clear();
         }
-        if (where_ != Where::In) {
-            state_ = State::Skip;  // outside the section only headers matter
+        if (FWhere != TWhere::In) {
+            FState = TState::Skip;  // outside the section only headers matter
         } else if (c == '=') {
-            isEntry_ = true;
-            keyMatches_ = key_.empty();
-            value_.Clear();
-            state_ = keyMatches_ ? State::Value : State::Skip;
+            FIsEntry = true;
+            FKeyMatches = FKey.empty();
+            FValue.Clear();
+            FState = FKeyMatches ? TState::Value : TState::Skip;
         } else {
-            lineKey_.Clear();
-            lineKey_.Add(c);
-            state_ = State::Key;
+            FLineKey.Clear();
+            FLineKey.Add(c);
+            FState = TState::Key;
         }
         return;
-    case State::Key:
+    case TState::Key:
         if (c == '=') {
-            isEntry_ = true;
-            keyMatches_ = lineKey_.EqualsIgnoringCase(key_);
-            if (keyMatches_) {
-                value_.Clear();
-                state_ = State::Value;
+            FIsEntry = true;
+            FKeyMatches = FLineKey.EqualsIgnoringCase(FKey);
+            if (FKeyMatches) {
+                FValue.Clear();
+                FState = TState::Value;
             } else {
-                state_ = State::Skip;
+                FState = TState::Skip;
             }
         } else {
-            lineKey_.Add(c);
+            FLineKey.Add(c);
         }
         return;
-    case State::Value:
-        value_.Add(c);
+    case TState::Value:
+        FValue.Add(c);
         return;
-    case State::Skip:
+    case TState::Skip:
         return;
     }
 }
@@ -307,10 +307,10 @@ void Scanner::Step(char c, unsigned width) {
 // As the Windows functions read into a buffer of kMaxValueLength + 1: a
 // quoted value is cut at that length counting its closing quote, and the
 // closing quote is removed only when it was copied.
-std::string Scanner::ValueAsRead() const {
-    const std::string& kept = value_.Kept();
-    const std::uint64_t length = value_.Length();
-    if (length >= 2 && (kept[0] == '"' || kept[0] == '\'') && value_.Last() == kept[0]) {
+std::string TProfileScanner::ValueAsRead() const {
+    const std::string& kept = FValue.Kept();
+    const std::uint64_t length = FValue.Length();
+    if (length >= 2 && (kept[0] == '"' || kept[0] == '\'') && FValue.Last() == kept[0]) {
         const std::uint64_t rest = length - 1;  // after the opening quote
         std::string text = kept.substr(1, static_cast<std::size_t>(std::min<std::uint64_t>(rest, kMaxValueLength)));
         if (rest <= kMaxValueLength + 1) text.pop_back();
@@ -319,133 +319,133 @@ std::string Scanner::ValueAsRead() const {
     return kept.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxValueLength)));
 }
 
-bool Scanner::StoredValueIs(std::string_view value) const {
-    return result_.entryFound && result_.hasValue && value_.Length() == value.size() &&
-           value_.Kept() == value;
+bool TProfileScanner::StoredValueIs(std::string_view value) const {
+    return FResult.EntryFound && FResult.HasValue && FValue.Length() == value.size() &&
+           FValue.Kept() == value;
 }
 
-void Scanner::EndLine(std::uint64_t nextStart, bool hasLineEnd) {
-    result_.endsWithLineEnd = hasLineEnd;
-    const bool blank = state_ == State::Start;
+void TProfileScanner::EndLine(std::uint64_t nextStart, bool hasLineEnd) {
+    FResult.EndsWithLineEnd = hasLineEnd;
+    const bool blank = FState == TState::Start;
 
-    if (isHeader_) {
-        if (where_ == Where::In) {
+    if (FIsHeader) {
+        if (FWhere == TWhere::In) {
             // The section ends here; a later header of the same name is a
             // duplicate and is never looked at.
-            where_ = Where::After;
-            done_ = true;
-        } else if (where_ == Where::Before && headerName_.EqualsIgnoringCase(section_)) {
-            where_ = Where::In;
-            result_.sectionFound = true;
-            result_.sectionInsertAt = nextStart;
-            result_.sectionInsertNeedsLineEnd = !hasLineEnd;
+            FWhere = TWhere::After;
+            FDone = true;
+        } else if (FWhere == TWhere::Before && FHeaderName.EqualsIgnoringCase(FSection)) {
+            FWhere = TWhere::In;
+            FResult.SectionFound = true;
+            FResult.SectionInsertAt = nextStart;
+            FResult.SectionInsertNeedsLineEnd = !hasLineEnd;
         }
-    } else if (!blank && where_ == Where::In) {
-        result_.sectionInsertAt = nextStart;
-        result_.sectionInsertNeedsLineEnd = !hasLineEnd;
+    } else if (!blank && FWhere == TWhere::In) {
+        FResult.SectionInsertAt = nextStart;
+        FResult.SectionInsertNeedsLineEnd = !hasLineEnd;
         // A key alone on its line is the entry with no value.
-        const bool bareKey = state_ == State::Key && lineKey_.EqualsIgnoringCase(key_);
-        if ((isEntry_ && keyMatches_) || bareKey) {
-            result_.entryFound = true;
-            result_.hasValue = !bareKey;
-            result_.entryStart = lineStart_;
-            result_.entryEnd = nextStart;
-            result_.entryKey = key_.empty() ? std::string() : lineKey_.Kept();
-            result_.value = bareKey ? std::string() : ValueAsRead();
-            done_ = true;
+        const bool bareKey = FState == TState::Key && FLineKey.EqualsIgnoringCase(FKey);
+        if ((FIsEntry && FKeyMatches) || bareKey) {
+            FResult.EntryFound = true;
+            FResult.HasValue = !bareKey;
+            FResult.EntryStart = FLineStart;
+            FResult.EntryEnd = nextStart;
+            FResult.EntryKey = FKey.empty() ? std::string() : FLineKey.Kept();
+            FResult.Value = bareKey ? std::string() : ValueAsRead();
+            FDone = true;
         }
     }
 
-    lineStart_ = nextStart;
-    lineHasBytes_ = false;
-    maybeHeader_ = false;
-    isHeader_ = false;
-    isEntry_ = false;
-    keyMatches_ = false;
-    state_ = State::Start;
+    FLineStart = nextStart;
+    FLineHasBytes = false;
+    FMaybeHeader = false;
+    FIsHeader = false;
+    FIsEntry = false;
+    FKeyMatches = false;
+    FState = TState::Start;
 }
 
-const ScanResult& Scanner::Finish() {
-    if (!finished_) {
-        finished_ = true;
-        if (!encodingKnown_) DecideEncoding(true);
-        if (!done_ && pendingHigh_ != 0) {
-            pendingHigh_ = 0;
+const TScanResult& TProfileScanner::Finish() {
+    if (!FFinished) {
+        FFinished = true;
+        if (!FEncodingKnown) DecideEncoding(true);
+        if (!FDone && FPendingHigh != 0) {
+            FPendingHigh = 0;
             StepCodePoint(kReplacement, 2);
         }
-        if (!done_ && haveLowByte_) {  // half a code unit at the end
-            haveLowByte_ = false;
+        if (!FDone && FHaveLowByte) {  // half a code unit at the end
+            FHaveLowByte = false;
             StepCodePoint(kReplacement, 1);
         }
-        if (!done_) {
-            if (crPending_) {
-                crPending_ = false;
-                EndLine(pos_, true);
-            } else if (lineHasBytes_) {
-                EndLine(pos_, false);
+        if (!FDone) {
+            if (FCrPending) {
+                FCrPending = false;
+                EndLine(FPos, true);
+            } else if (FLineHasBytes) {
+                EndLine(FPos, false);
             }
         }
-        result_.size = pos_;
+        FResult.Size = FPos;
     }
-    return result_;
+    return FResult;
 }
 
 // ---- writing ----
 
-Edit PlanWrite(const Scanner& scanner, const ScanResult& result, std::string_view value) {
+TProfileEdit PlanWrite(const TProfileScanner& scanner, const TScanResult& result, std::string_view value) {
     value = StoredForm(value);
-    Edit edit;
+    TProfileEdit edit;
     if (scanner.StoredValueIs(value)) {
-        edit.none = true;
+        edit.None = true;
         return edit;
     }
 
     // A rewritten entry keeps the key as the file spells it.
-    std::string line = result.entryFound ? result.entryKey : scanner.Key();
+    std::string line = result.EntryFound ? result.EntryKey : scanner.Key();
     line += '=';
     line += value;
     line += kLineEnd;
 
-    if (result.entryFound) {
+    if (result.EntryFound) {
         // The entry keeps its place; its line is written afresh.
-        edit.from = result.entryStart;
-        edit.to = result.entryEnd;
-        edit.text = std::move(line);
-    } else if (result.sectionFound) {
-        edit.from = edit.to = result.sectionInsertAt;
-        if (result.sectionInsertNeedsLineEnd) edit.text = kLineEnd;
-        edit.text += line;
+        edit.From = result.EntryStart;
+        edit.To = result.EntryEnd;
+        edit.Text = std::move(line);
+    } else if (result.SectionFound) {
+        edit.From = edit.To = result.SectionInsertAt;
+        if (result.SectionInsertNeedsLineEnd) edit.Text = kLineEnd;
+        edit.Text += line;
     } else {
-        edit.from = edit.to = result.size;
-        if (!result.endsWithLineEnd) edit.text = kLineEnd;
-        edit.text += '[';
-        edit.text += scanner.Section();
-        edit.text += ']';
-        edit.text += kLineEnd;
-        edit.text += line;
+        edit.From = edit.To = result.Size;
+        if (!result.EndsWithLineEnd) edit.Text = kLineEnd;
+        edit.Text += '[';
+        edit.Text += scanner.Section();
+        edit.Text += ']';
+        edit.Text += kLineEnd;
+        edit.Text += line;
     }
-    if (result.encoding == Encoding::Utf16Le) {
+    if (result.Encoding == TEncoding::Utf16Le) {
         // A half code unit at the end is completed before anything follows.
-        edit.text = (edit.from % 2 != 0 ? std::string(1, '\0') : std::string()) + ToUtf16Le(edit.text);
+        edit.Text = (edit.From % 2 != 0 ? std::string(1, '\0') : std::string()) + ToUtf16Le(edit.Text);
     }
     return edit;
 }
 
-ScanResult Scan(std::string_view text, std::string_view section, std::string_view key) {
-    Scanner scanner(section, key);
+TScanResult Scan(std::string_view text, std::string_view section, std::string_view key) {
+    TProfileScanner scanner(section, key);
     scanner.Feed(text);
     return scanner.Finish();
 }
 
 std::string ApplyWrite(std::string_view text, std::string_view section, std::string_view key,
                        std::string_view value) {
-    Scanner scanner(section, key);
+    TProfileScanner scanner(section, key);
     scanner.Feed(text);
-    const Edit edit = PlanWrite(scanner, scanner.Finish(), value);
-    if (edit.none) return std::string(text);
-    std::string out(text.substr(0, static_cast<std::size_t>(edit.from)));
-    out += edit.text;
-    out += text.substr(static_cast<std::size_t>(edit.to));
+    const TProfileEdit edit = PlanWrite(scanner, scanner.Finish(), value);
+    if (edit.None) return std::string(text);
+    std::string out(text.substr(0, static_cast<std::size_t>(edit.From)));
+    out += edit.Text;
+    out += text.substr(static_cast<std::size_t>(edit.To));
     return out;
 }
 

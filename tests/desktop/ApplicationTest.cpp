@@ -359,8 +359,9 @@ TEST_F(ApplicationTest, SignalBeforeTheWindowIsUpEndsWithoutWriting) {
     ProbeForm::FailCreate = true;
     QTimer::singleShot(100, [] { std::raise(SIGTERM); });  // runs in the box's loop
     Application->CreateForm(form);
-    EXPECT_TRUE(Application->Terminated());
-    Application->Run();  // shows nothing
+    // Already ended: Run returns at once, without showing the form.
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->Events, std::vector<std::string>{"create"});  // no OnShow
     EXPECT_EQ(form->CloseQueries, 0);
     EXPECT_FALSE(form->isVisible());
 }

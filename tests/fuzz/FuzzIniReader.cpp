@@ -32,20 +32,20 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-bool SameResult(const profile::ScanResult& a, const profile::ScanResult& b) {
-    if (a.sectionFound != b.sectionFound || a.entryFound != b.entryFound) return false;
-    if (a.entryFound)
-        return a.entryStart == b.entryStart && a.entryEnd == b.entryEnd && a.value == b.value;
-    if (a.sectionFound)
-        return a.sectionInsertAt == b.sectionInsertAt &&
-               a.sectionInsertNeedsLineEnd == b.sectionInsertNeedsLineEnd;
-    return a.size == b.size && a.endsWithLineEnd == b.endsWithLineEnd;
+bool SameResult(const profile::TScanResult& a, const profile::TScanResult& b) {
+    if (a.SectionFound != b.SectionFound || a.EntryFound != b.EntryFound) return false;
+    if (a.EntryFound)
+        return a.EntryStart == b.EntryStart && a.EntryEnd == b.EntryEnd && a.Value == b.Value;
+    if (a.SectionFound)
+        return a.SectionInsertAt == b.SectionInsertAt &&
+               a.SectionInsertNeedsLineEnd == b.SectionInsertNeedsLineEnd;
+    return a.Size == b.Size && a.EndsWithLineEnd == b.EndsWithLineEnd;
 }
 
 // The text fed in pieces whose sizes come from the text itself.
-profile::ScanResult ScanInPieces(std::string_view text, std::string_view section,
+profile::TScanResult ScanInPieces(std::string_view text, std::string_view section,
                                  std::string_view key, unsigned seed) {
-    profile::Scanner scanner(section, key);
+    profile::TProfileScanner scanner(section, key);
     std::size_t pos = 0;
     while (pos < text.size()) {
         seed = seed * 1103515245u + 12345u;
@@ -105,9 +105,9 @@ int FilesInFolder() {
 }
 
 // The line end a write adds, in the file's encoding.
-std::string_view LineEnd(const profile::ScanResult& result) {
+std::string_view LineEnd(const profile::TScanResult& result) {
     using namespace std::string_view_literals;
-    return result.encoding == profile::Encoding::Utf16Le ? "\r\0\n\0"sv : "\r\n"sv;
+    return result.Encoding == profile::TEncoding::Utf16Le ? "\r\0\n\0"sv : "\r\n"sv;
 }
 
 }  // namespace
@@ -118,40 +118,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key = kKeys[(data[0] / 6) % 6];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const profile::ScanResult whole = profile::Scan(text, section, key);
+    const profile::TScanResult whole = profile::Scan(text, section, key);
     Check(SameResult(whole, ScanInPieces(text, section, key, data[0])));
-    if (whole.entryFound) {
-        Check(whole.entryStart < whole.entryEnd && whole.entryEnd <= text.size());
-        Check(whole.value.size() <= profile::kMaxValueLength);
+    if (whole.EntryFound) {
+        Check(whole.EntryStart < whole.EntryEnd && whole.EntryEnd <= text.size());
+        Check(whole.Value.size() <= profile::kMaxValueLength);
     }
 
     const std::string fallback("\x01none", 5);
     PutFile(text);
     Check(TIniFile(FilePath()).ReadString(section, key, fallback) ==
-          (whole.entryFound && whole.hasValue ? whole.value : fallback));
+          (whole.EntryFound && whole.HasValue ? whole.Value : fallback));
 
     // Write, and check that nothing else moved.
-    profile::Scanner scanner(section, key);
+    profile::TProfileScanner scanner(section, key);
     scanner.Feed(text);
-    const profile::Edit edit = profile::PlanWrite(scanner, scanner.Finish(), "v1");
-    Check(edit.from <= edit.to && edit.to <= text.size());
+    const profile::TProfileEdit edit = profile::PlanWrite(scanner, scanner.Finish(), "v1");
+    Check(edit.From <= edit.To && edit.To <= text.size());
     const std::string written = profile::ApplyWrite(text, section, key, "v1");
-    Check(written.size() == text.size() - (edit.to - edit.from) + edit.text.size());
-    Check(std::string_view(written).substr(0, edit.from) == text.substr(0, edit.from));
-    Check(std::string_view(written).substr(edit.from + edit.text.size()) == text.substr(edit.to));
+    Check(written.size() == text.size() - (edit.To - edit.From) + edit.Text.size());
+    Check(std::string_view(written).substr(0, edit.From) == text.substr(0, edit.From));
+    Check(std::string_view(written).substr(edit.From + edit.Text.size()) == text.substr(edit.To));
 
-    const profile::ScanResult after = profile::Scan(written, section, key);
-    Check(after.entryFound && after.hasValue && after.value == "v1");
-    if (!edit.none) {
+    const profile::TScanResult after = profile::Scan(written, section, key);
+    Check(after.EntryFound && after.HasValue && after.Value == "v1");
+    if (!edit.None) {
         const std::string_view lineEnd = LineEnd(after);
-        Check(written.compare(after.entryEnd - lineEnd.size(), lineEnd.size(), lineEnd) == 0);
+        Check(written.compare(after.EntryEnd - lineEnd.size(), lineEnd.size(), lineEnd) == 0);
     }
     Check(profile::ApplyWrite(written, section, key, " v1") == written);
 
     const std::string again = profile::ApplyWrite(written, section, key, "v2");
     Check(again.size() == written.size());
-    const profile::ScanResult last = profile::Scan(again, section, key);
-    Check(last.entryFound && last.value == "v2" && last.entryStart == after.entryStart);
+    const profile::TScanResult last = profile::Scan(again, section, key);
+    Check(last.EntryFound && last.Value == "v2" && last.EntryStart == after.EntryStart);
 
     // The same write on disk.
     TIniFile(FilePath()).WriteString(section, key, "v1");

@@ -1,7 +1,6 @@
 #include "platform/desktop/Application.h"
 
 #include "platform/desktop/SessionGuard.h"
-#include "platform/desktop/StartupProbe.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Fonts.h"
@@ -43,13 +42,17 @@ public:
     explicit TApplicationEvents(std::function<void()> mainFormClosed)
         : FMainFormClosed(std::move(mainFormClosed)) {}
 
-    QWidget* MainForm = nullptr;
+    // The main form is watched from now on.
+    void SetMainForm(QWidget* form) {
+        FMainForm = form;
+        form->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == QCoreApplication::instance()) {
             if (event->type() == QEvent::ApplicationPaletteChange) LoadSystemColors(QApplication::palette());
-        } else if (watched == MainForm) {
+        } else if (watched == FMainForm) {
             if (event->type() == QEvent::Close) {
                 FClosing = true;
                 // Granted or not, the close is over once the loop runs again.
@@ -64,6 +67,7 @@ protected:
 
 private:
     std::function<void()> FMainFormClosed;
+    QWidget* FMainForm = nullptr;
     bool FClosing = false;
 };
 
@@ -136,7 +140,6 @@ TApplication::~TApplication() {
     for (auto it = FForms.rbegin(); it != FForms.rend(); ++it) delete *it;
     FForms.clear();
     FMainForm = nullptr;
-    FMainWidget = nullptr;
     FEvents.reset();
     FQtApp.reset();
     if (Application == this) Application = nullptr;
@@ -154,13 +157,11 @@ QString TApplication::Title() const { return FTitle; }
 
 QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
-void TApplication::AddForm(TForm* form, QWidget* widget) {
-    FForms.push_back(widget);
+void TApplication::AddForm(TForm* form) {
+    FForms.push_back(form);
     if (!FMainForm) {
         FMainForm = form;
-        FMainWidget = widget;
-        static_cast<TApplicationEvents*>(FEvents.get())->MainForm = widget;
-        widget->installEventFilter(FEvents.get());
+        static_cast<TApplicationEvents*>(FEvents.get())->SetMainForm(form);
     }
 }
 
@@ -176,7 +177,6 @@ void TApplication::RunCreate(TForm* form) {
 
 void TApplication::Run() {
     if (!FMainForm || FTerminated) return;
-    InstallFirstPaintProbe(FMainWidget);
     FShown = true;
     FMainForm->Show();
     if (FTerminated) return;
@@ -212,7 +212,7 @@ void TApplication::RequestEnd() {
     std::vector<std::string> errors;
     if (FShown) CloseQuestionHoldingErrors(errors);
     for (const std::string& message : errors) PrintError(message);
-    if (FMainWidget) FMainWidget->hide();
+    if (FMainForm) FMainForm->hide();
     Terminate();
 }
 
@@ -267,7 +267,7 @@ void TApplication::ShowException(const std::exception& error) {
     // Over the main window, when it is up: the window manager keeps a box
     // that belongs to a window above that window (also above a window kept
     // on top of the others) and does not let it sink behind other programs.
-    QWidget* owner = FMainWidget && FMainWidget->isVisible() ? FMainWidget : nullptr;
+    QWidget* owner = FMainForm && FMainForm->isVisible() ? FMainForm : nullptr;
     QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(error.what())),
                     QMessageBox::Ok, owner);
     // Owned by the application: every window of the program waits for it.

@@ -77,14 +77,13 @@ public:
     // Ends the event loop as when the main form closes (also before Run:
     // Run then returns at once after showing nothing).
     void Terminate();
-    bool Terminated() const { return FTerminated; }
     // True once the main form was closed by the user or the window manager
     // and its close question granted it; false when the loop ended otherwise
     // (a signal, Terminate).
     bool ClosedByUser() const { return FClosedByUser; }
 
 private:
-    void AddForm(TForm* form, QWidget* widget);
+    void AddForm(TForm* form);
     void RunCreate(TForm* form);
     void HandleEventError(const std::exception& error);
     // The main form's close question with its errors collected into
@@ -95,9 +94,8 @@ private:
     static void WriteOnUnexpectedExit();
 
     std::unique_ptr<QApplication> FQtApp;
-    std::vector<QWidget*> FForms;  // owned, in order of creation
+    std::vector<TForm*> FForms;  // owned, in order of creation
     TForm* FMainForm = nullptr;
-    QWidget* FMainWidget = nullptr;
     std::unique_ptr<TSessionGuard> FSessionGuard;
     std::unique_ptr<QObject> FEvents;
     QString FTitle;
@@ -128,6 +126,6 @@ void TApplication::CreateForm(T*& reference) {
         ::operator delete(storage);
         throw;
     }
-    AddForm(form, form);
+    AddForm(form);
     RunCreate(form);
 }

@@ -17,27 +17,27 @@ using TReply = std::unique_ptr<T, decltype(&std::free)>;
 
 // How the server stores one pixel of the root window.
 struct TPixelFormat {
-    int bitsPerPixel = 0;
-    bool bigEndian = false;
-    std::uint32_t redMask = 0, greenMask = 0, blueMask = 0;
+    int BitsPerPixel = 0;
+    bool BigEndian = false;
+    std::uint32_t RedMask = 0, GreenMask = 0, BlueMask = 0;
 };
 
 bool RootFormat(const xcb_setup_t* setup, const xcb_screen_t* screen, TPixelFormat& format) {
-    format.bigEndian = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    format.BigEndian = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
-        if (f.data->depth == screen->root_depth) format.bitsPerPixel = f.data->bits_per_pixel;
+        if (f.data->depth == screen->root_depth) format.BitsPerPixel = f.data->bits_per_pixel;
     for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
         for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
             if (v.data->visual_id != screen->root_visual) continue;
             if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
                 return false;
-            format.redMask = v.data->red_mask;
-            format.greenMask = v.data->green_mask;
-            format.blueMask = v.data->blue_mask;
+            format.RedMask = v.data->red_mask;
+            format.GreenMask = v.data->green_mask;
+            format.BlueMask = v.data->blue_mask;
         }
     }
-    return format.redMask && format.greenMask && format.blueMask &&
-           (format.bitsPerPixel == 16 || format.bitsPerPixel == 24 || format.bitsPerPixel == 32);
+    return format.RedMask && format.GreenMask && format.BlueMask &&
+           (format.BitsPerPixel == 16 || format.BitsPerPixel == 24 || format.BitsPerPixel == 32);
 }
 
 // A colour channel scaled from its mask to 0..255.
@@ -49,10 +49,10 @@ int Channel(std::uint32_t pixel, std::uint32_t mask) {
 }
 
 std::uint32_t PixelAt(const std::uint8_t* p, const TPixelFormat& format) {
-    const int bytes = format.bitsPerPixel / 8;
+    const int bytes = format.BitsPerPixel / 8;
     std::uint32_t value = 0;
     for (int i = 0; i < bytes; ++i) {
-        const int shift = format.bigEndian ? (bytes - 1 - i) * 8 : i * 8;
+        const int shift = format.BigEndian ? (bytes - 1 - i) * 8 : i * 8;
         value |= static_cast<std::uint32_t>(p[i]) << shift;
     }
     return value;
@@ -96,16 +96,16 @@ QImage ReadX11RootAround(xcb_connection_t* connection, int radius, bool& ok) {
     const int width = right - left, height = bottom - top;
     // Scan lines are padded to the server's scan-line unit.
     const int stride = height ? length / height : 0;
-    if (stride < width * format.bitsPerPixel / 8) {
+    if (stride < width * format.BitsPerPixel / 8) {
         ok = false;
         return {};
     }
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = PixelAt(data + y * stride + x * format.bitsPerPixel / 8, format);
+            const std::uint32_t pixel = PixelAt(data + y * stride + x * format.BitsPerPixel / 8, format);
             area.setPixel(left - (pointer->root_x - radius) + x, top - (pointer->root_y - radius) + y,
-                          qRgb(Channel(pixel, format.redMask), Channel(pixel, format.greenMask),
-                               Channel(pixel, format.blueMask)));
+                          qRgb(Channel(pixel, format.RedMask), Channel(pixel, format.GreenMask),
+                               Channel(pixel, format.BlueMask)));
         }
     }
     return area;

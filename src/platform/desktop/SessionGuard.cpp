@@ -73,10 +73,6 @@ TSessionGuard::~TSessionGuard() {
 void TSessionGuard::ReadSignals() {
     char buffer[64];
     bool any = false;
-    ssize_t n;
-    while ((n = read(signalPipe[0], buffer, sizeof buffer)) > 0) {
-        FHandled += static_cast<int>(n);
-        any = true;
-    }
+    while (read(signalPipe[0], buffer, sizeof buffer) > 0) any = true;
     if (any && FCloseRequest) FCloseRequest();
 }

@@ -22,14 +22,10 @@ public:
     // during the shut-down changes nothing.
     ~TSessionGuard() override;
 
-    // The signals that were turned into close requests so far.
-    int SignalsHandled() const { return FHandled; }
-
 private:
     void ReadSignals();
 
     std::function<void()> FCloseRequest;
     TCommitData FCommitData;
     std::unique_ptr<QSocketNotifier> FNotifier;
-    int FHandled = 0;
 };
