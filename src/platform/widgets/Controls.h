@@ -57,7 +57,6 @@ template <class Self>
 class TWinControlSettings : public TControlSettings<Self> {
 public:
     void SetTabOrder(int tabOrder) { SetControlTabOrder(this->self(), tabOrder); }
-    int TabOrder() const { return ControlTabOrder(this->self()); }
     void SetTabStop(bool tabStop) { SetControlTabStop(this->self(), tabStop); }
     bool TabStop() const { return ControlTabStop(this->self()); }
 };
@@ -79,8 +78,6 @@ public:
 
     // Fixed client size: the user can neither resize nor maximise the window.
     void SetClientSize(int width, int height);
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
     // Which buttons the title bar shows (the close button always).
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
     // The outer frame's position on the screen. Where the window system
@@ -93,10 +90,8 @@ public:
     QString Caption() const { return windowTitle(); }
     // Background colour of the client area (clBtnFace unless set).
     void SetColor(TColor color);
-    TColor Color() const { return FColor; }
     // Colour of the window font, which children without their own inherit.
     void SetFontColor(TColor color);
-    TColor FontColor() const { return FFontColor; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -142,8 +137,6 @@ private:
     QWidget* ControlOf(QWidget* widget) const;
     void UpdateWindowFlags();
 
-    TColor FColor = clBtnFace;
-    TColor FFontColor = clWindowText;
     bool FSystemMenu = true, FMinimize = true, FMaximize = true;
     int FPlacedLeft = 0, FPlacedTop = 0;  // the position last set
     bool FFirstActivation = true;
@@ -158,7 +151,6 @@ class TTabBar : public QTabBar {
 public:
     explicit TTabBar(QWidget* parent = nullptr);
     void SetTabWidth(int width);
-    int TabWidth() const { return FTabWidth; }
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -182,7 +174,6 @@ public:
 
     TTabSheet* ActivePage() const;
     void SetActivePage(TTabSheet* page);  // raises nothing
-    int PageCount() const { return count(); }
     TTabSheet* Pages(int index) const;
     // The user's choice of the next or previous tab, with wrap-around;
     // raises OnChange.
@@ -213,7 +204,6 @@ class TTabSheet : public QWidget, public TControlSettings<TTabSheet> {
     Q_OBJECT
 public:
     TTabSheet(TPageControl* owner, const QString& caption);
-    TPageControl* PageControl() const { return FOwner; }
     int PageIndex() const;
 
 private:
@@ -233,9 +223,7 @@ public:
 
     int Position() const { return value(); }
     void SetPosition(int position);  // raises nothing
-    void SetMin(int min);
     void SetMax(int max);
-    int Max() const { return maximum(); }
     void SetLineSize(int size) { setSingleStep(size); }
     void SetPageSize(int size) { setPageStep(size); }
 
@@ -273,10 +261,8 @@ public:
 
     int Position() const { return value(); }
     void SetPosition(int position);  // clamped; raises OnChange if it moved
-    void SetMin(int min);
     void SetMax(int max);
     int Max() const { return maximum(); }
-    void SetSmallChange(int change) { setSingleStep(change); }
     void SetLargeChange(int change) { setPageStep(change); }
 
 protected:
@@ -306,22 +292,18 @@ public:
     explicit TMaskEdit(QWidget* parent = nullptr);
 
     void SetEditMask(const std::string& mask);
-    const std::string& EditMask() const { return FEditMask; }
     // Shows what the mask makes of the text, in the letter case set.
     void SetText(const QString& text);
     QString Text() const { return text(); }
     // Converts the text held at once and every text written later.
     void SetCharCase(TEditCharCase charCase);
-    TEditCharCase CharCase() const { return FCharCase; }
     // The user can select and copy, never change the text.
     void SetReadOnly(bool readOnly);
     void SetMaxLength(int length);
     // imClose and imDisable switch the input method off while the field has
     // the focus; imDontCare leaves it as Qt has it.
     void SetImeMode(TImeMode mode);
-    TImeMode ImeMode() const { return FImeMode; }
     void SetFontColor(TColor color);
-    void SetColor(TColor color);  // background, clWindow unless set
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -364,11 +346,8 @@ public:
     explicit TLabel(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    QString Caption() const { return text(); }
     void SetAlignment(TAlignment alignment);
-    TAlignment Alignment() const { return FAlignment; }
     void SetAutoSize(bool autoSize);
-    bool AutoSize() const { return FAutoSize; }
     // Sizes the label to its caption now (when AutoSize is on).
     void AdjustBounds();
     void SetFontColor(TColor color);
@@ -404,11 +383,9 @@ public:
     explicit TPanel(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    QString Caption() const { return FCaption; }
     // Children that follow their parent's colour repaint with it.
     void SetColor(TColor color);
     TColor Color() const { return FColor; }
-    void SetFontColor(TColor color);
 
     // A click on the panel outside its child controls.
     TNotifyEvent OnClick;
@@ -435,7 +412,6 @@ public:
     explicit TButton(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    QString Caption() const { return text(); }
     // The accelerator letter (upper case), or a null QChar.
     QChar Accelerator() const;
 
@@ -454,7 +430,6 @@ public:
     explicit TCheckBox(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    QString Caption() const { return text(); }
     QChar Accelerator() const;
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
@@ -469,7 +444,6 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return FPicture; }
     void SetStretch(bool stretch);
     bool Stretch() const { return FStretch; }
 

@@ -101,7 +101,6 @@ QVariant TMaskEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void TMaskEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }
-void TMaskEdit::SetColor(TColor color) { SetRoleColor(this, QPalette::Base, ToQColor(color)); }
 
 // ---------------------------------------------------------------------------
 

@@ -145,14 +145,12 @@ void TForm::SetTop(int top) {
 void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TForm::SetColor(TColor color) {
-    FColor = color;
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
 }
 
 void TForm::SetFontColor(TColor color) {
-    FFontColor = color;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, ToQColor(color));
     setPalette(p);

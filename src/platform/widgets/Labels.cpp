@@ -156,12 +156,6 @@ void TPanel::SetColor(TColor color) {
     setPalette(p);  // children that do not set Window themselves follow
 }
 
-void TPanel::SetFontColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(p);
-}
-
 void TPanel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (FCaption.isEmpty()) return;

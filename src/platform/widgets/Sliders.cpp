@@ -49,7 +49,6 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
 }
 
 void TTrackBar::SetPosition(int position) { setValue(position); }
-void TTrackBar::SetMin(int min) { setMinimum(min); }
 void TTrackBar::SetMax(int max) { setMaximum(max); }
 
 void TTrackBar::Notify() {
@@ -198,7 +197,6 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
 }
 
 void TScrollBar::SetPosition(int position) { setValue(position); }
-void TScrollBar::SetMin(int min) { setMinimum(min); }
 void TScrollBar::SetMax(int max) { setMaximum(max); }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
