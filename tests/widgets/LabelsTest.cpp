@@ -3,6 +3,7 @@
 
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/Palette.h"
 
 namespace {

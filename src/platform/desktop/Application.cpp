@@ -2,7 +2,7 @@
 
 #include "platform/desktop/SessionGuard.h"
 #include "platform/desktop/StartupProbe.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Palette.h"

@@ -10,7 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Sliders.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/EditMask.h"
 #include "platform/widgets/ControlStyle.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Palette.h"
 
 namespace {

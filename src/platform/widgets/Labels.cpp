@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/Palette.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {

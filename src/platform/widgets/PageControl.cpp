@@ -4,7 +4,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/PageControl.h"
 
 TTabBar::TTabBar(QWidget* parent) : QTabBar(parent) {
     setDrawBase(false);

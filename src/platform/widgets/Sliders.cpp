@@ -5,7 +5,7 @@
 #include <QStyleOptionSlider>
 
 #include "platform/widgets/ControlStyle.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Sliders.h"
 
 namespace {
 
