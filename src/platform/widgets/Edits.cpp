@@ -18,12 +18,6 @@ QString ApplyCharCase(const QString& text, TEditCharCase charCase) {
     }
 }
 
-void SetRoleColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
@@ -100,7 +94,7 @@ QVariant TMaskEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     return QLineEdit::inputMethodQuery(query);
 }
 
-void TMaskEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }
+void TMaskEdit::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::Text, ToQColor(color)); }
 
 // ---------------------------------------------------------------------------
 
@@ -117,9 +111,9 @@ void TEdit::SetBorderStyle(TBorderStyle style) {
 void TEdit::SetParentColor(bool parentColor) {
     // Without a background of its own the parent's colour shows through,
     // and keeps showing when the parent's colour changes.
-    SetRoleColor(this, QPalette::Base,
+    SetPaletteColor(this, QPalette::Base,
                  parentColor ? QColor(Qt::transparent) : QApplication::palette(this).color(QPalette::Base));
     setAutoFillBackground(false);
 }
 
-void TEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }
+void TEdit::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::Text, ToQColor(color)); }

@@ -141,17 +141,9 @@ void TForm::SetTop(int top) {
 
 void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TForm::SetColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    setPalette(p);
-}
+void TForm::SetColor(TColor color) { SetPaletteColor(this, QPalette::Window, ToQColor(color)); }
 
-void TForm::SetFontColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(p);
-}
+void TForm::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::WindowText, ToQColor(color)); }
 
 void TForm::DoCreate() {
     RaiseEvent([this] { OnCreate(this); });

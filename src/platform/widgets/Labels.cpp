@@ -151,9 +151,7 @@ void TPanel::SetColor(TColor color) {
     const QColor shown = ToQColor(color);
     if (shown == FShownColor) return;
     FShownColor = shown;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, shown);
-    setPalette(p);  // children that do not set Window themselves follow
+    SetPaletteColor(this, QPalette::Window, shown);
 }
 
 void TPanel::paintEvent(QPaintEvent* event) {
