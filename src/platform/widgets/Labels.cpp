@@ -6,6 +6,20 @@
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Palette.h"
 
+void TClickTracker::Press(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) FPressed = true;
+    event->accept();
+}
+
+bool TClickTracker::Release(QMouseEvent* event, const QWidget* control) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !FPressed) return false;
+    FPressed = false;
+    return control->rect().contains(event->position().toPoint());
+}
+
+// ---------------------------------------------------------------------------
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     // Opaque: filled with the Window colour, which is left to follow the
     // parent's palette.
@@ -117,17 +131,10 @@ void TLabel::paintEvent(QPaintEvent*) {
     painter.drawStaticText(QPointF(x, r.y()), FLayout);
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) {
-    // Taken here so that the parent does not see a click on the label.
-    if (event->button() == Qt::LeftButton) FPressed = true;
-    event->accept();
-}
+void TLabel::mousePressEvent(QMouseEvent* event) { FClick.Press(event); }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !FPressed) return;
-    FPressed = false;
-    if (rect().contains(event->position().toPoint())) RaiseEvent([this] { OnClick(this); });
+    if (FClick.Release(event, this)) RaiseEvent([this] { OnClick(this); });
 }
 
 // ---------------------------------------------------------------------------
@@ -163,14 +170,8 @@ void TPanel::paintEvent(QPaintEvent* event) {
     painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, FCaption);
 }
 
-void TPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) FPressed = true;
-    event->accept();
-}
+void TPanel::mousePressEvent(QMouseEvent* event) { FClick.Press(event); }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !FPressed) return;
-    FPressed = false;
-    if (rect().contains(event->position().toPoint())) RaiseEvent([this] { OnClick(this); });
+    if (FClick.Release(event, this)) RaiseEvent([this] { OnClick(this); });
 }

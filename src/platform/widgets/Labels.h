@@ -11,6 +11,19 @@
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// A click as a label or panel takes it: the left button pressed and let go
+// over the control. Both mouse events stop at the control, so that its
+// parent sees no click on it.
+class TClickTracker {
+public:
+    void Press(QMouseEvent* event);
+    // Whether this release ends a click on `control`.
+    bool Release(QMouseEvent* event, const QWidget* control);
+
+private:
+    bool FPressed = false;
+};
+
 // Opaque caption. With AutoSize (default) it takes the size of its caption
 // in its font whenever caption, font or alignment change; a right-justified
 // label keeps its right edge, any other its left edge. SetBounds sets the
@@ -49,7 +62,7 @@ private:
     QStaticText FLayout;
     bool FLayoutValid = false;
     bool FAutoSize = true;
-    bool FPressed = false;
+    TClickTracker FClick;
 };
 
 // Panel with a one-pixel lowered bevel and a centred caption.
@@ -75,5 +88,5 @@ private:
     QString FCaption;
     TColor FColor = clBtnFace;
     QColor FShownColor;  // the colour the palette holds for FColor
-    bool FPressed = false;
+    TClickTracker FClick;
 };
