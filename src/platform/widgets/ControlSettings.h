@@ -26,22 +26,22 @@ bool ControlTabStop(const QWidget* control);
 bool IsWinControl(const QWidget* control);
 
 // Mixed into every control class: the settings above as member functions.
-template <class Self>
+template <class TSelf>
 class TControlSettings {
 public:
     void SetBounds(int left, int top, int width, int height) {
-        SetControlBounds(self(), left, top, width, height);
+        SetControlBounds(Self(), left, top, width, height);
     }
 
 protected:
-    Self* self() { return static_cast<Self*>(this); }
-    const Self* self() const { return static_cast<const Self*>(this); }
+    TSelf* Self() { return static_cast<TSelf*>(this); }
+    const TSelf* Self() const { return static_cast<const TSelf*>(this); }
 };
 
-template <class Self>
-class TWinControlSettings : public TControlSettings<Self> {
+template <class TSelf>
+class TWinControlSettings : public TControlSettings<TSelf> {
 public:
-    void SetTabOrder(int tabOrder) { SetControlTabOrder(this->self(), tabOrder); }
-    void SetTabStop(bool tabStop) { SetControlTabStop(this->self(), tabStop); }
-    bool TabStop() const { return ControlTabStop(this->self()); }
+    void SetTabOrder(int tabOrder) { SetControlTabOrder(this->Self(), tabOrder); }
+    void SetTabStop(bool tabStop) { SetControlTabStop(this->Self(), tabStop); }
+    bool TabStop() const { return ControlTabStop(this->Self()); }
 };

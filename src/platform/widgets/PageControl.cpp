@@ -23,7 +23,7 @@ void TTabBar::SetTabWidth(int width) {
 
 QSize TTabBar::tabSizeHint(int index) const {
     const QSize hint = QTabBar::tabSizeHint(index);
-    return QSize(FTabWidth > 0 ? FTabWidth : hint.width(), TPageControl::TabRowHeight);
+    return QSize(FTabWidth > 0 ? FTabWidth : hint.width(), TPageControl::kTabRowHeight);
 }
 
 QSize TTabBar::minimumTabSizeHint(int index) const {
@@ -102,7 +102,7 @@ void TPageControl::SetTabWidth(int width) {
 QRect TPageControl::DisplayRect() const {
     // A two-pixel frame and two pixels of margin around the sheets, below
     // the row of tabs.
-    return QRect(4, TabRowHeight + 3, std::max(0, width() - 8), std::max(0, height() - TabRowHeight - 7));
+    return QRect(4, kTabRowHeight + 3, std::max(0, width() - 8), std::max(0, height() - kTabRowHeight - 7));
 }
 
 void TPageControl::AddSheet(TTabSheet* sheet, const QString& caption) {
@@ -114,7 +114,7 @@ void TPageControl::AddSheet(TTabSheet* sheet, const QString& caption) {
 void TPageControl::PlaceChildren() {
     // QTabWidget lays out its tab row and stack by the style's metrics; the
     // sheets are placed by fixed pixel geometry instead.
-    FTabBar->setGeometry(2, 0, std::max(0, width() - 4), TabRowHeight);
+    FTabBar->setGeometry(2, 0, std::max(0, width() - 4), kTabRowHeight);
     const QRect display = DisplayRect();
     if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
         stack->setGeometry(display);
@@ -146,7 +146,7 @@ void TPageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
-    option.rect = QRect(0, TabRowHeight - 1, width(), height() - TabRowHeight + 1);
+    option.rect = QRect(0, kTabRowHeight - 1, width(), height() - kTabRowHeight + 1);
     option.tabBarRect = FTabBar->geometry();
     if (currentIndex() >= 0)
         option.selectedTabRect = FTabBar->tabRect(currentIndex()).translated(FTabBar->pos());

@@ -48,7 +48,7 @@ public:
     void SetTabWidth(int width);
 
     // Height of the row of tabs, and the display area the sheets fill.
-    static constexpr int TabRowHeight = 21;
+    static constexpr int kTabRowHeight = 21;
     QRect DisplayRect() const;
 
 protected:

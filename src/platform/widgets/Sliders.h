@@ -72,8 +72,8 @@ private:
     // What a new position can change in the picture: the thumb's place,
     // and whether it stands at either end.
     struct TThumbLook {
-        QRect thumb;
-        bool atMin = false, atMax = false;
+        QRect Thumb;
+        bool AtMin = false, AtMax = false;
         bool operator==(const TThumbLook&) const = default;
     };
     TThumbLook ThumbLook() const;
