@@ -3,7 +3,13 @@
 // code, the sample panel and the options.
 
 #include "model/ColorModel.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Labels.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/Sliders.h"
 
 #include <cstdint>
 #include <string>

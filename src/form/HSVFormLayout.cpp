@@ -44,11 +44,11 @@ T* Place(T* control, const char* name, TBounds b) {
 
 QString FaceName(TFace face) {
     switch (face) {
-        case TFace::PGothic: return FontFaceMSPGothic;
-        case TFace::Gothic: return FontFaceMSGothic;
+        case TFace::PGothic: return kFontFaceMSPGothic;
+        case TFace::Gothic: return kFontFaceMSGothic;
         case TFace::Arial: break;
     }
-    return FontFaceArial;
+    return kFontFaceArial;
 }
 
 // What a screen reader says of each control, and the caption that labels it.

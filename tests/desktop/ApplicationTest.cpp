@@ -7,7 +7,7 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Palette.h"
 
 #include <QAbstractButton>

@@ -5,6 +5,7 @@
 #include <QStyleOptionFrame>
 
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Palette.h"
 
 namespace {

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Buttons.h"
 #include "platform/widgets/Events.h"
+#include "platform/widgets/Sliders.h"
 
 namespace {
 

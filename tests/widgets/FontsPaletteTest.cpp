@@ -22,12 +22,12 @@ TEST_P(FontFaces, TheNamedFaceIsDrawnByItsSubstitute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Substitutes, FontFaces, ::testing::Values(
-    FaceCase{FontFaceMSPGothic, QStringLiteral("IPAPGothic")},
-    FaceCase{FontFaceMSGothic, QStringLiteral("IPAGothic")},
-    FaceCase{FontFaceArial, QStringLiteral("Liberation Sans")}));
+    FaceCase{kFontFaceMSPGothic, QStringLiteral("IPAPGothic")},
+    FaceCase{kFontFaceMSGothic, QStringLiteral("IPAGothic")},
+    FaceCase{kFontFaceArial, QStringLiteral("Liberation Sans")}));
 
 TEST(FontFaces, EachFaceHasItsChainAsSubstitutes) {
-    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic, FontFaceArial}) {
+    for (const QString& face : {kFontFaceMSPGothic, kFontFaceMSGothic, kFontFaceArial}) {
         const QStringList chain = FontFallbacks(face);
         EXPECT_GE(chain.size(), 2) << face.toStdString();
         // Qt keeps the names in lower case.
@@ -36,7 +36,7 @@ TEST(FontFaces, EachFaceHasItsChainAsSubstitutes) {
         EXPECT_EQ(QFont::substitutes(face).mid(0, chain.size()), lower) << face.toStdString();
     }
     RegisterFontSubstitutes();  // again: nothing doubled
-    EXPECT_EQ(QFont::substitutes(FontFaceMSGothic).size(), FontFallbacks(FontFaceMSGothic).size());
+    EXPECT_EQ(QFont::substitutes(kFontFaceMSGothic).size(), FontFallbacks(kFontFaceMSGothic).size());
 }
 
 // Whichever face of the fixed chain is installed keeps every character of a
@@ -44,7 +44,7 @@ TEST(FontFaces, EachFaceHasItsChainAsSubstitutes) {
 // Japanese.
 TEST(FontFaces, InstalledFacesOfTheChainsFitTheirPurpose) {
     int installed = 0;
-    for (const QString& family : FontFallbacks(FontFaceMSGothic)) {
+    for (const QString& family : FontFallbacks(kFontFaceMSGothic)) {
         if (!QFontDatabase::hasFamily(family)) continue;
         ++installed;
         QFont font(family);
@@ -55,7 +55,7 @@ TEST(FontFaces, InstalledFacesOfTheChainsFitTheirPurpose) {
                 << family.toStdString() << " '" << QString(c).toStdString() << "'";
     }
     EXPECT_GE(installed, 2);  // IPA Gothic and at least one fallback
-    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic}) {
+    for (const QString& face : {kFontFaceMSPGothic, kFontFaceMSGothic}) {
         for (const QString& family : FontFallbacks(face).mid(0, 4)) {
             if (!QFontDatabase::hasFamily(family)) continue;
             EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
@@ -65,20 +65,20 @@ TEST(FontFaces, InstalledFacesOfTheChainsFitTheirPurpose) {
 }
 
 TEST(FontFaces, NamesUseFullWidthLettersAndAnOrdinarySpace) {
-    EXPECT_EQ(FontFaceMSPGothic, QString::fromUtf8("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(FontFaceMSGothic, QString::fromUtf8("ＭＳ ゴシック"));
-    EXPECT_EQ(FontFaceMSPGothic.at(2), QChar(' '));
+    EXPECT_EQ(kFontFaceMSPGothic, QString::fromUtf8("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(kFontFaceMSGothic, QString::fromUtf8("ＭＳ ゴシック"));
+    EXPECT_EQ(kFontFaceMSPGothic.at(2), QChar(' '));
 }
 
 TEST(MakeFont, NegativeHeightIsThePixelSize) {
-    const QFont font = MakeFont(FontFaceArial, -16, true);
+    const QFont font = MakeFont(kFontFaceArial, -16, true);
     EXPECT_EQ(font.pixelSize(), 16);
     EXPECT_TRUE(font.bold());
-    EXPECT_FALSE(MakeFont(FontFaceArial, -13, false).bold());
+    EXPECT_FALSE(MakeFont(kFontFaceArial, -13, false).bold());
 }
 
 TEST(MakeFont, PositiveHeightIsTheCellHeight) {
-    const QFont font = MakeFont(FontFaceArial, 19, false);
+    const QFont font = MakeFont(kFontFaceArial, 19, false);
     const QFontMetrics metrics(font);
     EXPECT_LT(font.pixelSize(), 19);
     EXPECT_NEAR(metrics.ascent() + metrics.descent(), 19, 1);

@@ -2,6 +2,12 @@
 #include <stdexcept>
 
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Labels.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/Sliders.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Image.h"
 
 namespace {
 

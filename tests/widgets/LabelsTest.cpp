@@ -3,6 +3,7 @@
 
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/Palette.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         panel->SetBounds(120, 120, 169, 49);
         panel->SetCaption("BackColor");
         label = new TLabel(panel);
-        label->setFont(MakeFont(FontFaceArial, -21, true));
+        label->setFont(MakeFont(kFontFaceArial, -21, true));
         label->SetCaption("Text Color");
         label->SetAlignment(taCenter);
         label->SetBounds(32, 13, 104, 24);
@@ -155,7 +156,7 @@ class LabelAutoSize : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(LabelAutoSize, TakesTheCaptionsSizeKeepingTheAlignedEdge) {
     QWidget parent;
     auto* label = new TLabel(&parent);
-    label->setFont(MakeFont(FontFaceArial, -16, true));
+    label->setFont(MakeFont(kFontFaceArial, -16, true));
     label->SetAlignment(GetParam().alignment);
     label->SetCaption("H");
     label->SetBounds(40, 13, 12, 19);

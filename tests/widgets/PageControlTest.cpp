@@ -1,6 +1,10 @@
 #include <QStackedWidget>
 
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/PageControl.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QStyleOptionSlider>
 
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Sliders.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Events.h"
 
 // Records which sender raised an event, in order.
 struct EventLog {

@@ -1,7 +1,7 @@
 #include "platform/desktop/Application.h"
 
 #include "platform/desktop/SessionGuard.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Palette.h"

@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Buttons.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/ControlSettings.h"
 
 namespace {
-constexpr const char* TabOrderProperty = "TabOrder";
-constexpr const char* TabStopProperty = "TabStop";
+constexpr const char* kTabOrderProperty = "TabOrder";
+constexpr const char* kTabStopProperty = "TabStop";
 }  // namespace
 
 void SetControlBounds(QWidget* control, int left, int top, int width, int height) {
@@ -10,16 +10,16 @@ void SetControlBounds(QWidget* control, int left, int top, int width, int height
 }
 
 void SetControlTabOrder(QWidget* control, int tabOrder) {
-    control->setProperty(TabOrderProperty, tabOrder);
+    control->setProperty(kTabOrderProperty, tabOrder);
 }
 
 int ControlTabOrder(const QWidget* control) {
-    const QVariant v = control->property(TabOrderProperty);
+    const QVariant v = control->property(kTabOrderProperty);
     return v.isValid() ? v.toInt() : -1;
 }
 
 void SetControlTabStop(QWidget* control, bool tabStop) {
-    control->setProperty(TabStopProperty, tabStop);
+    control->setProperty(kTabStopProperty, tabStop);
     if (tabStop)
         control->setFocusPolicy(Qt::StrongFocus);
     else if (control->focusPolicy() != Qt::NoFocus)
@@ -27,5 +27,9 @@ void SetControlTabStop(QWidget* control, bool tabStop) {
 }
 
 bool ControlTabStop(const QWidget* control) {
-    return control->property(TabStopProperty).toBool();
+    return control->property(kTabStopProperty).toBool();
+}
+
+bool IsWinControl(const QWidget* control) {
+    return control->property(kTabStopProperty).isValid();
 }

@@ -10,24 +10,25 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Sliders.h"
 
 namespace {
 
+enum class TPart { FieldPanel = 1, ScrollBarStill, TrackChannel };
+
 // Everything the look of a cached part depends on.
 struct TPartKey {
-    int part = 0;
-    QSize size;
-    qreal ratio = 1;
-    quint64 state = 0;     // style state, and the parts pressed or hovered
-    qint64 palette = 0;    // QPalette::cacheKey: any change of a colour changes it
-    int group = 0;         // the palette's colour group in use
-    quint64 details = 0;   // what else the part looks at
-    qint64 position = 0;
+    TPart Part = TPart::FieldPanel;
+    QSize Size;
+    qreal Ratio = 1;
+    quint64 State = 0;     // style state, and the parts pressed or hovered
+    qint64 Palette = 0;    // QPalette::cacheKey: any change of a colour changes it
+    int Group = 0;         // the palette's colour group in use
+    quint64 Details = 0;   // what else the part looks at
+    qint64 Position = 0;
     bool operator==(const TPartKey&) const = default;
 };
-
-enum { ptFieldPanel = 1, ptScrollBarStill, ptTrackChannel };
 
 // Parts finished once and then only copied. Opaque images, filled with the
 // colour behind the part before the part is drawn onto them, so that a copy
@@ -40,8 +41,8 @@ public:
         for (auto it = FParts.rbegin(); it != FParts.rend(); ++it)
             if (it->first == key) return it->second;
         if (FParts.size() >= kCapacity) FParts.erase(FParts.begin());
-        QImage pixels(key.size * key.ratio, QImage::Format_RGB32);
-        pixels.setDevicePixelRatio(key.ratio);
+        QImage pixels(key.Size * key.Ratio, QImage::Format_RGB32);
+        pixels.setDevicePixelRatio(key.Ratio);
         pixels.fill(behind);
         QPainter painter(&pixels);
         draw(&painter);
@@ -66,16 +67,32 @@ bool Cacheable(const QStyleOption* option, const QPainter* painter) {
            painter->transform().type() <= QTransform::TxTranslate && ratio == std::floor(ratio);
 }
 
-TPartKey KeyOf(int part, const QStyleOption* option, const QPainter* painter) {
+TPartKey KeyOf(TPart part, const QStyleOption* option, const QPainter* painter) {
     TPartKey key;
-    key.part = part;
-    key.size = option->rect.size();
-    key.ratio = painter->device()->devicePixelRatio();
-    key.state = static_cast<quint64>(option->state);
-    key.palette = option->palette.cacheKey();
-    key.group = static_cast<int>(option->palette.currentColorGroup());
-    key.details = static_cast<quint64>(option->direction);
+    key.Part = part;
+    key.Size = option->rect.size();
+    key.Ratio = painter->device()->devicePixelRatio();
+    key.State = static_cast<quint64>(option->state);
+    key.Palette = option->palette.cacheKey();
+    key.Group = static_cast<int>(option->palette.currentColorGroup());
+    key.Details = static_cast<quint64>(option->direction);
     return key;
+}
+
+// The option of a part drawn at the origin of an image of its size.
+template <class Option>
+Option AtOrigin(const Option& option) {
+    Option placed = option;
+    placed.rect = QRect(QPoint(0, 0), option.rect.size());
+    return placed;
+}
+
+// A part drawn in place over the colour behind it, covering the option's
+// whole rectangle.
+template <class Option, class Draw>
+void DrawOverBackground(const Option& option, QPainter* painter, Draw draw) {
+    painter->fillRect(option.rect, option.palette.window());
+    draw(option, painter);
 }
 
 class TControlStyle : public QProxyStyle {
@@ -116,13 +133,13 @@ public:
                             const QWidget* widget) const override {
         if (control == CC_ScrollBar && qobject_cast<const TScrollBar*>(widget)) {
             if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-                DrawScrollBar(bar, painter, widget);
+                DrawScrollBar(*bar, painter, widget);
                 return;
             }
         }
         if (control == CC_Slider && option->subControls == SC_SliderGroove && qobject_cast<const TTrackBar*>(widget)) {
             if (const auto* track = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-                DrawTrackChannel(track, painter, widget);
+                DrawTrackChannel(*track, painter, widget);
                 return;
             }
         }
@@ -135,25 +152,36 @@ private:
                qobject_cast<const TTrackBar*>(widget);
     }
 
+    // A part that covers the option's whole rectangle, copied from the pixels
+    // finished for its key where they can be kept, else drawn in place.
+    // `draw` draws the part for an option onto a painter.
+    template <class Option, class Draw>
+    void DrawCovering(const TPartKey& key, const Option& option, QPainter* painter, Draw draw) const {
+        if (!Cacheable(&option, painter)) {
+            DrawOverBackground(option, painter, draw);
+            return;
+        }
+        const QImage& pixels =
+            FParts.Get(key, option.palette.window().color(), [&](QPainter* p) { draw(AtOrigin(option), p); });
+        painter->drawImage(option.rect.topLeft(), pixels);
+    }
+
     // The background and frame of a field, with the parent's colour in the
     // corners outside the frame, so that the field covers its whole
     // rectangle. They look the same at every paint of one size and state.
     void DrawFieldPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const auto drawPanel = [&](const QStyleOption& placed, QPainter* p) {
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &placed, p, widget);
+        };
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (!frame || !Cacheable(option, painter)) {
-            painter->fillRect(option->rect, option->palette.window());
-            QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, painter, widget);
+        if (!frame) {
+            DrawOverBackground(*option, painter, drawPanel);
             return;
         }
-        TPartKey key = KeyOf(ptFieldPanel, option, painter);
-        key.details |= static_cast<quint64>(frame->lineWidth) << 8 | static_cast<quint64>(frame->midLineWidth) << 24 |
+        TPartKey key = KeyOf(TPart::FieldPanel, frame, painter);
+        key.Details |= static_cast<quint64>(frame->lineWidth) << 8 | static_cast<quint64>(frame->midLineWidth) << 24 |
                        static_cast<quint64>(frame->features) << 40;
-        const QImage& pixels = FParts.Get(key, option->palette.window().color(), [&](QPainter* p) {
-            QStyleOptionFrame placed = *frame;
-            placed.rect = QRect(QPoint(0, 0), option->rect.size());
-            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &placed, p, widget);
-        });
-        painter->drawImage(option->rect.topLeft(), pixels);
+        DrawCovering(key, *frame, painter, drawPanel);
     }
 
     // A scroll bar covers its whole rectangle. The channel and the arrow
@@ -163,62 +191,51 @@ private:
     // split over Qt's paint threads.) The style draws the buttons after the
     // thumb; a thumb that touches a button shares an edge line with it, and
     // the bar is then drawn whole, in the style's order.
-    void DrawScrollBar(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const {
-        const SubControls still =
-            bar->subControls & (SC_ScrollBarGroove | SC_ScrollBarAddPage | SC_ScrollBarSubPage |
-                                SC_ScrollBarAddLine | SC_ScrollBarSubLine | SC_ScrollBarFirst | SC_ScrollBarLast);
-        bool whole = !Cacheable(bar, painter) || styleHint(SH_ScrollBar_Transient, bar, widget);
-        if (!whole && (bar->subControls & SC_ScrollBarSlider)) {
-            const QRect around = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget).adjusted(-1, -1, 1, 1);
+    void DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const {
+        const auto drawBar = [&](const QStyleOptionSlider& option, QPainter* p) {
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &option, p, widget);
+        };
+        QStyleOptionSlider still = bar;
+        still.subControls &= SC_ScrollBarGroove | SC_ScrollBarAddPage | SC_ScrollBarSubPage | SC_ScrollBarAddLine |
+                             SC_ScrollBarSubLine | SC_ScrollBarFirst | SC_ScrollBarLast;
+        bool whole = !Cacheable(&bar, painter) || styleHint(SH_ScrollBar_Transient, &bar, widget);
+        if (!whole && (bar.subControls & SC_ScrollBarSlider)) {
+            const QRect around = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget).adjusted(-1, -1, 1, 1);
             for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine})
-                if ((still & button) && around.intersects(subControlRect(CC_ScrollBar, bar, button, widget))) whole = true;
+                if ((still.subControls & button) && around.intersects(subControlRect(CC_ScrollBar, &bar, button, widget)))
+                    whole = true;
         }
         if (whole) {
-            painter->fillRect(bar->rect, bar->palette.window());
-            QProxyStyle::drawComplexControl(CC_ScrollBar, bar, painter, widget);
+            DrawOverBackground(bar, painter, drawBar);
             return;
         }
-        TPartKey key = KeyOf(ptScrollBarStill, bar, painter);
-        key.state |= static_cast<quint64>(bar->activeSubControls) << 32;
+        TPartKey key = KeyOf(TPart::ScrollBarStill, &bar, painter);
+        key.State |= static_cast<quint64>(bar.activeSubControls) << 32;
         // The ends of the range, in case the style marks an arrow that
         // cannot move any further.
-        key.details |= static_cast<quint64>(still) << 8 | static_cast<quint64>(bar->orientation) << 40 |
-                       quint64(bar->sliderPosition <= bar->minimum) << 44 |
-                       quint64(bar->sliderPosition >= bar->maximum) << 45 | quint64(bar->upsideDown) << 46;
-        const QImage& pixels = FParts.Get(key, bar->palette.window().color(), [&](QPainter* p) {
-            QStyleOptionSlider placed = *bar;
-            placed.rect = QRect(QPoint(0, 0), bar->rect.size());
-            placed.subControls = still;
-            QProxyStyle::drawComplexControl(CC_ScrollBar, &placed, p, widget);
-        });
-        painter->drawImage(bar->rect.topLeft(), pixels);
-        if (bar->subControls & SC_ScrollBarSlider) {
-            QStyleOptionSlider thumb = *bar;
+        key.Details |= static_cast<quint64>(still.subControls) << 8 | static_cast<quint64>(bar.orientation) << 40 |
+                       quint64(bar.sliderPosition <= bar.minimum) << 44 |
+                       quint64(bar.sliderPosition >= bar.maximum) << 45 | quint64(bar.upsideDown) << 46;
+        DrawCovering(key, still, painter, drawBar);
+        if (bar.subControls & SC_ScrollBarSlider) {
+            QStyleOptionSlider thumb = bar;
             thumb.subControls = SC_ScrollBarSlider;
-            QProxyStyle::drawComplexControl(CC_ScrollBar, &thumb, painter, widget);
+            drawBar(thumb, painter);
         }
     }
 
     // The channel of a track bar, drawn on its whole rectangle in the
     // parent's colour.
-    void DrawTrackChannel(const QStyleOptionSlider* track, QPainter* painter, const QWidget* widget) const {
-        if (!Cacheable(track, painter)) {
-            painter->fillRect(track->rect, track->palette.window());
-            QProxyStyle::drawComplexControl(CC_Slider, track, painter, widget);
-            return;
-        }
-        TPartKey key = KeyOf(ptTrackChannel, track, painter);
-        key.state |= static_cast<quint64>(track->activeSubControls) << 32;
-        key.details |= static_cast<quint64>(track->orientation) << 8 | quint64(track->upsideDown) << 12 |
-                       static_cast<quint64>(track->tickPosition) << 16 |
-                       static_cast<quint64>(static_cast<quint32>(track->maximum - track->minimum)) << 24;
-        key.position = static_cast<qint64>(track->sliderPosition) - track->minimum;
-        const QImage& pixels = FParts.Get(key, track->palette.window().color(), [&](QPainter* p) {
-            QStyleOptionSlider placed = *track;
-            placed.rect = QRect(QPoint(0, 0), track->rect.size());
-            QProxyStyle::drawComplexControl(CC_Slider, &placed, p, widget);
+    void DrawTrackChannel(const QStyleOptionSlider& track, QPainter* painter, const QWidget* widget) const {
+        TPartKey key = KeyOf(TPart::TrackChannel, &track, painter);
+        key.State |= static_cast<quint64>(track.activeSubControls) << 32;
+        key.Details |= static_cast<quint64>(track.orientation) << 8 | quint64(track.upsideDown) << 12 |
+                       static_cast<quint64>(track.tickPosition) << 16 |
+                       static_cast<quint64>(static_cast<quint32>(track.maximum - track.minimum)) << 24;
+        key.Position = static_cast<qint64>(track.sliderPosition) - track.minimum;
+        DrawCovering(key, track, painter, [&](const QStyleOptionSlider& option, QPainter* p) {
+            QProxyStyle::drawComplexControl(CC_Slider, &option, p, widget);
         });
-        painter->drawImage(track->rect.topLeft(), pixels);
     }
 
     mutable TPartCache FParts;

@@ -5,7 +5,7 @@
 
 #include "platform/EditMask.h"
 #include "platform/widgets/ControlStyle.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Palette.h"
 
 namespace {
@@ -16,12 +16,6 @@ QString ApplyCharCase(const QString& text, TEditCharCase charCase) {
     case ecLowerCase: return text.toLower();
     default: return text;
     }
-}
-
-void SetRoleColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
 }
 
 }  // namespace
@@ -102,8 +96,7 @@ QVariant TMaskEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     return QLineEdit::inputMethodQuery(query);
 }
 
-void TMaskEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }
-void TMaskEdit::SetColor(TColor color) { SetRoleColor(this, QPalette::Base, ToQColor(color)); }
+void TMaskEdit::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::Text, ToQColor(color)); }
 
 // ---------------------------------------------------------------------------
 
@@ -120,9 +113,9 @@ void TEdit::SetBorderStyle(TBorderStyle style) {
 void TEdit::SetParentColor(bool parentColor) {
     // Without a background of its own the parent's colour shows through,
     // and keeps showing when the parent's colour changes.
-    SetRoleColor(this, QPalette::Base,
+    SetPaletteColor(this, QPalette::Base,
                  parentColor ? QColor(Qt::transparent) : QApplication::palette(this).color(QPalette::Base));
     setAutoFillBackground(false);
 }
 
-void TEdit::SetFontColor(TColor color) { SetRoleColor(this, QPalette::Text, ToQColor(color)); }
+void TEdit::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::Text, ToQColor(color)); }

@@ -6,23 +6,23 @@
 #include <cmath>
 
 QStringList FontFallbacks(const QString& face) {
-    if (face == FontFaceMSPGothic)
+    if (face == kFontFaceMSPGothic)
         return {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
                 QStringLiteral("TakaoPGothic")};
     // Fixed pitch all along: a proportional face would widen the number
     // fields' texts past their fields. The Latin-only faces at the end still
     // keep the digits in their cells.
-    if (face == FontFaceMSGothic)
+    if (face == kFontFaceMSGothic)
         return {QStringLiteral("IPAGothic"), QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic"),
                 QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Liberation Mono"),
                 QStringLiteral("DejaVu Sans Mono")};
     // Metric-compatible with Arial.
-    if (face == FontFaceArial) return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    if (face == kFontFaceArial) return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
     return {};
 }
 
 void RegisterFontSubstitutes() {
-    for (const QString& face : {FontFaceMSPGothic, FontFaceMSGothic, FontFaceArial}) {
+    for (const QString& face : {kFontFaceMSPGothic, kFontFaceMSGothic, kFontFaceArial}) {
         // insertSubstitution appends; only add what is not there yet.
         for (const QString& substitute : FontFallbacks(face))
             if (!QFont::substitutes(face).contains(substitute, Qt::CaseInsensitive)) QFont::insertSubstitution(face, substitute);
@@ -34,7 +34,7 @@ QFont MakeFont(const QString& face, int height, bool bold) {
     font.setBold(bold);
     // Should every face of the chain be missing, fontconfig's own choice is
     // a fixed-pitch one too.
-    if (face == FontFaceMSGothic) font.setStyleHint(QFont::TypeWriter);
+    if (face == kFontFaceMSGothic) font.setStyleHint(QFont::TypeWriter);
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {

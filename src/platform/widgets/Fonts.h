@@ -7,10 +7,10 @@
 #include <QStringList>
 
 // Proportional Japanese Gothic face (full-width letters, ordinary space).
-inline const QString FontFaceMSPGothic = QStringLiteral("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+inline const QString kFontFaceMSPGothic = QStringLiteral("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
 // The same design with fixed pitch.
-inline const QString FontFaceMSGothic = QStringLiteral("\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
-inline const QString FontFaceArial = QStringLiteral("Arial");
+inline const QString kFontFaceMSGothic = QStringLiteral("\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
+inline const QString kFontFaceArial = QStringLiteral("Arial");
 
 // The faces that draw a face of the layout on this system, best first: IPA
 // Gothic and then other Japanese faces for the Gothic faces (fixed-pitch ones

@@ -4,21 +4,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
 #include <climits>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/Palette.h"
 
 namespace {
-
-// Windowed controls carry the "TabStop" property; other widgets (labels,
-// images, Qt's own parts such as a tab widget's stack) are not in the walk.
-bool IsWinControl(const QWidget* w) {
-    return w->property("TabStop").isValid();
-}
 
 // The windowed controls whose parent control is `container`, in TabOrder
 // (those without one after, in creation order). Plain widgets in between,
@@ -144,19 +141,9 @@ void TForm::SetTop(int top) {
 
 void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TForm::SetColor(TColor color) {
-    FColor = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    setPalette(p);
-}
+void TForm::SetColor(TColor color) { SetPaletteColor(this, QPalette::Window, ToQColor(color)); }
 
-void TForm::SetFontColor(TColor color) {
-    FFontColor = color;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(p);
-}
+void TForm::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::WindowText, ToQColor(color)); }
 
 void TForm::DoCreate() {
     RaiseEvent([this] { OnCreate(this); });

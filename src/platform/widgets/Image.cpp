@@ -1,6 +1,6 @@
 #include <QPainter>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Image.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 

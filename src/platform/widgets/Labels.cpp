@@ -3,8 +3,22 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/Palette.h"
+
+void TClickTracker::Press(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) FPressed = true;
+    event->accept();
+}
+
+bool TClickTracker::Release(QMouseEvent* event, const QWidget* control) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !FPressed) return false;
+    FPressed = false;
+    return control->rect().contains(event->position().toPoint());
+}
+
+// ---------------------------------------------------------------------------
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     // Opaque: filled with the Window colour, which is left to follow the
@@ -117,17 +131,10 @@ void TLabel::paintEvent(QPaintEvent*) {
     painter.drawStaticText(QPointF(x, r.y()), FLayout);
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) {
-    // Taken here so that the parent does not see a click on the label.
-    if (event->button() == Qt::LeftButton) FPressed = true;
-    event->accept();
-}
+void TLabel::mousePressEvent(QMouseEvent* event) { FClick.Press(event); }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !FPressed) return;
-    FPressed = false;
-    if (rect().contains(event->position().toPoint())) RaiseEvent([this] { OnClick(this); });
+    if (FClick.Release(event, this)) RaiseEvent([this] { OnClick(this); });
 }
 
 // ---------------------------------------------------------------------------
@@ -151,15 +158,7 @@ void TPanel::SetColor(TColor color) {
     const QColor shown = ToQColor(color);
     if (shown == FShownColor) return;
     FShownColor = shown;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, shown);
-    setPalette(p);  // children that do not set Window themselves follow
-}
-
-void TPanel::SetFontColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(p);
+    SetPaletteColor(this, QPalette::Window, shown);
 }
 
 void TPanel::paintEvent(QPaintEvent* event) {
@@ -171,14 +170,8 @@ void TPanel::paintEvent(QPaintEvent* event) {
     painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, FCaption);
 }
 
-void TPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) FPressed = true;
-    event->accept();
-}
+void TPanel::mousePressEvent(QMouseEvent* event) { FClick.Press(event); }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !FPressed) return;
-    FPressed = false;
-    if (rect().contains(event->position().toPoint())) RaiseEvent([this] { OnClick(this); });
+    if (FClick.Release(event, this)) RaiseEvent([this] { OnClick(this); });
 }

@@ -4,7 +4,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/PageControl.h"
 
 TTabBar::TTabBar(QWidget* parent) : QTabBar(parent) {
     setDrawBase(false);
@@ -23,7 +23,7 @@ void TTabBar::SetTabWidth(int width) {
 
 QSize TTabBar::tabSizeHint(int index) const {
     const QSize hint = QTabBar::tabSizeHint(index);
-    return QSize(FTabWidth > 0 ? FTabWidth : hint.width(), TPageControl::TabRowHeight);
+    return QSize(FTabWidth > 0 ? FTabWidth : hint.width(), TPageControl::kTabRowHeight);
 }
 
 QSize TTabBar::minimumTabSizeHint(int index) const {
@@ -105,8 +105,8 @@ QRect TPageControl::DisplayRect() const {
     // sheets start three pixels below that row.
     constexpr int kSheetInset = 4;
     constexpr int kGapBelowTabs = 3;
-    return QRect(kSheetInset, TabRowHeight + kGapBelowTabs, std::max(0, width() - 2 * kSheetInset),
-                 std::max(0, height() - TabRowHeight - kGapBelowTabs - kSheetInset));
+    return QRect(kSheetInset, kTabRowHeight + kGapBelowTabs, std::max(0, width() - 2 * kSheetInset),
+                 std::max(0, height() - kTabRowHeight - kGapBelowTabs - kSheetInset));
 }
 
 void TPageControl::AddSheet(TTabSheet* sheet, const QString& caption) {
@@ -118,7 +118,7 @@ void TPageControl::AddSheet(TTabSheet* sheet, const QString& caption) {
 void TPageControl::PlaceChildren() {
     // QTabWidget lays out its tab row and stack by the style's metrics; the
     // sheets are placed by fixed pixel geometry instead.
-    FTabBar->setGeometry(2, 0, std::max(0, width() - 4), TabRowHeight);
+    FTabBar->setGeometry(2, 0, std::max(0, width() - 4), kTabRowHeight);
     const QRect display = DisplayRect();
     if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
         stack->setGeometry(display);
@@ -150,7 +150,7 @@ void TPageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
-    option.rect = QRect(0, TabRowHeight - 1, width(), height() - TabRowHeight + 1);
+    option.rect = QRect(0, kTabRowHeight - 1, width(), height() - kTabRowHeight + 1);
     option.tabBarRect = FTabBar->geometry();
     if (currentIndex() >= 0)
         option.selectedTabRect = FTabBar->tabRect(currentIndex()).translated(FTabBar->pos());

@@ -1,5 +1,7 @@
 #include "platform/widgets/Palette.h"
 
+#include <QWidget>
+
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
@@ -14,4 +16,10 @@ void LoadSystemColors(const QPalette& palette) {
     SetSystemColor(COLOR_WINDOW, FromQColor(palette.color(QPalette::Active, QPalette::Base)));
     SetSystemColor(COLOR_WINDOWTEXT, FromQColor(palette.color(QPalette::Active, QPalette::WindowText)));
     SetSystemColor(COLOR_BTNFACE, FromQColor(palette.color(QPalette::Active, QPalette::Button)));
+}
+
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
 }

@@ -5,7 +5,7 @@
 #include <QStyleOptionSlider>
 
 #include "platform/widgets/ControlStyle.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/Sliders.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
 }
 
 void TTrackBar::SetPosition(int position) { setValue(position); }
-void TTrackBar::SetMin(int min) { setMinimum(min); }
 void TTrackBar::SetMax(int max) { setMaximum(max); }
 
 void TTrackBar::Notify() {
@@ -198,7 +197,6 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
 }
 
 void TScrollBar::SetPosition(int position) { setValue(position); }
-void TScrollBar::SetMin(int min) { setMinimum(min); }
 void TScrollBar::SetMax(int max) { setMaximum(max); }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -222,9 +220,9 @@ TScrollBar::TThumbLook TScrollBar::ThumbLook() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
     TThumbLook look;
-    look.thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-    look.atMin = option.sliderPosition <= option.minimum;
-    look.atMax = option.sliderPosition >= option.maximum;
+    look.Thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    look.AtMin = option.sliderPosition <= option.minimum;
+    look.AtMax = option.sliderPosition >= option.maximum;
     return look;
 }
 
@@ -241,12 +239,12 @@ void TScrollBar::sliderChange(SliderChange change) {
 void TScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     FPaintedLook = ThumbLook();
-    if (hasFocus() && !FPaintedLook.thumb.isEmpty()) {
+    if (hasFocus() && !FPaintedLook.Thumb.isEmpty()) {
         // The classic keyboard focus of a scroll bar: a dotted rectangle on
         // the thumb, in the pen of the track bar's focus rectangle.
         QPainter painter(this);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(FPaintedLook.thumb.adjusted(2, 2, -3, -3));
+        painter.drawRect(FPaintedLook.Thumb.adjusted(2, 2, -3, -3));
     }
 }

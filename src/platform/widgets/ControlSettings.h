@@ -1,0 +1,47 @@
+#pragma once
+// What every control of the window keeps: its place, and for a windowed
+// control its position in the Tab walk and whether Tab stops at it. Every
+// event of the controls is raised through RaiseEvent (Events.h).
+//
+// Geometry is in pixels relative to the parent's client area (a tab sheet's
+// children relative to the sheet). Tab order and tab stops are kept as
+// dynamic properties of each windowed control; the form walks them
+// (TForm::FindNextControl).
+
+#include <QWidget>
+
+// Place and size relative to the parent's client area.
+void SetControlBounds(QWidget* control, int left, int top, int width, int height);
+// Position of a windowed control among its siblings for Tab and the arrow
+// keys; controls without one follow those with one, in creation order.
+void SetControlTabOrder(QWidget* control, int tabOrder);
+int ControlTabOrder(const QWidget* control);  // -1 when none was set
+// Whether Tab stops at the control. A control that is no tab stop still
+// takes the focus by a click (Qt::ClickFocus) unless it never takes it.
+void SetControlTabStop(QWidget* control, bool tabStop);
+bool ControlTabStop(const QWidget* control);
+// Whether the control is a windowed one, in the Tab walk: it carries a tab
+// stop setting. Labels, images and Qt's own parts (a tab widget's stack) do
+// not.
+bool IsWinControl(const QWidget* control);
+
+// Mixed into every control class: the settings above as member functions.
+template <class TSelf>
+class TControlSettings {
+public:
+    void SetBounds(int left, int top, int width, int height) {
+        SetControlBounds(Self(), left, top, width, height);
+    }
+
+protected:
+    TSelf* Self() { return static_cast<TSelf*>(this); }
+    const TSelf* Self() const { return static_cast<const TSelf*>(this); }
+};
+
+template <class TSelf>
+class TWinControlSettings : public TControlSettings<TSelf> {
+public:
+    void SetTabOrder(int tabOrder) { SetControlTabOrder(this->Self(), tabOrder); }
+    void SetTabStop(bool tabStop) { SetControlTabStop(this->Self(), tabStop); }
+    bool TabStop() const { return ControlTabStop(this->Self()); }
+};

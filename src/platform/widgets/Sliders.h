@@ -1,0 +1,81 @@
+#pragma once
+// The two sliders: the track bar and the scroll bar, with their change
+// reports.
+
+#include <QRect>
+#include <QScrollBar>
+#include <QSlider>
+
+#include "platform/widgets/ControlSettings.h"
+#include "platform/widgets/Events.h"
+
+// Horizontal slider. OnChange is raised for every notification while the user
+// works it (each step, each movement during a drag, and the end of an
+// action), also when the position did not move; never for a program write.
+class TTrackBar : public QSlider, public TWinControlSettings<TTrackBar> {
+    Q_OBJECT
+public:
+    explicit TTrackBar(QWidget* parent = nullptr);
+
+    TNotifyEvent OnChange;
+
+    int Position() const { return value(); }
+    void SetPosition(int position);  // raises nothing
+    void SetMax(int max);
+    void SetLineSize(int size) { setSingleStep(size); }
+    void SetPageSize(int size) { setPageStep(size); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    void Notify();
+    void FlushActions();
+    QRect ThumbRect() const;
+    int FPendingActions = 0;
+    bool FMouseAction = false;
+    QRect FPaintedThumb;  // where the last paint put the thumb
+};
+
+// Horizontal scroll bar. OnChange is raised whenever the position really
+// changes, by the user or by the program, and never otherwise. The thumb is a
+// square as long as the bar is thick, whatever the range; LargeChange is only
+// the step of Page Up/Down and of a click in the channel.
+class TScrollBar : public QScrollBar, public TWinControlSettings<TScrollBar> {
+    Q_OBJECT
+public:
+    explicit TScrollBar(QWidget* parent = nullptr);
+
+    TNotifyEvent OnChange;
+
+    int Position() const { return value(); }
+    void SetPosition(int position);  // clamped; raises OnChange if it moved
+    void SetMax(int max);
+    int Max() const { return maximum(); }
+    void SetLargeChange(int change) { setPageStep(change); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void initStyleOption(QStyleOptionSlider* option) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    // What a new position can change in the picture: the thumb's place,
+    // and whether it stands at either end.
+    struct TThumbLook {
+        QRect Thumb;
+        bool AtMin = false, AtMax = false;
+        bool operator==(const TThumbLook&) const = default;
+    };
+    TThumbLook ThumbLook() const;
+    TThumbLook FPaintedLook;  // as the last paint showed it
+};
