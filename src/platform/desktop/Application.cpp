@@ -1,9 +1,9 @@
 #include "platform/desktop/Application.h"
 
 #include "platform/desktop/SessionGuard.h"
-#include "platform/widgets/Form.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Palette.h"
 
 #include <QApplication>
