@@ -3,9 +3,7 @@
 // settings tab.
 
 #include "FormTestSupport.h"
-
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
+#include "TestApplication.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -349,10 +347,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    RegisterFontSubstitutes();
-    LoadSystemColors(QApplication::palette());
+    TTestApplication app(argc, argv);
     FormBehaviourTest behaviour;
     return QTest::qExec(&behaviour, argc, argv);
 }

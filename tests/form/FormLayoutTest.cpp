@@ -3,9 +3,7 @@
 // and the sample read back from the pixels drawn.
 
 #include "FormTestSupport.h"
-
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
+#include "TestApplication.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -399,10 +397,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    RegisterFontSubstitutes();
-    LoadSystemColors(QApplication::palette());
+    TTestApplication app(argc, argv);
     FormLayoutTest layout;
     return QTest::qExec(&layout, argc, argv);
 }

@@ -4,7 +4,7 @@
 // Each write runs in a child process that an alarm ends should it ever
 // hang; cases that need another user run only as root.
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "platform/IniFile.h"

@@ -1,6 +1,6 @@
 // The read pass and the write pass of "tintora.ini".
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "settings/SettingsFile.h"

@@ -2,7 +2,7 @@
 // folder is writable, else the user's own copy under XDG_CONFIG_HOME (or
 // ~/.config), seeded from the file beside the executable.
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "settings/SettingsFile.h"

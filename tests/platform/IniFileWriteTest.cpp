@@ -1,7 +1,7 @@
 // Writing with TIniFile: the one changed line, the lines added, the
 // untouched bytes, atomic replacement, permissions, links and refusals.
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "platform/IniFile.h"

@@ -1,7 +1,7 @@
 // Reading with TIniFile: names, blanks, quotes, line ends and the open
 // cases of the text form.
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include "platform/IniFile.h"
 
