@@ -3,6 +3,7 @@
 // settings tab.
 
 #include "FormTestSupport.h"
+#include "RefusedWrite.h"
 #include "TestApplication.h"
 
 #include <QAccessible>
@@ -298,7 +299,7 @@ private slots:
         QVERIFY(form->isVisible());
         const auto errors = TakeErrors();
         QCOMPARE(errors.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(errors[0]), QString::fromStdString(SettingsFile()) + QStringLiteral(" に書き込めません"));
+        QCOMPARE(QString::fromStdString(errors[0]), QString::fromStdString(testsupport::RefusalMessage(SettingsFile())));
 
         // The next attempt writes again from the start.
         QVERIFY(chmod(SettingsFile().c_str(), 0644) == 0);
