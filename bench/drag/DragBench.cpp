@@ -3,9 +3,9 @@
 // and sample, with the window shown. A mouse sends at most about 1,000 moves a
 // second; the goal is 20,000 handled reports a second so that a drag never lags.
 
+#include "FormTestSupport.h"
+#include "TestApplication.h"
 #include "form/HSVForm.h"
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -91,16 +91,8 @@ BENCHMARK(BM_RedSliderSteps)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    RegisterFontSubstitutes();
-    LoadSystemColors(QApplication::palette());
-
-    auto* form = new THSVForm();
-    HSVForm = form;
-    form->DoCreate();
-    form->Show();
+    TTestApplication app(argc, argv);
+    THSVForm* form = formtest::CreateShownForm();
     if (!QTest::qWaitForWindowExposed(form)) {
         std::fprintf(stderr, "the window was not exposed\n");
         return 1;
@@ -116,8 +108,6 @@ int main(int argc, char** argv) {
     std::printf("goal: at least 20,000 slider reports handled per second (reports_per_second above; items are key steps)\n");
 
     // Leave without the close question: a benchmark writes no settings.
-    ColorModel.SetOnChange(TMethod<>());
-    delete form;
-    HSVForm = nullptr;
+    formtest::DestroyForm();
     return 0;
 }

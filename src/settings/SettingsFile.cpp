@@ -24,9 +24,16 @@ void CreateFoldersOf(const std::string& path) {
     }
 }
 
+std::string gPathOverride;
+
 }  // namespace
 
-TSettingsLocation SettingsLocation() { return LocateSettings(CurrentSettingsEnvironment()); }
+void OverrideSettingsPath(const std::string& path) { gPathOverride = path; }
+
+TSettingsLocation SettingsLocation() {
+    if (!gPathOverride.empty()) return {.ReadPath = gPathOverride, .WritePath = gPathOverride, .CopyFrom = {}, .WriteAllowed = true};
+    return LocateSettings(CurrentSettingsEnvironment());
+}
 
 std::string SettingsPath() { return SettingsLocation().WritePath; }
 

@@ -22,6 +22,10 @@ struct TWindowSettings {
 // Where the settings are read and written now (SettingsLocation.h),
 // worked out afresh on every call.
 TSettingsLocation SettingsLocation();
+// Makes SettingsLocation read and write `path` alone from now on; an empty
+// path works the location out again. For a program, such as a test, that
+// keeps its settings elsewhere.
+void OverrideSettingsPath(const std::string& path);
 // The file the next write pass writes.
 std::string SettingsPath();
 

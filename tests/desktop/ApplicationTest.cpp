@@ -10,11 +10,11 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Palette.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QStyle>
 #include <QClipboard>
 #include <QTimer>
@@ -43,28 +43,23 @@ struct SeenBox {
     Qt::WindowModality modality;
 };
 
-// Answers every error box that comes up with OK and remembers what it showed.
-class BoxWatcher {
+// Answers every error box in the user's place and remembers what it showed;
+// OnBox, when set, is handed the box first.
+class BoxAnswers {
 public:
-    BoxWatcher() {
-        FTimer.setInterval(10);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->isVisible()) continue;
-                Seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                                static_cast<int>(box->buttons().size()), box->windowModality()});
-                if (OnBox) OnBox();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        FTimer.start();
+    BoxAnswers() {
+        TApplication::BoxAnswerer = [this](QMessageBox& box) {
+            Seen.push_back({box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size()),
+                            box.windowModality()});
+            if (OnBox) OnBox(box);
+        };
     }
-    std::vector<SeenBox> Seen;
-    std::function<void()> OnBox;
+    ~BoxAnswers() { TApplication::BoxAnswerer = nullptr; }
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
 
-private:
-    QTimer FTimer;
+    std::vector<SeenBox> Seen;
+    std::function<void(QMessageBox&)> OnBox;
 };
 
 int Occurrences(const std::string& text, const std::string& line) {
@@ -193,10 +188,10 @@ TEST_F(ApplicationTest, FailingConstructorLeavesTheReferenceNull) {
 }
 
 TEST_F(ApplicationTest, ErrorInOnCreateIsShownBeforeTheWindowAndCreationGoesOn) {
-    BoxWatcher boxes;
+    BoxAnswers boxes;
     bool visibleDuringBox = true;
     ProbeForm* form = nullptr;
-    boxes.OnBox = [&] { visibleDuringBox = form && form->isVisible(); };
+    boxes.OnBox = [&](QMessageBox&) { visibleDuringBox = form && form->isVisible(); };
     ProbeForm::FailCreate = true;
     Application->CreateForm(form);
     ASSERT_NE(form, nullptr);
@@ -216,7 +211,7 @@ TEST_F(ApplicationTest, ErrorInOnCreateIsShownBeforeTheWindowAndCreationGoesOn) 
 }
 
 TEST_F(ApplicationTest, ErrorBoxShowsTheMessageWithTitleIconAndOneButton) {
-    BoxWatcher boxes;
+    BoxAnswers boxes;
     Application->ShowException(std::runtime_error("Something went wrong"));
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].title, "Tintora");
@@ -267,7 +262,7 @@ TEST_F(ApplicationTest, MinimisingOrHidingWithoutCloseDoesNotEndTheLoop) {
 }
 
 TEST_F(ApplicationTest, RefusedCloseShowsTheErrorAndKeepsTheWindow) {
-    BoxWatcher boxes;
+    BoxAnswers boxes;
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->FailClose = true;
@@ -300,7 +295,7 @@ TEST_P(SignalTest, SignalIsARequestToEnd) {
 // A signal cannot answer a box: a refused write goes to stderr, and the
 // program ends all the same.
 TEST_P(SignalTest, RefusedWriteGoesToStderrAndTheProgramEnds) {
-    BoxWatcher boxes;
+    BoxAnswers boxes;
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->FailClose = true;
@@ -328,23 +323,27 @@ TEST_P(SignalTest, AStormWritesOnce) {
 // The box of a refused close stays until it is answered, over the window; a
 // signal while it is open writes once more and ends the program.
 TEST_F(ApplicationTest, SignalDuringAnErrorBoxEndsTheProgram) {
+    BoxAnswers boxes;
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->FailClose = true;
-    QMessageBox* seenBox = nullptr;
+    bool boxStayed = false;
     QWidget* boxOwner = nullptr;
+    // Nobody answers: the box runs its own loop until the signal ends it.
+    boxes.OnBox = [&](QMessageBox& box) {
+        boxOwner = box.parentWidget();
+        QTimer::singleShot(300, [&boxStayed, shown = QPointer<QMessageBox>(&box)] {
+            boxStayed = shown && shown->isVisible();
+            std::raise(SIGTERM);
+        });
+        box.exec();
+    };
     QTimer::singleShot(50, [&] { form->close(); });
-    // These run in the box's own loop.
-    QTimer::singleShot(400, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) seenBox = box;
-        if (seenBox) boxOwner = seenBox->parentWidget();
-        std::raise(SIGTERM);
-    });
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(RunBounded());
     const std::string err = ::testing::internal::GetCapturedStderr();
-    ASSERT_NE(seenBox, nullptr) << "the box did not stay";
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_TRUE(boxStayed) << "the box did not stay";
     EXPECT_EQ(boxOwner, form);
     EXPECT_EQ(form->CloseQueries, 2);
     EXPECT_EQ(Occurrences(err, "tintora: /x/tintora.ini に書き込めません.\n"), 1);
@@ -386,7 +385,7 @@ TEST_F(ApplicationTest, SessionQuestionRunsTheCloseQuestion) {
 }
 
 TEST_F(ApplicationTest, FailedSessionQuestionAsksForInteractionThenShowsTheError) {
-    BoxWatcher boxes;
+    BoxAnswers boxes;
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->FailClose = true;

@@ -3,9 +3,8 @@
 // settings tab.
 
 #include "FormTestSupport.h"
-
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
+#include "RefusedWrite.h"
+#include "TestApplication.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -300,7 +299,7 @@ private slots:
         QVERIFY(form->isVisible());
         const auto errors = TakeErrors();
         QCOMPARE(errors.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(errors[0]), QString::fromStdString(SettingsFile()) + QStringLiteral(" に書き込めません"));
+        QCOMPARE(QString::fromStdString(errors[0]), QString::fromStdString(testsupport::RefusalMessage(SettingsFile())));
 
         // The next attempt writes again from the start.
         QVERIFY(chmod(SettingsFile().c_str(), 0644) == 0);
@@ -349,10 +348,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    RegisterFontSubstitutes();
-    LoadSystemColors(QApplication::palette());
+    TTestApplication app(argc, argv);
     FormBehaviourTest behaviour;
     return QTest::qExec(&behaviour, argc, argv);
 }

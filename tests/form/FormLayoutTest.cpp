@@ -4,9 +4,7 @@
 
 #include "FormTestSupport.h"
 #include "HueStripColumns.h"
-
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
+#include "TestApplication.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -255,12 +253,26 @@ private slots:
             {"Label_Version", form->Label_Version},   {"Label_Copyright", form->Label_Copyright},
             {"Edit_URL", form->Edit_URL},   {"Edit_Mail", form->Edit_Mail},   {"CheckRGBHex", form->CheckRGBHex},
         };
-        QCOMPARE(std::size(members), size_t(42));
+        QStringList listed;
         for (const auto& [name, member] : members) {
             QVERIFY2(member, name);
             QCOMPARE(member->objectName(), QString::fromLatin1(name));
             QCOMPARE(form->findChild<QWidget*>(QString::fromLatin1(name)), member);
+            listed << QString::fromLatin1(name);
         }
+        // Every control the window really has is a member, and each only
+        // once. Not controls: Qt's own parts (named "qt_..." or buttons of the
+        // tab row) and windows of their own, such as a menu.
+        QStringList named;
+        for (const QWidget* child : form->findChildren<QWidget*>()) {
+            const bool qtPart = child->objectName().isEmpty() || child->objectName().startsWith(QStringLiteral("qt_")) ||
+                                qobject_cast<const QTabBar*>(child->parentWidget());
+            if (!qtPart && !child->isWindow()) named << child->objectName();
+        }
+        QStringList unlisted = named;
+        for (const QString& name : listed) unlisted.removeOne(name);
+        QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("not members: ") + unlisted.join(QLatin1Char(' '))));
+        QCOMPARE(named.size(), listed.size());
     }
 
     void captionsAsWritten() {
@@ -398,10 +410,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    RegisterFontSubstitutes();
-    LoadSystemColors(QApplication::palette());
+    TTestApplication app(argc, argv);
     FormLayoutTest layout;
     return QTest::qExec(&layout, argc, argv);
 }

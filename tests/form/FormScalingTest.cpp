@@ -4,9 +4,7 @@
 // unpainted, and both pages with sliders are looked at.
 
 #include "FormTestSupport.h"
-
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -85,11 +83,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    RegisterFontSubstitutes();
-    LoadSystemColors(QApplication::palette());
+    TTestApplication app(argc, argv);
     FormScalingTest scaling;
     return QTest::qExec(&scaling, argc, argv);
 }

@@ -4,6 +4,7 @@
 // with a test screen in place of the real one.
 
 #include "FormTestSupport.h"
+#include "TestApplication.h"
 
 #include "form/SampleMenu.h"
 #include "platform/desktop/ColorPicker.h"
@@ -290,5 +291,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(SampleMenuTest)
+int main(int argc, char** argv) {
+    TTestApplication app(argc, argv);
+    SampleMenuTest menu;
+    return QTest::qExec(&menu, argc, argv);
+}
+
 #include "SampleMenuTest.moc"

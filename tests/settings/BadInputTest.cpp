@@ -1,7 +1,7 @@
 // Files that are no settings file at all: the reads give the defaults
 // wherever no valid value stands, quickly and without growing memory.
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "platform/IniFile.h"

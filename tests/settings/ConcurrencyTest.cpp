@@ -1,7 +1,7 @@
 // Two processes writing one file side by side lose no write: each entry
 // ends with the value its last writer gave it.
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include "platform/IniFile.h"
 

@@ -4,7 +4,8 @@
 // Each write runs in a child process that an alarm ends should it ever
 // hang; cases that need another user run only as root.
 
-#include "TestSupport.h"
+#include "RefusedWrite.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
@@ -65,7 +66,7 @@ std::optional<Result> WriteInChild(const std::string& path, bool asNobody) {
             TIniFile(path).WriteString("S", "k", "1");
             ::_exit(0);
         } catch (const EIniFileException& e) {
-            ::_exit(std::string(e.what()) == path + " に書き込めません" ? 1 : 4);
+            ::_exit(e.what() == testsupport::RefusalMessage(path) ? 1 : 4);
         } catch (...) {
             ::_exit(5);
         }

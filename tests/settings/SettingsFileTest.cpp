@@ -1,6 +1,8 @@
 // The read pass and the write pass of "tintora.ini".
 
-#include "TestSupport.h"
+#include "IntegerTexts.h"
+#include "RefusedWrite.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "settings/SettingsFile.h"
@@ -8,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -19,9 +23,14 @@
 
 namespace {
 
+using testsupport::kIntegerTexts;
 using testsupport::ReadBytes;
+using testsupport::RefusalMessage;
 using testsupport::TempFolderTest;
+using testsupport::TIntegerText;
+using testsupport::ValueInFile;
 using testsupport::WriteBytes;
+using testsupport::WriteIsRefused;
 
 const char* const kDefaultFile =
     "[Window Position]\r\n"
@@ -173,43 +182,30 @@ TEST_F(SettingsFileTest, ForeignLinesStay) {
               "Top=7\r\n");
 }
 
+// Every integer text as a position: a negative one, or none, gives 10.
 TEST_F(SettingsFileTest, PositionRule) {
-    const struct {
-        std::string value;
-        int expected;
-    } cases[] = {
-        {"0", 0},         {"1", 1},         {"-1", 10},      {"-200", 10},
-        {"-2147483648", 10}, {"99999", 99999}, {"2147483647", 2147483647},
-        {"0x20", 32},     {"$20", 32},      {"x20", 32},     {"+7", 7},
-        {"007", 7},       {"12px", 10},     {"1.5", 10},     {"- 7", 10},
-        {"", 10},         {"2147483648", 10}, {"$FFFFFFFF", 10}, {"$7FFFFFFF", 2147483647},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        WriteBytes(IniPath(), "[Window Position]\r\nLeft=" + c.value + "\r\nTop=" + c.value + "\r\n");
+    for (const TIntegerText& row : kIntegerTexts) {
+        SCOPED_TRACE("text \"" + row.Text + "\"");
+        WriteBytes(IniPath(), "[Window Position]\r\nLeft=" + row.Text + "\r\nTop=" + row.Text + "\r\n");
+        const std::optional<std::int32_t> value = ValueInFile(row.Text);
+        const int expected = value && *value >= 0 ? *value : 10;
         const TWindowSettings s = ReadSettings(IniPath());
-        EXPECT_EQ(s.Left, c.expected);
-        EXPECT_EQ(s.Top, c.expected);
+        EXPECT_EQ(s.Left, expected);
+        EXPECT_EQ(s.Top, expected);
     }
 }
 
+// Every integer text as each option: any integer but 0 is on; what is no
+// integer gives the option's default.
 TEST_F(SettingsFileTest, FlagsReadAsIntegers) {
-    const struct {
-        std::string value;
-        bool on;       // for the options whose default is on
-        bool onOff;    // for "RGB LowerCase", default off
-    } cases[] = {
-        {"1", true, true},  {"0", false, false}, {"2", true, true},     {"-1", true, true},
-        {"true", true, false}, {"yes", true, false}, {"on", true, false}, {"false", true, false},
-        {"", true, false},  {"0x0", false, false}, {"$1", true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        WriteBytes(IniPath(), "[Option]\r\nStay on Top=" + c.value + "\r\nRGB Hex=" + c.value +
-                                  "\r\nRGB LowerCase=" + c.value + "\r\nWindow Position=" + c.value +
-                                  "\r\n");
-        const TWindowSettings s = ReadSettings(IniPath());
-        ExpectSettings(s, 10, 10, c.on, c.on, c.onOff, c.on);
+    for (const TIntegerText& row : kIntegerTexts) {
+        SCOPED_TRACE("text \"" + row.Text + "\"");
+        WriteBytes(IniPath(), "[Option]\r\nStay on Top=" + row.Text + "\r\nRGB Hex=" + row.Text +
+                                  "\r\nRGB LowerCase=" + row.Text + "\r\nWindow Position=" + row.Text + "\r\n");
+        const std::optional<std::int32_t> value = ValueInFile(row.Text);
+        const bool on = value ? *value != 0 : true;       // the options whose default is on
+        const bool onOff = value ? *value != 0 : false;   // "RGB LowerCase", default off
+        ExpectSettings(ReadSettings(IniPath()), 10, 10, on, on, onOff, on);
     }
 }
 
@@ -227,12 +223,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndRefusesTheWrite) {
     const TWindowSettings s = ReadSettings(IniPath());
     ExpectSettings(s, 50, 60, true, false, false, true);
     const std::string before = ReadBytes(IniPath());
-    try {
-        WriteSettings(IniPath(), s);
-        ADD_FAILURE() << "the write pass went through";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(std::string(e.what()), IniPath() + " に書き込めません");
-    }
+    EXPECT_TRUE(WriteIsRefused([&] { WriteSettings(IniPath(), s); }, IniPath()));
     EXPECT_EQ(ReadBytes(IniPath()), before);
     // Every further attempt tries again from the start, and fails again.
     EXPECT_THROW(WriteSettings(IniPath(), s), EIniFileException);
@@ -253,7 +244,7 @@ TEST_F(SettingsFileTest, WritePassStopsAtTheRefusedWrite) {
             WriteSettings(IniPath(), TWindowSettings{});
             ::_exit(11);
         } catch (const EIniFileException& e) {
-            ::_exit(std::string(e.what()) == IniPath() + " に書き込めません" ? 0 : 12);
+            ::_exit(e.what() == RefusalMessage(IniPath()) ? 0 : 12);
         } catch (...) {
             ::_exit(13);
         }

@@ -2,7 +2,8 @@
 // folder is writable, else the user's own copy under XDG_CONFIG_HOME (or
 // ~/.config), seeded from the file beside the executable.
 
-#include "TestSupport.h"
+#include "RefusedWrite.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "settings/SettingsFile.h"
@@ -24,6 +25,7 @@ using testsupport::ModeBits;
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
+using testsupport::WriteIsRefused;
 
 std::string WithLeft(int left) { return "[Window Position]\r\nLeft=" + std::to_string(left) + "\r\n"; }
 
@@ -170,12 +172,7 @@ TEST_F(SettingsLocationTest, RefusedWriteNamesTheOwnFile) {
     ASSERT_EQ(::mkdir(Path("xdg/tintora").c_str(), 0555), 0);  // read-only, even for root
     const TSettingsLocation location = LocateSettings(Environment(true));
     EXPECT_EQ(location.WritePath, OwnUnder(Path("xdg")));
-    try {
-        WriteSettings(location, TWindowSettings{});
-        ADD_FAILURE() << "the write went through";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(std::string(e.what()), OwnUnder(Path("xdg")) + " に書き込めません");
-    }
+    EXPECT_TRUE(WriteIsRefused([&] { WriteSettings(location, TWindowSettings{}); }, OwnUnder(Path("xdg"))));
 }
 
 // Only an absolute XDG_CONFIG_HOME counts; another is ignored.

@@ -4,14 +4,30 @@
 #include <QProxyStyle>
 #include <QStyleOptionFrame>
 
+#include "EditMaskRows.h"
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Palette.h"
 
 namespace {
 
+// The field shows every row of the mask table as the core formats it.
+class MaskEditFormats : public ::testing::TestWithParam<testsupport::TMaskRow> {};
+
+TEST_P(MaskEditFormats, AsTheMaskTableSays) {
+    const testsupport::TMaskRow& row = GetParam();
+    TMaskEdit edit;
+    edit.SetEditMask(row.Mask);
+    edit.SetText(QString::fromStdString(row.Text));
+    EXPECT_EQ(edit.Text(), QString::fromStdString(row.Shown));
+    EXPECT_EQ(edit.text(), edit.Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowFields, MaskEditFormats, ::testing::ValuesIn(testsupport::kWindowFieldMasks));
+INSTANTIATE_TEST_SUITE_P(Rules, MaskEditFormats, ::testing::ValuesIn(testsupport::kMaskRules));
+
+// The letter case on top of the mask, for the code field.
 struct FieldCase {
-    const char* mask;
     TEditCharCase charCase;
     const char* written;
     const char* shown;
@@ -22,7 +38,7 @@ class MaskEditShows : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(MaskEditShows, WhatTheMaskAndCaseMakeOfTheText) {
     const FieldCase& c = GetParam();
     TMaskEdit edit;
-    edit.SetEditMask(c.mask);
+    edit.SetEditMask("!aaaaaa;1;0");
     edit.SetCharCase(c.charCase);
     edit.SetText(QString::fromLatin1(c.written));
     EXPECT_EQ(edit.Text(), QString::fromLatin1(c.shown));
@@ -30,12 +46,9 @@ TEST_P(MaskEditShows, WhatTheMaskAndCaseMakeOfTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MaskEditShows, ::testing::Values(
-    FieldCase{"!99999;0; ", ecNormal, "360", "  360"},
-    FieldCase{"!999.9;1;0", ecNormal, "37.5", "037.5"},
-    FieldCase{"!aaaaa;1; ", ecNormal, "FF", "   FF"},
-    FieldCase{"!aaaaaa;1;0", ecUpperCase, "ff8000", "FF8000"},
-    FieldCase{"!aaaaaa;1;0", ecLowerCase, "FF8000", "ff8000"},
-    FieldCase{"!aaaaaa;1;0", ecUpperCase, "      ", "000000"}));
+    FieldCase{ecUpperCase, "ff8000", "FF8000"},
+    FieldCase{ecLowerCase, "FF8000", "ff8000"},
+    FieldCase{ecUpperCase, "      ", "000000"}));
 
 TEST(MaskEdit, ChangingTheCaseConvertsTheTextHeldAtOnceAndLaterTexts) {
     TMaskEdit edit;

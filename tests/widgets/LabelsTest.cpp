@@ -171,19 +171,35 @@ TEST_P(LabelAutoSize, TakesTheCaptionsSizeKeepingTheAlignedEdge) {
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelAutoSize, ::testing::Values(
     SizeCase{taLeftJustify, 40}, SizeCase{taRightJustify, 0}, SizeCase{taCenter, 40}));
 
-TEST(Label, WithoutAutoSizeKeepsItsBounds) {
+// Bounds the program sets stay as given, though they differ from the size of
+// the caption: set after the caption, or with the size not following it.
+struct BoundsCase {
+    const char* name;
+    bool autoSize;
+    const char* caption;       // set before the bounds; null: none
+    QRect bounds;
+    const char* laterCaption;  // set after them; null: none
+};
+
+class LabelBounds : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(LabelBounds, StayAsGiven) {
+    const BoundsCase& c = GetParam();
     TLabel label;
-    label.SetAutoSize(false);
-    label.SetBounds(1, 2, 30, 40);
-    label.SetCaption("A much longer caption");
-    EXPECT_EQ(label.geometry(), QRect(1, 2, 30, 40));
+    label.SetAutoSize(c.autoSize);
+    if (c.caption) label.SetCaption(c.caption);
+    label.SetBounds(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
+    if (c.laterCaption) label.SetCaption(c.laterCaption);
+    const QString shown = QString::fromUtf8(c.laterCaption ? c.laterCaption : c.caption);
+    const QFontMetrics metrics(label.font());
+    ASSERT_NE(QSize(metrics.horizontalAdvance(shown), metrics.height()), c.bounds.size())
+        << "the caption's own size would pass unnoticed";
+    EXPECT_EQ(label.geometry(), c.bounds);
 }
 
-TEST(Label, BoundsAreSetAsGiven) {
-    TLabel label;
-    label.SetCaption("RGB");
-    label.SetBounds(8, 121, 36, 19);
-    EXPECT_EQ(label.geometry(), QRect(8, 121, 36, 19));
-}
+INSTANTIATE_TEST_SUITE_P(Bounds, LabelBounds, ::testing::Values(
+    BoundsCase{"WithoutAutoSizeKeepsItsBounds", false, nullptr, {1, 2, 30, 40}, "A much longer caption"},
+    BoundsCase{"BoundsAreSetAsGiven", true, "RGB", {8, 121, 36, 19}, nullptr}),
+    [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

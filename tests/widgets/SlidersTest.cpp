@@ -2,6 +2,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
+#include <set>
+
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Sliders.h"
 
@@ -336,9 +338,34 @@ TEST_F(TrackBarTest, TheWindowShowsEveryStepAsTheBarDrawnAfresh) {
     EXPECT_EQ(seen.size(), 722u);  // every step was reported, press and release
 }
 
+// Beside its channel and its thumb the bar draws nothing but its background:
+// no tick marks. Where the style is asked for tick marks, they show there.
 TEST_F(TrackBarTest, HasNoTickMarks) {
-    EXPECT_EQ(track.tickPosition(), QSlider::NoTicks);
     EXPECT_EQ(track.orientation(), Qt::Horizontal);
+    const auto coloursBeside = [this](const QImage& drawn, const QStyleOptionSlider& option) {
+        const QRect channel = track.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &track);
+        const QRect thumb = track.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &track);
+        std::set<QRgb> colours;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (!channel.contains(x, y) && !thumb.contains(x, y)) colours.insert(drawn.pixel(x, y));
+        return colours.size();
+    };
+    track.clearFocus();  // the focus frame runs along the bar's edge
+    track.SetPosition(180);
+    const QImage drawn = Rendered(&track);
+    EXPECT_EQ(coloursBeside(drawn, track.Option()), 1u);
+
+    QStyleOptionSlider ticked = track.Option();
+    ticked.tickPosition = QSlider::TicksBelow;
+    ticked.subControls = QStyle::SC_All;
+    QImage withTicks(track.size(), QImage::Format_RGB32);
+    withTicks.fill(drawn.pixel(0, 0));
+    {
+        QPainter painter(&withTicks);
+        track.style()->drawComplexControl(QStyle::CC_Slider, &ticked, &painter, &track);
+    }
+    EXPECT_GT(coloursBeside(withTicks, ticked), 1u) << "tick marks would pass unnoticed";
 }
 
 

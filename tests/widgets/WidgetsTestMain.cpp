@@ -1,21 +1,12 @@
-// The controls are tested as real widgets: one QApplication in the Fusion
-// style for the whole program, with the system colour table and the font
-// substitutes of the application.
+// The controls are tested as real widgets, in the application every Qt test
+// program shares.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QStyle>
-
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
+#include "TestApplication.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();  // no display needed
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    RegisterFontSubstitutes();
-    LoadSystemColors(QApplication::palette());
+    TTestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -273,6 +273,10 @@ void TApplication::ShowException(const std::exception& error) {
     // Owned by the application: every window of the program waits for it.
     box.setWindowModality(Qt::ApplicationModal);
     ++FOpenBoxes;
-    box.exec();
+    if (BoxAnswerer) {
+        BoxAnswerer(box);
+    } else {
+        box.exec();
+    }
     --FOpenBoxes;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QApplication;
+class QMessageBox;
 class QObject;
 class QWidget;
 class TForm;
@@ -55,6 +56,10 @@ public:
     // The standard error box: application-modal, error icon, one OK button,
     // captioned with the title.
     void ShowException(const std::exception& error);
+    // When set, answers each error box in the user's place: it is handed the
+    // box, ready to show, instead of the box's own loop. Lets a test answer a
+    // box without looking for it on the screen.
+    static inline std::function<void(QMessageBox&)> BoxAnswerer;
 
     // The full path of the running executable.
     QString ExeName() const;

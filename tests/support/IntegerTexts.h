@@ -1,33 +1,38 @@
-// The integer conversion behind ReadInteger and StrToInt, case by case.
-
-#include "platform/Exception.h"
-#include "platform/SysUtils.h"
-
-#include <gtest/gtest.h>
+#pragma once
+// The integer texts and what each one reads as: the one table behind the
+// tests of StrToInt, of TIniFile::ReadInteger and ReadBool, and of the read
+// pass's positions and options. Each layer applies its own rule on top (the
+// file drops the blanks around a value; a negative position gives 10).
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
-namespace {
+namespace testsupport {
 
 using namespace std::string_literals;
 
-struct Case {
-    std::string text;
-    std::optional<std::int32_t> value;  // nullopt: no integer, the default applies
+struct TIntegerText {
+    std::string Text;
+    std::optional<std::int32_t> Value;  // nullopt: no integer, the default applies
 };
 
-const Case kCases[] = {
+inline const TIntegerText kIntegerTexts[] = {
     // decimal
     {"0", 0},
+    {"1", 1},
+    {"2", 2},
     {"7", 7},
+    {"10", 10},
     {"007", 7},
     {"+7", 7},
     {"-1", -1},
+    {"-7", -7},
     {"-0", 0},
-    {"2", 2},
     {"-200", -200},
+    {"99999", 99999},
     {"2147483647", 2147483647},
     {"+2147483647", 2147483647},
     {"00000000000000002147483647", 2147483647},
@@ -36,6 +41,10 @@ const Case kCases[] = {
     {"-2147483649", std::nullopt},
     {"99999999999999999999", std::nullopt},
     // hexadecimal prefixes, digits in either case
+    {"0x0", 0},
+    {"$1", 1},
+    {"0x10", 16},
+    {"$10", 16},
     {"0x20", 32},
     {"0X20", 32},
     {"$20", 32},
@@ -85,36 +94,23 @@ const Case kCases[] = {
     {"", std::nullopt},
     {"   ", std::nullopt},
     {"true", std::nullopt},
+    {"false", std::nullopt},
     {"yes", std::nullopt},
     {"on", std::nullopt},
-    {"false", std::nullopt},
+    {"off", std::nullopt},
     {"7\0"s, std::nullopt},
     {"\xef\xbc\x97", std::nullopt},  // a full-width digit seven
 };
 
-TEST(StrToIntTest, EveryFormAndBoundary) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE("text \"" + c.text + "\"");
-        std::int32_t value = 12345;
-        const bool ok = TryStrToInt(c.text, value);
-        ASSERT_EQ(ok, c.value.has_value());
-        if (c.value) {
-            EXPECT_EQ(value, *c.value);
-            EXPECT_EQ(StrToInt(c.text), *c.value);
-        } else {
-            EXPECT_EQ(value, 12345) << "a failed conversion leaves the result alone";
-            EXPECT_THROW(StrToInt(c.text), EConvertError);
-        }
-    }
+// The value a text reads as when it stands as an entry's value in the
+// settings file: the blanks around it are not part of it. Every text of the
+// table, so trimmed, is itself a row of the table.
+inline std::optional<std::int32_t> ValueInFile(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    for (const TIntegerText& row : kIntegerTexts)
+        if (row.Text == text) return row.Value;
+    throw std::logic_error("no row for the text \"" + std::string(text) + "\"");
 }
 
-// Every value written in decimal reads back as itself.
-TEST(StrToIntTest, DecimalTextsReadBack) {
-    for (std::int64_t v = INT32_MIN; v <= INT32_MAX; v += 65521) {
-        std::int32_t value = 0;
-        ASSERT_TRUE(TryStrToInt(std::to_string(v), value)) << v;
-        ASSERT_EQ(value, v);
-    }
-}
-
-}  // namespace
+}  // namespace testsupport

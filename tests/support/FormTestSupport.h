@@ -1,8 +1,8 @@
 #pragma once
-// Shared set-up for the window's tests: a fresh window created, placed and
-// shown the way the application object does it, with errors recorded instead
-// of shown in a modal box, and the settings file beside the test program
-// removed before each test.
+// Shared set-up for the window's tests and the drag benchmark: a fresh window
+// created, placed and shown the way the application object does it, with
+// errors recorded instead of shown in a modal box, and a settings file in a
+// temporary folder of the program's own.
 
 #include "form/HSVForm.h"
 
@@ -13,7 +13,8 @@
 
 namespace formtest {
 
-// The settings file the window reads and writes in these tests.
+// The settings file the window reads and writes in these tests: in a folder
+// of this program's own, removed when the program ends.
 std::string SettingsFile();
 void RemoveSettingsFile();
 void WriteSettingsFile(const std::string& content);

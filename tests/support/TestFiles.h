@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the settings tests: a private temporary folder per test and
-// whole-file reads and writes of raw bytes.
+// Helpers of the tests that work on files: a private temporary folder per
+// test and whole-file reads and writes of raw bytes.
 
 #include <gtest/gtest.h>
 

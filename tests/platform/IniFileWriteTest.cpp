@@ -1,7 +1,8 @@
 // Writing with TIniFile: the one changed line, the lines added, the
 // untouched bytes, atomic replacement, permissions, links and refusals.
 
-#include "TestSupport.h"
+#include "RefusedWrite.h"
+#include "TestFiles.h"
 
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
@@ -24,6 +25,7 @@ using testsupport::ModeBits;
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
+using testsupport::WriteIsRefused;
 
 // UTF-16LE of ASCII text, without and with the byte order mark.
 std::string Utf16Body(const std::string& ascii) {
@@ -307,12 +309,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
         const std::vector<std::string> entries = Entries();
         const unsigned mode = ModeBits(IniPath());
         TIniFile ini(IniPath());
-        try {
-            ini.WriteString("S", "k", "2");
-            ADD_FAILURE() << "the write went through";
-        } catch (const EIniFileException& e) {
-            EXPECT_EQ(std::string(e.what()), IniPath() + " に書き込めません");
-        }
+        EXPECT_TRUE(WriteIsRefused([&] { ini.WriteString("S", "k", "2"); }, IniPath()));
         EXPECT_THROW(ini.WriteBool("T", "new", true), EIniFileException);
         EXPECT_EQ(Entries(), entries) << "nothing created, nothing left behind";
         EXPECT_EQ(ModeBits(IniPath()), mode);
@@ -326,12 +323,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
 
 TEST_F(IniFileWriteTest, MissingFolderRefuses) {
     TIniFile ini(Path("no-such-folder/tintora.ini"));
-    try {
-        ini.WriteString("S", "k", "v");
-        ADD_FAILURE() << "the write went through";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(std::string(e.what()), Path("no-such-folder/tintora.ini") + " に書き込めません");
-    }
+    EXPECT_TRUE(WriteIsRefused([&] { ini.WriteString("S", "k", "v"); }, Path("no-such-folder/tintora.ini")));
 }
 
 // A read-only file is still read.

@@ -1,19 +1,26 @@
 // Reading with TIniFile: names, blanks, quotes, line ends and the open
 // cases of the text form.
 
-#include "TestSupport.h"
+#include "IntegerTexts.h"
+#include "TestFiles.h"
 
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace std::string_literals;
 
+using testsupport::kIntegerTexts;
 using testsupport::TempFolderTest;
+using testsupport::TIntegerText;
+using testsupport::ValueInFile;
 using testsupport::WriteBytes;
 
 // UTF-16LE of ASCII text, without and with the byte order mark.
@@ -26,6 +33,12 @@ std::string Utf16Body(const std::string& ascii) {
     return out;
 }
 std::string Utf16(const std::string& ascii) { return "\xFF\xFE" + Utf16Body(ascii); }
+
+// A value without the pair of quotes around it, as the file reads it.
+std::string Unquoted(const std::string& text) {
+    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    return quoted ? text.substr(1, text.size() - 2) : text;
+}
 
 struct ReadCase {
     const char* what;
@@ -153,23 +166,18 @@ TEST_F(IniFileReadTest, LongValuesAreCut) {
     }
 }
 
-struct IntegerCase {
-    std::string value;
-    int expected;  // with default -1
-};
-
+// Every integer text as an entry's value; the quotes and blanks around a
+// value are not part of it.
 TEST_F(IniFileReadTest, ReadIntegerAndReadBool) {
-    const IntegerCase cases[] = {
-        {"10", 10}, {"0x20", 32}, {"$20", 32}, {"x20", 32}, {"+7", 7}, {"007", 7},
-        {" 7 ", 7},  // the blanks around a value are not part of it
-        {"\"7\"", 7}, {"12px", -1}, {"1.5", -1}, {"- 7", -1}, {"", -1}, {"2147483648", -1},
-        {"-2147483648", INT32_MIN}, {"$FFFFFFFF", -1}, {"true", -1}, {"0", 0},
-    };
-    for (const IntegerCase& c : cases) {
-        SCOPED_TRACE(c.value);
-        WriteBytes(IniPath(), "[S]\r\nkey=" + c.value + "\r\n");
+    std::vector<std::string> values{"\"7\"", " 7 ", "'-200'"};
+    for (const TIntegerText& row : kIntegerTexts) values.push_back(row.Text);
+    for (const std::string& text : values) {
+        SCOPED_TRACE("text \"" + text + "\"");
+        WriteBytes(IniPath(), "[S]\r\nkey=" + text + "\r\n");
         const TIniFile ini(IniPath());
-        EXPECT_EQ(ini.ReadInteger("S", "key", -1), c.expected);
+        const std::optional<std::int32_t> value = ValueInFile(Unquoted(text));
+        EXPECT_EQ(ini.ReadInteger("S", "key", -1), value.value_or(-1));
+        EXPECT_EQ(ini.ReadInteger("S", "key", 12345), value.value_or(12345));
         // ReadBool is ReadInteger with 1 or 0 as default.
         const int asTrue = ini.ReadInteger("S", "key", 1);
         const int asFalse = ini.ReadInteger("S", "key", 0);
@@ -178,23 +186,15 @@ TEST_F(IniFileReadTest, ReadIntegerAndReadBool) {
     }
 }
 
+// A flag is any integer other than 0; what is no integer gives the default.
 TEST_F(IniFileReadTest, FlagValues) {
-    const struct {
-        std::string value;
-        bool withDefaultOn;
-        bool withDefaultOff;
-    } cases[] = {
-        {"1", true, true},     {"0", false, false},  {"2", true, true},
-        {"-1", true, true},    {"0x0", false, false}, {"true", true, false},
-        {"false", true, false}, {"yes", true, false}, {"on", true, false},
-        {"off", true, false},  {"", true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        WriteBytes(IniPath(), "[S]\r\nflag=" + c.value + "\r\n");
+    for (const TIntegerText& row : kIntegerTexts) {
+        SCOPED_TRACE("text \"" + row.Text + "\"");
+        WriteBytes(IniPath(), "[S]\r\nflag=" + row.Text + "\r\n");
         const TIniFile ini(IniPath());
-        EXPECT_EQ(ini.ReadBool("S", "flag", true), c.withDefaultOn);
-        EXPECT_EQ(ini.ReadBool("S", "flag", false), c.withDefaultOff);
+        const std::optional<std::int32_t> value = ValueInFile(row.Text);
+        EXPECT_EQ(ini.ReadBool("S", "flag", true), value ? *value != 0 : true);
+        EXPECT_EQ(ini.ReadBool("S", "flag", false), value ? *value != 0 : false);
     }
 }
 

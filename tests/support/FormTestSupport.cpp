@@ -5,16 +5,51 @@
 
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace formtest {
 
 namespace {
-std::vector<std::string> gErrors;
-}
 
-std::string SettingsFile() { return SettingsPath(); }
+std::vector<std::string> gErrors;
+
+// A temporary folder, removed with everything in it when the program ends.
+class TPrivateFolder {
+public:
+    TPrivateFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tintora-form-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::perror("tintora-form: no temporary folder");
+            std::exit(1);
+        }
+        FPath = pattern;
+    }
+    ~TPrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(FPath, ignored);
+    }
+    TPrivateFolder(const TPrivateFolder&) = delete;
+    TPrivateFolder& operator=(const TPrivateFolder&) = delete;
+    const std::string& Path() const { return FPath; }
+
+private:
+    std::string FPath;
+};
+
+}  // namespace
+
+std::string SettingsFile() {
+    static const TPrivateFolder folder;
+    static const std::string file = [] {
+        const std::string path = folder.Path() + "/" + kSettingsFileName;
+        OverrideSettingsPath(path);
+        return path;
+    }();
+    return file;
+}
 
 void RemoveSettingsFile() { std::remove(SettingsFile().c_str()); }
 
@@ -31,6 +66,7 @@ std::string ReadSettingsFile() {
 }
 
 THSVForm* CreateShownForm(std::optional<TColor> startTextColor) {
+    SettingsFile();  // the window reads and writes only the file of its own
     HSVForm = static_cast<THSVForm*>(nullptr);
     auto* form = new THSVForm();
     HSVForm = form;

@@ -1,0 +1,28 @@
+#pragma once
+// The one error every refused write of a settings file gives, and the check
+// that a write is refused with it.
+
+#include "platform/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testsupport {
+
+// What a refused write says: the path as it was given.
+inline std::string RefusalMessage(const std::string& path) { return path + " に書き込めません"; }
+
+// Passes when `write` throws EIniFileException with the message for `path`.
+template <class TWrite>
+::testing::AssertionResult WriteIsRefused(TWrite&& write, const std::string& path) {
+    try {
+        write();
+    } catch (const EIniFileException& e) {
+        if (e.what() == RefusalMessage(path)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "refused with \"" << e.what() << "\"";
+    }
+    return ::testing::AssertionFailure() << "the write went through";
+}
+
+}  // namespace testsupport
