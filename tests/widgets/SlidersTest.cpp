@@ -464,10 +464,13 @@ TEST(ScrollBarFocus, TheBarWithTheFocusLooksDifferent) {
     EXPECT_GT(DifferentPixels(secondFocused, secondPlain), 0);
     // The mark lies on the thumb; the rest of the bar stays as it was.
     const QRect thumb = first.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
-    for (int y = 0; y < firstPlain.height(); ++y)
-        for (int x = 0; x < firstPlain.width(); ++x)
-            if (firstFocused.pixel(x, y) != firstPlain.pixel(x, y))
+    for (int y = 0; y < firstPlain.height(); ++y) {
+        for (int x = 0; x < firstPlain.width(); ++x) {
+            if (firstFocused.pixel(x, y) != firstPlain.pixel(x, y)) {
                 ASSERT_TRUE(thumb.contains(x, y)) << x << "," << y << " outside the thumb";
+            }
+        }
+    }
 }
 
 }  // namespace
