@@ -40,7 +40,6 @@ inline constexpr int kSignificandBits = 53;                     // the hidden bi
 inline constexpr int kFractionBits = kSignificandBits - 1;      // stored
 inline constexpr std::uint64_t kBiasedExponentMask = 0x7FF;     // all ones: infinity or NaN
 inline constexpr int kExponentBias = 1023;
-inline constexpr int kMaxBiasedExponent = 2046;                 // of a finite value
 // The weight of a normal value's lowest significand bit is
 // 2^(biased exponent - kLowestBitBias); a subnormal's is 2^kSubnormalLowestBit.
 inline constexpr int kLowestBitBias = kExponentBias + kFractionBits;
@@ -97,10 +96,10 @@ public:
 
     // The rounding routine, the end of every operation and of the rounding
     // to double. The exact value is (-1)^negative × (high + extra / 2^64) ×
-    // 2^exponent with high's top bit set, extra holding the next 64 bits and
-    // any nonzero bits below those folded into its lowest bit (a value just
-    // above a tie then never looks like one); high and extra both 0 give a
-    // zero of that sign. The result is the nearest value with a significand
+    // 2^exponent with high's top bit set, extra holding the next 64 bits (or
+    // as many of them as rounding needs) and any nonzero bits below those
+    // folded into its lowest bit (a value just above a tie then never looks
+    // like one); high and extra both 0 give a zero of that sign. The result is the nearest value with a significand
     // of precision bits (kExtendedPrecision or kDoublePrecision), ties to
     // even. No branch on the rounding itself: with varied operands it would
     // be mispredicted half the time.
@@ -108,9 +107,11 @@ public:
                                                    std::uint64_t extra, int precision) {
         std::uint64_t kept;
         if (precision == kSignificandBits) {
-            // All of high kept, extra alone decides: up above half, and at
-            // half when high is odd.
-            kept = high + (extra > (std::uint64_t{1} << 63) - (high & 1) ? 1 : 0);
+            // All of high kept, extra alone decides. Adding just under half
+            // of 2^64 (exactly half when high is odd) carries into high
+            // exactly when rounding goes up.
+            const std::uint64_t bias = (std::uint64_t{1} << 63) - 1 + (high & 1);
+            kept = high + std::uint64_t{extra + bias < bias};
         } else {
             // The low bits of high dropped too; extra lies wholly below them
             // and counts only as sticky. Adding just under half a unit
@@ -219,13 +220,14 @@ public:
         const std::uint64_t low = (a.FSignificand << 63) & (std::uint64_t{0} - atLeast);
         std::uint64_t remainder = 0;
         const std::uint64_t quotient = DivideWide(high, low, b.FSignificand, remainder);
-        // The bits after the quotient, as far as rounding needs them: the
-        // half bit (remainder / b at least 1/2) and a sticky bit for anything
-        // else. remainder < b, so b - remainder does not overflow.
-        const std::uint64_t rest = b.FSignificand - remainder;
-        const bool half = remainder >= rest;
-        const bool sticky = remainder != rest && remainder != 0;
-        const std::uint64_t extra = (std::uint64_t{half} << 63) | std::uint64_t{sticky};
+        // The bits after the quotient, as far as rounding needs them: on top
+        // the next quotient bit (2 × remainder >= b), below it a sticky bit
+        // for a nonzero remainder. Nothing is left over after that bit
+        // only if 2 × remainder = b, which cannot be: it would make a × 2^64
+        // or a × 2^65 an odd multiple of b, and b < 2^64. remainder < b, so
+        // b - remainder does not overflow.
+        const bool nextBit = remainder >= b.FSignificand - remainder;
+        const std::uint64_t extra = (std::uint64_t{nextBit} << 63) | std::uint64_t{remainder != 0};
         const std::int64_t exponent = std::int64_t{a.FExponent} - b.FExponent - 64 + static_cast<std::int64_t>(atLeast);
         return Round(a.FNegative != b.FNegative, exponent, quotient, extra, kExtendedPrecision);
     }

@@ -32,13 +32,17 @@ TINTORA_EXTENDED_INLINE TExtended TimesWhole(const TExtended& x, std::uint32_t w
 
 namespace detail {
 
-// x × 2^place as an exact 128-bit two's complement integer, for a nonzero x
-// whose lowest bit lands at 0 to 63 (lowest: x.Exponent() + place).
-TINTORA_EXTENDED_INLINE TExtended::TUInt128 Placed(const TExtended& x, int lowest) {
+// |x| as a 128-bit integer, shifted so that its lowest bit lands at
+// lowest (0 to 63); x nonzero.
+TINTORA_EXTENDED_INLINE TExtended::TUInt128 PlacedMagnitude(const TExtended& x, int lowest) {
     using TUInt128 = TExtended::TUInt128;
     const std::uint64_t high = (x.Significand() >> 1) >> (63 - lowest);  // no shift by 64 for lowest = 0
-    const TUInt128 magnitude = (static_cast<TUInt128>(high) << 64) | (x.Significand() << lowest);
-    const TUInt128 negate = TUInt128{0} - TUInt128{x.Negative()};  // all ones for a negative x
+    return (static_cast<TUInt128>(high) << 64) | (x.Significand() << lowest);
+}
+
+// magnitude with the sign of negative, in two's complement modulo 2^128.
+TINTORA_EXTENDED_INLINE TExtended::TUInt128 WithSign(TExtended::TUInt128 magnitude, bool negative) {
+    const TExtended::TUInt128 negate = TExtended::TUInt128{0} - TExtended::TUInt128{negative};  // all ones when negative
     return (magnitude ^ negate) - negate;
 }
 
@@ -57,9 +61,10 @@ TINTORA_EXTENDED_INLINE TExtended WholePlus(std::uint32_t whole, const TExtended
     // x in the same place: its top bit at 63 + lowest, at most 126.
     const std::int64_t lowest = std::int64_t{x.Exponent()} + 126 - top;
     if (x.IsZero() || lowest < 0 || lowest > 63) [[unlikely]] return TExtended::FromInt(whole) + x;
-    const TUInt128 part = detail::Placed(x, static_cast<int>(lowest));
-    if (x.Negative() && TUInt128{0} - part > placed) [[unlikely]] return TExtended::FromInt(whole) + x;  // a negative sum
-    return TExtended::NormalizeAndRound(false, top - 126, placed + part, TExtended::kExtendedPrecision);  // +0 when they cancel
+    const TUInt128 part = detail::PlacedMagnitude(x, static_cast<int>(lowest));
+    if (x.Negative() && part > placed) [[unlikely]] return TExtended::FromInt(whole) + x;  // a negative sum
+    const TUInt128 sum = placed + detail::WithSign(part, x.Negative());
+    return TExtended::NormalizeAndRound(false, top - 126, sum, TExtended::kExtendedPrecision);  // +0 when they cancel
 }
 
 // Equals (TExtended::FromInt(whole) + x).RoundedToDouble().RoundHalfUp() for
@@ -74,7 +79,8 @@ TINTORA_EXTENDED_INLINE std::int64_t SumToDoubleRoundHalfUp(std::uint32_t whole,
     const std::int64_t lowest = std::int64_t{x.Exponent()} + kPoint;
     if (x.IsZero() || lowest < 0 || lowest > 63 || whole >= (1u << kWholeBits)) [[unlikely]]
         return (TExtended::FromInt(whole) + x).RoundedToDouble().RoundHalfUp();
-    const TUInt128 sum = (static_cast<TUInt128>(whole) << kPoint) + detail::Placed(x, static_cast<int>(lowest));
+    const TUInt128 part = detail::PlacedMagnitude(x, static_cast<int>(lowest));
+    const TUInt128 sum = (static_cast<TUInt128>(whole) << kPoint) + detail::WithSign(part, x.Negative());
     // A sum in range lies below 2^(kPoint + kWholeBits); a negative one wraps
     // around to far above.
     if ((sum >> (kPoint + kWholeBits)) != 0) [[unlikely]]

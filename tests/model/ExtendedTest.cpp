@@ -1,6 +1,7 @@
 // TExtended against the native x87 extended format: every operation on
 // operands chosen to hit ties, carries, cancellations and all-ones
-// significands, then on seeded random operands.
+// significands, then on seeded random operands; and its rounding routine at
+// both precisions against rounding done the long way.
 
 #include "ExtendedTestSupport.h"
 #include "model/Extended.h"
