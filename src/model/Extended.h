@@ -223,9 +223,9 @@ public:
         // The bits after the quotient, as far as rounding needs them: on top
         // the next quotient bit (2 × remainder >= b), below it a sticky bit
         // for a nonzero remainder. Nothing is left over after that bit
-        // only if 2 × remainder = b, which cannot be: it would make a × 2^64
-        // or a × 2^65 an odd multiple of b, and b < 2^64. remainder < b, so
-        // b - remainder does not overflow.
+        // only if 2 × remainder = b, which cannot be: a × 2^64 or a × 2^65,
+        // a multiple of 2^64, would be an odd multiple of b < 2^64.
+        // remainder < b, so b - remainder does not overflow.
         const bool nextBit = remainder >= b.FSignificand - remainder;
         const std::uint64_t extra = (std::uint64_t{nextBit} << 63) | std::uint64_t{remainder != 0};
         const std::int64_t exponent = std::int64_t{a.FExponent} - b.FExponent - 64 + static_cast<std::int64_t>(atLeast);
