@@ -220,14 +220,16 @@ public:
         const std::uint64_t low = (a.FSignificand << 63) & (std::uint64_t{0} - atLeast);
         std::uint64_t remainder = 0;
         const std::uint64_t quotient = DivideWide(high, low, b.FSignificand, remainder);
-        // The bits after the quotient, as far as rounding needs them: on top
-        // the next quotient bit (2 × remainder >= b), below it a sticky bit
-        // for a nonzero remainder. Nothing is left over after that bit
-        // only if 2 × remainder = b, which cannot be: a × 2^64 or a × 2^65,
-        // a multiple of 2^64, would be an odd multiple of b < 2^64.
-        // remainder < b, so b - remainder does not overflow.
-        const bool nextBit = remainder >= b.FSignificand - remainder;
-        const std::uint64_t extra = (std::uint64_t{nextBit} << 63) | std::uint64_t{remainder != 0};
+        // The bits after the quotient, as far as rounding needs them. The
+        // rest, remainder / b, is never exactly one half: 2 × remainder = b
+        // would make a × 2^64 or a × 2^65, a multiple of 2^64, an odd
+        // multiple of b < 2^64. So above one half (remainder > b / 2,
+        // rounded down) all ones stand for it, and below one half the
+        // remainder itself, under 2^63 and zero only when nothing is left.
+        // The bound is ready before the division ends, and a mask rather
+        // than a branch picks: the path after the division stays short.
+        const std::uint64_t halfDivisor = b.FSignificand >> 1;
+        const std::uint64_t extra = (std::uint64_t{0} - std::uint64_t{halfDivisor < remainder}) | remainder;
         const std::int64_t exponent = std::int64_t{a.FExponent} - b.FExponent - 64 + static_cast<std::int64_t>(atLeast);
         return Round(a.FNegative != b.FNegative, exponent, quotient, extra, kExtendedPrecision);
     }
