@@ -5,14 +5,6 @@
 
 #include <utility>
 
-namespace {
-
-std::int32_t ClampByte(std::int32_t x) {
-    return x < 0 ? 0 : x > 255 ? 255 : x;
-}
-
-}  // namespace
-
 void TColorModel::SetOnChange(TMethod<> listener) {
     FOnChange = std::move(listener);
     NotifyChange();

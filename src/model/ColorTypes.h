@@ -18,6 +18,11 @@ struct THSVValue {
     std::int32_t V = 0;
 };
 
+// A component brought into 0..255.
+constexpr std::int32_t ClampByte(std::int32_t x) {
+    return x < 0 ? 0 : x > 255 ? 255 : x;
+}
+
 constexpr bool operator==(const TRGBValue& a, const TRGBValue& b) {
     return a.R == b.R && a.G == b.G && a.B == b.B;
 }

@@ -6,6 +6,7 @@
 #include "model/ColorConvert.h"
 #include "model/ConvertConstants.h"
 #include "model/Extended.h"
+#include "model/ExtendedFastPaths.h"
 
 #include <array>
 #include <cstdint>
@@ -81,8 +82,8 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     // sector only decides where the three values go.
     const std::int32_t p = Component(scaled[s].Remainder, vx);
     const std::int32_t k = (sector & 1) != 0 ? n : 60 - n;
-    const TExtended fraction = TExtended::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
-    const std::int32_t moving = Component(TExtended::WholePlus(255, -fraction), vx);
+    const TExtended fraction = extended_fast::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
+    const std::int32_t moving = Component(extended_fast::WholePlus(255, -fraction), vx);
 
     // Where the three values go (0 full, 1 moving, 2 p), by sector.
     //                                       sector: 0  1  2  3  4  5

@@ -7,18 +7,13 @@
 #include "model/ColorConvert.h"
 #include "model/ConvertConstants.h"
 #include "model/Extended.h"
+#include "model/ExtendedFastPaths.h"
 
 #include <cstdint>
 
 using convert_detail::kC255;
 
 namespace {
-
-std::int32_t ClampByte(std::int32_t x) {
-    if (x > 255) x = 255;
-    if (x < 0) x = 0;
-    return x;
-}
 
 // The hue in whole degrees from the three components, their maximum and
 // their (nonzero) spread.
@@ -27,7 +22,7 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
     // divisor, nominally the spread again: (s255 × max) × 1/255.
     const TExtended mx = TExtended::FromInt(max);
     const TExtended s255 = (TExtended::FromInt(spread * 255) / mx).RoundedToDouble();
-    const TExtended divisor = TExtended::TimesWhole(s255, static_cast<std::uint32_t>(max)) * kC255;
+    const TExtended divisor = extended_fast::TimesWhole(s255, static_cast<std::uint32_t>(max)) * kC255;
 
     // Of the tests red = max, green = max, blue = max the last one that holds
     // decides the formula: (difference × 60) / divisor + offset, with an
@@ -48,7 +43,7 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
     const std::int32_t wraps = redMax & -static_cast<std::int32_t>(difference < 0);
     const auto whole = static_cast<std::uint32_t>((360 & wraps) | (120 & greenMax & ~blueMax) | (240 & blueMax));
     const TExtended addend = TExtended::Select(wraps != 0, quotient.RoundedToDouble(), quotient);
-    return static_cast<std::int32_t>(TExtended::SumToDoubleRoundHalfUp(whole, addend));
+    return static_cast<std::int32_t>(extended_fast::SumToDoubleRoundHalfUp(whole, addend));
 }
 
 }  // namespace
