@@ -19,20 +19,12 @@ using namespace std::string_literals;
 
 using testsupport::kIntegerTexts;
 using testsupport::TempFolderTest;
+using testsupport::Utf16;
+using testsupport::Utf16Body;
 using testsupport::TIntegerText;
 using testsupport::ValueInFile;
 using testsupport::WriteBytes;
 
-// UTF-16LE of ASCII text, without and with the byte order mark.
-std::string Utf16Body(const std::string& ascii) {
-    std::string out;
-    for (char c : ascii) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
-std::string Utf16(const std::string& ascii) { return "\xFF\xFE" + Utf16Body(ascii); }
 
 // A value without the pair of quotes around it, as the file reads it.
 std::string Unquoted(const std::string& text) {

@@ -24,19 +24,11 @@ using testsupport::Exists;
 using testsupport::ModeBits;
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
+using testsupport::Utf16;
+using testsupport::Utf16Body;
 using testsupport::WriteBytes;
 using testsupport::WriteIsRefused;
 
-// UTF-16LE of ASCII text, without and with the byte order mark.
-std::string Utf16Body(const std::string& ascii) {
-    std::string out;
-    for (char c : ascii) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
-std::string Utf16(const std::string& ascii) { return "\xFF\xFE" + Utf16Body(ascii); }
 
 // What reading gives back after writing `value`: it is stored without its
 // leading blanks and read without its trailing ones.

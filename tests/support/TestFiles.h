@@ -27,6 +27,17 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+// UTF-16LE of ASCII text, without and with the byte order mark.
+inline std::string Utf16Body(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+inline std::string Utf16(const std::string& ascii) { return "\xFF\xFE" + Utf16Body(ascii); }
+
 inline bool Exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;

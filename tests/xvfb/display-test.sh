@@ -8,27 +8,7 @@ set -uo pipefail
 case_name=$1
 program=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/xvfb-session.sh"
-xs_have_xvfb || { echo "SKIP: Xvfb is not installed"; exit 77; }
-
-pid=
-failures=0
-cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  xs_stop
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check_eq() { # what expected actual
-  if [ "$2" == "$3" ]; then echo "ok: $1 = $3"; else fail "$1: expected '$2', got '$3'"; fi
-}
-die() { echo "FAIL: $*"; [ -f "$app/log" ] && sed 's/^/  program: /' "$app/log"; exit 1; }
-
-xs_start || die "no virtual display"
-app="$XS_DIR/app"
-mkdir -p "$app"
-cp "$program" "$app/tintora"
-ini="$app/tintora.ini"
+. "$here/test-harness.sh"
 
 # The program's own arguments for start; what it prints goes to $app/out.
 program_args=()

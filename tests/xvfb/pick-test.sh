@@ -10,28 +10,10 @@ set -uo pipefail
 case_name=$1
 program=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/xvfb-session.sh"
-xs_have_xvfb || { echo "SKIP: Xvfb is not installed"; exit 77; }
-
-pid=
-failures=0
+. "$here/test-harness.sh"
 portal_pid=
-cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  [ -n "$portal_pid" ] && kill -KILL "$portal_pid" 2>/dev/null && wait "$portal_pid" 2>/dev/null
-  xs_stop
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check_eq() { # what expected actual
-  if [ "$2" == "$3" ]; then echo "ok: $1 = $3"; else fail "$1: expected '$2', got '$3'"; fi
-}
-die() { echo "FAIL: $*"; [ -f "$app/log" ] && sed 's/^/  program: /' "$app/log"; exit 1; }
-
-xs_start || die "no virtual display"
-app="$XS_DIR/app"
-mkdir -p "$app"
-cp "$program" "$app/tintora"
+stop_portal() { [ -n "$portal_pid" ] && kill -KILL "$portal_pid" 2>/dev/null && wait "$portal_pid" 2>/dev/null; }
+extra_cleanup=stop_portal
 
 # The root window tiled with a 2 x 2 pattern from its origin: #3366cc at
 # even columns of even rows, white elsewhere.

@@ -1,0 +1,28 @@
+# What every display test script shares, sourced after CASE and PROGRAM are
+# known: a private virtual display with a window manager, a scratch copy of
+# the program in $app (its settings file beside it), the checks and their
+# count, and a clean-up that stops the program and the display. A script sets
+# extra_cleanup to stop what else it started.
+. "$here/../../scripts/xvfb-session.sh"
+xs_have_xvfb || { echo "SKIP: Xvfb is not installed"; exit 77; }
+
+pid=
+failures=0
+extra_cleanup=:
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  "$extra_cleanup"
+  xs_stop
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check_eq() { # what expected actual
+  if [ "$2" == "$3" ]; then echo "ok: $1 = $3"; else fail "$1: expected '$2', got '$3'"; fi
+}
+die() { echo "FAIL: $*"; [ -f "$app/log" ] && sed 's/^/  program: /' "$app/log"; exit 1; }
+
+xs_start || die "no virtual display"
+app="$XS_DIR/app"
+mkdir -p "$app"
+cp "$program" "$app/tintora"
+ini="$app/tintora.ini"
