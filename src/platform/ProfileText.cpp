@@ -373,9 +373,12 @@ const TScanResult& TProfileScanner::Finish() {
             FPendingHigh = 0;
             StepCodePoint(kReplacement, 2);
         }
-        if (!FDone && FHaveLowByte) {  // half a code unit at the end
+        if (!FDone && FHaveLowByte) {
+            // Half a code unit at the end reads as the unit a write makes of
+            // it (a zero byte added), so that a line read as plain text is
+            // not turned into a header by the next write.
             FHaveLowByte = false;
-            StepCodePoint(kReplacement, 1);
+            StepCodePoint(FLowByte, 1);
         }
         if (!FDone) {
             if (FCrPending) {

@@ -107,7 +107,7 @@ const ReadCase kReadCases[] = {
      "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
     {"UTF-16LE lone surrogate", Utf16("[S]\r\nk=") + "\x00\xD8"s + Utf16Body("x\r\n"), "S", "k",
      "\xEF\xBF\xBDx"},
-    {"UTF-16LE half a unit at the end", Utf16("[S]\r\nk=1") + "x", "S", "k", "1\xEF\xBF\xBD"},
+    {"UTF-16LE half a unit at the end, as a write completes it", Utf16("[S]\r\nk=1") + "x", "S", "k", "1x"},
     {"UTF-16 without its mark is single-byte text", Utf16Body("[S]\r\nk=1\r\n"), "S", "k", "DEF"},
     {"UTF-16BE is single-byte text", "\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0001"s, "S", "k", "DEF"},
 };

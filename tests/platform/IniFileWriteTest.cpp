@@ -80,6 +80,8 @@ const WriteCase kWriteCases[] = {
      Utf16("[S]\r\nk=") + "\xE9\x00\x3D\xD8\x00\xDE"s + Utf16Body("\r\n")},
     {"UTF-16LE half a unit at the end completed", Utf16("[T]") + "x", "S", "k", "v",
      Utf16("[T]") + "x\0"s + Utf16Body("\r\n[S]\r\nk=v\r\n")},
+    {"UTF-16LE header ending in half a unit is a header", Utf16("[S]\r\nk=1\r\n[T") + "]", "S", "x", "v",
+     Utf16("[S]\r\nk=1\r\nx=v\r\n[T") + "]"},
     {"untouched LF lines keep their line ends", "[A]\nx=1\n[S]\nk=1\ny=2\n", "S", "k", "5",
      "[A]\nx=1\n[S]\nk=5\r\ny=2\n"},
     {"untouched CR lines keep their line ends", "[S]\rk=1\ry=2\r", "S", "y", "5",
