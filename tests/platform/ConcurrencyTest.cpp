@@ -1,6 +1,7 @@
 // Two processes writing one file side by side lose no write: each entry
 // ends with the value its last writer gave it.
 
+#include "AsNobody.h"
 #include "TestFiles.h"
 
 #include "platform/IniFile.h"
@@ -101,12 +102,11 @@ TEST_F(ConcurrencyTest, TwoWritersLoseNothing) {
 TEST_F(ConcurrencyTest, FourWritersLoseNoEntry) {
     constexpr int kWriters = 4;
     constexpr int kEntries = 60;
-    const passwd* nobody = ::getpwnam("nobody");
     for (const unsigned mode : {0777u, 0733u}) {
         SCOPED_TRACE(mode);
         TearDown();
         SetUp();
-        ASSERT_EQ(::chmod(folder_.c_str(), mode), 0);
+        ASSERT_EQ(::chmod(FFolder.c_str(), mode), 0);
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         std::vector<pid_t> children;
@@ -116,9 +116,7 @@ TEST_F(ConcurrencyTest, FourWritersLoseNoEntry) {
             if (child == 0) {
                 ::close(pipeFds[1]);
                 ::alarm(120);
-                if (::geteuid() == 0 && (nobody == nullptr || ::setgroups(0, nullptr) != 0 ||
-                                         ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
-                    ::_exit(30);
+                if (testsupport::IsRoot() && !testsupport::BecomeNobody()) ::_exit(30);
                 char go = 0;
                 if (::read(pipeFds[0], &go, 1) != 1) ::_exit(20);
                 try {
@@ -140,7 +138,7 @@ TEST_F(ConcurrencyTest, FourWritersLoseNoEntry) {
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 0);
         }
-        ::chmod(folder_.c_str(), 0700);
+        ::chmod(FFolder.c_str(), 0700);
         const TIniFile ini(IniPath());
         int missing = 0;
         for (int w = 0; w < kWriters; ++w)

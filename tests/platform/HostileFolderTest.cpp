@@ -4,6 +4,7 @@
 // Each write runs in a child process that an alarm ends should it ever
 // hang; cases that need another user run only as root.
 
+#include "AsNobody.h"
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
@@ -37,19 +38,9 @@ constexpr const char* kNew = "[S]\r\nk=1\r\n";
 constexpr const char* kVictim = "victim\n";
 constexpr unsigned kHangGuardSeconds = 20;
 
-bool IsRoot() { return ::geteuid() == 0; }
-
-// Becomes "nobody" in a child process (root only).
-bool BecomeNobody() {
-    const passwd* nobody = ::getpwnam("nobody");
-    return nobody != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
-           ::setuid(nobody->pw_uid) == 0;
-}
-
-uid_t NobodyUid() {
-    const passwd* nobody = ::getpwnam("nobody");
-    return nobody != nullptr ? nobody->pw_uid : 65534;
-}
+using testsupport::BecomeNobody;
+using testsupport::IsRoot;
+using testsupport::NobodyUid;
 
 enum class Result { Written, Refused, Either };
 
@@ -244,7 +235,7 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         }
         TearDown();
         SetUp();
-        ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(FFolder.c_str(), 0755), 0);
         const Paths p{Path("box"), Path("box/tintora.ini"), Path("victim")};
         ASSERT_EQ(::mkdir(p.box.c_str(), 0700), 0);
         WriteBytes(p.victim, kVictim);
@@ -280,7 +271,7 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
 // goes through or is refused, and the victim stays as it is.
 TEST_F(HostileFolderTest, SwappedLinkIsNeverFollowed) {
     if (!IsRoot()) GTEST_SKIP() << "needs another user (run as root)";
-    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(FFolder.c_str(), 0755), 0);
     const Paths p{Path("box"), Path("box/tintora.ini"), Path("victim")};
     ASSERT_EQ(::mkdir(p.box.c_str(), 0777), 0);
     ASSERT_EQ(::chmod(p.box.c_str(), 0777), 0);

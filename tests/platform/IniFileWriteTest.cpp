@@ -299,7 +299,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        c.prepare(folder_, IniPath(), text);
+        c.prepare(FFolder, IniPath(), text);
         const std::vector<std::string> entries = Entries();
         const unsigned mode = ModeBits(IniPath());
         TIniFile ini(IniPath());
@@ -308,7 +308,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
         EXPECT_EQ(Entries(), entries) << "nothing created, nothing left behind";
         EXPECT_EQ(ModeBits(IniPath()), mode);
         if (c.fileExpected) {
-            ::chmod(folder_.c_str(), 0700);
+            ::chmod(FFolder.c_str(), 0700);
             ::chmod(IniPath().c_str(), 0600);
             EXPECT_EQ(ReadBytes(IniPath()), text);
         }

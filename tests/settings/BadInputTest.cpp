@@ -1,6 +1,7 @@
 // Files that are no settings file at all: the reads give the defaults
 // wherever no valid value stands, quickly and without growing memory.
 
+#include "AsNobody.h"
 #include "TestFiles.h"
 
 #include "platform/Exception.h"
@@ -14,6 +15,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -157,11 +159,31 @@ TEST_F(BadInputTest, FifoInTheFilesPlaceDoesNotHang) {
     EXPECT_THROW(WriteSettings(IniPath(), TWindowSettings{}), EIniFileException);
 }
 
+// Root reads every file: then the read runs as "nobody" in a child, in a
+// folder that user may enter.
 TEST_F(BadInputTest, UnreadableFileGivesDefaults) {
     WriteBytes(IniPath(), "[Window Position]\r\nLeft=20\r\n");
     ASSERT_EQ(::chmod(IniPath().c_str(), 0), 0);
-    if (::access(IniPath().c_str(), R_OK) == 0) GTEST_SKIP() << "root reads every file";
-    ExpectDefaults(ReadSettings(IniPath()));
+    if (!testsupport::IsRoot()) {
+        ExpectDefaults(ReadSettings(IniPath()));
+        return;
+    }
+    ASSERT_EQ(::chmod(FFolder.c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!testsupport::BecomeNobody()) ::_exit(2);
+        const TWindowSettings s = ReadSettings(IniPath());
+        const TWindowSettings defaults;
+        ::_exit(s.Left == defaults.Left && s.Top == defaults.Top && s.StayOnTop == defaults.StayOnTop && s.RGBHex == defaults.RGBHex &&
+                        s.RGBLowerCase == defaults.RGBLowerCase && s.SaveWindowPos == defaults.SaveWindowPos
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read as nobody did not give the defaults; 2: cannot become nobody";
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(SettingsLocationTest, UnknownExecutableFolder) {
     TSettingsEnvironment environment = Environment(true);
     environment.ExecutableFolder.reset();
     const std::string here = std::filesystem::current_path();
-    ASSERT_EQ(::chdir(folder_.c_str()), 0);
+    ASSERT_EQ(::chdir(FFolder.c_str()), 0);
     WriteBytes("tintora.ini", WithLeft(55));
     const TSettingsLocation location = LocateSettings(environment);
     EXPECT_EQ(ReadSettings(location).Left, 10);

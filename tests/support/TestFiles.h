@@ -56,29 +56,29 @@ protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "tintora-settings-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        FFolder = pattern;
     }
     void TearDown() override {
         std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(folder_, ec);
+        for (auto it = std::filesystem::recursive_directory_iterator(FFolder, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (it->is_directory(ec) && !it->is_symlink(ec)) ::chmod(it->path().c_str(), 0700);
         }
-        ::chmod(folder_.c_str(), 0700);
-        std::filesystem::remove_all(folder_, ec);
+        ::chmod(FFolder.c_str(), 0700);
+        std::filesystem::remove_all(FFolder, ec);
     }
-    std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+    std::string Path(const std::string& name) const { return FFolder + "/" + name; }
     std::string IniPath() const { return Path("tintora.ini"); }
     // The folder's entries, sorted: shows that no temporary file is left.
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder_))
+        for (const auto& e : std::filesystem::directory_iterator(FFolder))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    std::string folder_;
+    std::string FFolder;
 };
 
 }  // namespace testsupport
