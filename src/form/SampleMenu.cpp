@@ -11,7 +11,6 @@
 #include "model/Contrast.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
-#include "platform/widgets/Palette.h"
 
 namespace {
 
@@ -60,6 +59,19 @@ void ClickSample(QObject* sender, const TNotifyEvent& onClick) {
     RaiseEvent([&] { onClick(sender); });
 }
 
+// The line that states the contrast of text in one colour on another.
+QString ContrastText(const TRGBValue& text, const TRGBValue& back) {
+    const TContrast contrast = ContrastOf(text, back);
+    QStringList levels;
+    if (contrast.AA) levels << SampleText(TSampleText::LevelAA);
+    if (contrast.AALarge) levels << SampleText(TSampleText::LevelAALarge);
+    if (contrast.AAA) levels << SampleText(TSampleText::LevelAAA);
+    if (contrast.AAALarge) levels << SampleText(TSampleText::LevelAAALarge);
+    return SampleText(TSampleText::Contrast)
+        .arg(QString::fromStdString(contrast.RatioText()),
+             levels.isEmpty() ? SampleText(TSampleText::NoLevel) : levels.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 TSampleMenu::TSampleMenu(THSVForm* form) : QObject(form), FForm(form) {
@@ -89,7 +101,7 @@ QMenu* TSampleMenu::Menu() {
     FEditText = FMenu->addAction(SampleText(TSampleText::EditText), this,
                                  [this] { ClickSample(FForm->TextColor, FForm->TextColor->OnClick); });
     FMenu->addSeparator();
-    FContrast = FMenu->addAction(ContrastText());
+    FContrast = FMenu->addAction(FContrastLine);
     FContrast->setEnabled(false);
 
     FPicker = new TColorPicker(this);
@@ -98,31 +110,20 @@ QMenu* TSampleMenu::Menu() {
     return FMenu;
 }
 
-QString TSampleMenu::ContrastText() const {
-    const TContrast contrast = ContrastOf(RGBOf(FForm->TextColor->FontColor()), RGBOf(FForm->BackColor->Color()));
-    QStringList levels;
-    if (contrast.AA) levels << SampleText(TSampleText::LevelAA);
-    if (contrast.AALarge) levels << SampleText(TSampleText::LevelAALarge);
-    if (contrast.AAA) levels << SampleText(TSampleText::LevelAAA);
-    if (contrast.AAALarge) levels << SampleText(TSampleText::LevelAAALarge);
-    return SampleText(TSampleText::Contrast)
-        .arg(QString::fromStdString(contrast.RatioText()),
-             levels.isEmpty() ? SampleText(TSampleText::NoLevel) : levels.join(QStringLiteral(", ")));
-}
-
 void TSampleMenu::ShowContrast() {
     const TColor text = ColorToRGB(FForm->TextColor->FontColor());
     const TColor back = ColorToRGB(FForm->BackColor->Color());
     if (text == FShownText && back == FShownBack) return;
     FShownText = text;
     FShownBack = back;
-    const QString line = ContrastText();
+    const TRGBValue textRGB = RGBOf(text), backRGB = RGBOf(back);
+    const QString line = FContrastLine = ContrastText(textRGB, backRGB);
     FForm->BackColor->setToolTip(line);
     FForm->TextColor->setToolTip(line);
     // A screen reader hears the sample's two colours and their contrast.
-    const auto code = [](TColor color) { return ToQColor(color).name().mid(1).toUpper(); };
-    const QString description =
-        SampleText(TSampleText::Description).arg(code(text), code(back), line);
+    const QString description = SampleText(TSampleText::Description)
+                                    .arg(QString::fromStdString(RGBText(textRGB)),
+                                         QString::fromStdString(RGBText(backRGB)), line);
     FForm->BackColor->setAccessibleDescription(description);
     FForm->TextColor->setAccessibleDescription(description);
     if (FContrast) FContrast->setText(line);

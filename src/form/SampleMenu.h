@@ -23,8 +23,6 @@ class TSampleMenu : public QObject {
 public:
     explicit TSampleMenu(THSVForm* form);
 
-    // The line that states the contrast of the caption on the panel.
-    QString ContrastText() const;
     // Writes the contrast into the tooltips, the accessible description and
     // the menu; does nothing while the two colours stay the same.
     void ShowContrast();
@@ -62,4 +60,5 @@ private:
     TColorPicker* FPicker = nullptr;
     QPointer<QMessageBox> FMessage;
     TColor FShownText = -1, FShownBack = -1;  // the pair the contrast was written for
+    QString FContrastLine;                     // and the line written for it
 };

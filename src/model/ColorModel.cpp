@@ -29,9 +29,9 @@ void TColorModel::SetHSV(std::int32_t h, std::int32_t s, std::int32_t v) {
     NotifyChange();
 }
 
-std::string TColorModel::GetRGBText() const {
-    return IntToHex(FRGB.R, 2) + IntToHex(FRGB.G, 2) + IntToHex(FRGB.B, 2);
-}
+std::string RGBText(const TRGBValue& rgb) { return IntToHex(rgb.R, 2) + IntToHex(rgb.G, 2) + IntToHex(rgb.B, 2); }
+
+std::string TColorModel::GetRGBText() const { return RGBText(FRGB); }
 
 TColor TColorModel::GetColor() const {
     // The colour is read back from its hexadecimal text "0x00BBGGRR". With

@@ -38,11 +38,26 @@ wait_exit() {
   done
 }
 
-# Closes the window as the window manager does when the user asks it (Alt+F4
-# sends WM_DELETE_WINDOW); waits for the end and checks what was printed.
-close_and_check_printed() { # expected-output
+# Asks the window to close as the window manager does when the user asks it
+# (Alt+F4 sends WM_DELETE_WINDOW).
+ask_to_close() {
   xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
   xdotool key alt+F4
+}
+
+# Waits (5 s at most) until COMPARISON COUNT holds for the program's windows
+# titled Tintora: "-ge 2" while an error box stands beside the window.
+wait_titled_windows() { # comparison count
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ "$(titled_windows)" "$1" "$2" ] && return
+    sleep 0.05
+  done
+}
+
+# Closes the window, waits for the end and checks what was printed.
+close_and_check_printed() { # expected-output
+  ask_to_close
   wait_exit 100
   check_eq "exit status" 0 "$exit_status"
   check_eq "printed" "$1" "$(cat "$app/out")"
@@ -159,13 +174,8 @@ read-only-settings)
   make_settings_read_only
   start "${runner[@]}"
   check_position_over_time 40 50
-  # Alt+F4 is the window manager's close: it asks the window (WM_DELETE_WINDOW).
-  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
-  xdotool key alt+F4
-  for ((i = 0; i < 100; i++)); do
-    [ "$(titled_windows)" -ge 2 ] && break
-    sleep 0.05
-  done
+  ask_to_close
+  wait_titled_windows -ge 2
   check_eq "windows titled Tintora" 2 "$(titled_windows)"
   check_eq "main window still viewable" IsViewable "$(map_state "$main_wid")"
   kill -0 "$pid" 2>/dev/null && echo "ok: the program still runs" || fail "the program ended"
@@ -284,12 +294,8 @@ signal-during-box)
   printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
   make_settings_read_only
   start "${runner[@]}"
-  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
-  xdotool key alt+F4
-  for ((i = 0; i < 100; i++)); do
-    [ "$(titled_windows)" -ge 2 ] && break
-    sleep 0.05
-  done
+  ask_to_close
+  wait_titled_windows -ge 2
   check_eq "box shown" 2 "$(titled_windows)"
   sleep 1.5
   check_eq "box still shown after 1.5 s" 2 "$(titled_windows)"
@@ -411,12 +417,8 @@ print-after-refused-write)
   make_settings_read_only
   program_args=(--color 3366cc --print)
   start "${runner[@]}"
-  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
-  xdotool key alt+F4
-  for ((i = 0; i < 100; i++)); do
-    [ "$(titled_windows)" -ge 2 ] && break
-    sleep 0.05
-  done
+  ask_to_close
+  wait_titled_windows -ge 2
   check_eq "windows titled Tintora" 2 "$(titled_windows)"
   check_eq "printed while the window stays" "" "$(cat "$app/out")"
   box=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | grep -vx "$main_wid" | head -n1)
@@ -424,10 +426,7 @@ print-after-refused-write)
   chmod 666 "$ini"
   xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
   xdotool key Return
-  for ((i = 0; i < 100; i++)); do
-    [ "$(titled_windows)" -eq 1 ] && break
-    sleep 0.05
-  done
+  wait_titled_windows -eq 1
   check_eq "windows titled Tintora after OK" 1 "$(titled_windows)"
   close_and_check_printed 3366CC
   ;;
