@@ -4,6 +4,7 @@
 #   make bench  build and run the benchmarks
 #   make install / make uninstall   for the present user, under ~/.local
 #   make package    the Debian package build/tintora_<version>_<arch>.deb
+# install and package build only what they ship (the target "shipped").
 #   make screenshot docs/screenshot.png drawn again by the program
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -11,7 +12,7 @@ CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build test bench run clean install uninstall package screenshot
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot
 
 all: build
 
@@ -24,6 +25,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+shipped: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target shipped
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
@@ -34,13 +38,13 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tintora
 	@scripts/run-tintora $(BUILD)
 
-install: build
+install: shipped
 	@cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 uninstall:
 	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P packaging/Uninstall.cmake
 
-package: build
+package: shipped
 	@cd $(BUILD) && cpack --config CPackConfig.cmake
 
 screenshot: build
