@@ -384,10 +384,10 @@ void THSVForm::LoadLayout() {
     Label_Version = Label(InfoTab, {.Name = "Label_Version", .Bounds = {128, 12, 69, 15},
                                     .Caption = "Version " TINTORA_VERSION, .Font = kVersionFont});
     Label_Copyright = Label(InfoTab, {.Name = "Label_Copyright", .Bounds = {8, 30, 0, 0},
-                                      .Caption = "Copyright (C) 2026 The Tintora developers", .Font = kInfoFont});
+                                      .Caption = TINTORA_COPYRIGHT, .Font = kInfoFont});
     Edit_URL = InfoEdit(InfoTab, {.Name = "Edit_URL", .Bounds = {96, 68, 185, 20},
-                                  .Text = "https://tintora.example.org/", .TabOrder = 0});
-    Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = "tintora@example.org",
+                                  .Text = TINTORA_HOMEPAGE, .TabOrder = 0});
+    Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = TINTORA_CONTACT,
                                    .TabOrder = 1});
 
     ApplyTabOrder();

@@ -3,6 +3,7 @@
 // colour texts.
 
 #include "app/CommandLine.h"
+#include "CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ struct ParseCase {
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
-    for (const char* a : c.arguments) *os << '[' << a << ']';
+    if (c.arguments.empty()) *os << "no arguments";
+    for (const char* a : c.arguments) *os << '[' << (*a ? a : "empty") << ']';
 }
 
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--print", "code"}, TAction::Error, std::nullopt, None},
         ParseCase{{"-color", "3366cc"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--platform"}, TAction::Run, std::nullopt, None},
-        ParseCase{{""}, TAction::Error, std::nullopt, None}));
+        ParseCase{{""}, TAction::Error, std::nullopt, None}),
+    testsupport::TPrintedCaseName());
 
 TEST(CommandLineMessages, ErrorsAreOneLineOrOneLineAndTheUsage) {
     const TCommandLine badCode = ParseCommandLine({"tintora", "--color", "x"});
@@ -91,7 +94,8 @@ TEST(CommandLineMessages, ErrorsAreOneLineOrOneLineAndTheUsage) {
 }
 
 TEST(CommandLineMessages, VersionComesFromTheProject) {
-    EXPECT_EQ(ParseCommandLine({"tintora", "--version"}).Message, VersionText() + u'\n');
+    EXPECT_EQ(ParseCommandLine({"tintora", "--version"}).Message,
+              VersionText() + QStringLiteral("\n" TINTORA_COPYRIGHT "\n" TINTORA_HOMEPAGE "\n"));
     EXPECT_TRUE(VersionText().startsWith(QStringLiteral("Tintora ")));
     EXPECT_EQ(VersionText().count(u' '), 1);
 }
@@ -103,7 +107,9 @@ struct PrintCase {
     const char* printed;
 };
 
-void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.printed; }
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << (c.format == Code ? "code " : c.format == Hash ? "hash " : "rgb ") << c.printed;
+}
 
 class PrintedColorTest : public ::testing::TestWithParam<PrintCase> {};
 
@@ -119,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintedColorTest,
                                            PrintCase{Hash, "ff00aa", 255, 0, 170, "#ff00aa"},
                                            PrintCase{Rgb, "3366CC", 0x33, 0x66, 0xCC, "rgb(51, 102, 204)"},
                                            PrintCase{Rgb, "000000", 0, 0, 0, "rgb(0, 0, 0)"},
-                                           PrintCase{Rgb, "FFFFFF", 255, 255, 255, "rgb(255, 255, 255)"}));
+                                           PrintCase{Rgb, "FFFFFF", 255, 255, 255, "rgb(255, 255, 255)"}),
+                         testsupport::TPrintedCaseName());
 
 }  // namespace
