@@ -2,6 +2,7 @@
 // Qt's application object exists.
 
 #include "platform/desktop/DisplayChoice.h"
+#include "CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,11 @@ struct PlatformCase {
     const char* qtPlatform;
     const char* chosen;
 };
+
+void PrintTo(const PlatformCase& c, std::ostream* os) {
+    *os << "DISPLAY " << (*c.display ? c.display : "unset") << " WAYLAND " << (*c.waylandDisplay ? "set" : "unset")
+        << " QT " << (*c.qtPlatform ? c.qtPlatform : "unset") << " gives " << (*c.chosen ? c.chosen : "none");
+}
 
 class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};
 
@@ -40,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlatformChoice, ::testing::Values(
     PlatformCase{":0", "wayland-0", "wayland", "wayland"},  // the user's choice stands
     PlatformCase{":0", "", "offscreen", "offscreen"},
     PlatformCase{"", "wayland-0", "xcb", "xcb"},
-    PlatformCase{"", "", "wayland;xcb", "wayland;xcb"}));
+    PlatformCase{"", "", "wayland;xcb", "wayland;xcb"}), testsupport::TPrintedCaseName());
 
 TEST(PlatformChoice, AHandedOverWaylandSocketIsAWaylandSession) {
     TDisplayEnvironment env;
