@@ -5,7 +5,7 @@
 #   make install / make uninstall   for the present user, under ~/.local
 #   make package    the Debian package build/tintora_<version>_<arch>.deb
 # install and package build only what they ship (the target "shipped").
-#   make screenshot docs/screenshot.png drawn again by the program
+#   make screenshot docs/screenshot.png and docs/screenshot-menu.png drawn again by the program
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -47,8 +47,9 @@ uninstall:
 package: shipped
 	@cd $(BUILD) && cpack --config CPackConfig.cmake
 
-screenshot: build
+screenshot: shipped
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot.png
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-menu.png menu
 
 clean:
 	rm -rf $(BUILD) build-*

@@ -42,7 +42,7 @@ echo "== layout"
   pass "bin/tintora links to ../lib/tintora/tintora" || fail "bin/tintora: '$(readlink "$prefix/bin/tintora")'"
 for f in share/applications/tintora.desktop share/man/man1/tintora.1.gz \
          share/metainfo/io.github.tintora.Tintora.metainfo.xml \
-         share/icons/hicolor/scalable/apps/tintora.svg; do
+         share/doc/tintora/README.md.gz share/icons/hicolor/scalable/apps/tintora.svg; do
   [ -f "$prefix/$f" ] && pass "$f" || fail "$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
