@@ -278,6 +278,10 @@ TEdit* InfoEdit(QWidget* parent, const TInfoEditRow& row) {
     edit->SetTabStop(false);
     edit->SetTabOrder(row.TabOrder);
     edit->SetText(QString::fromUtf8(row.Text));
+    // An address longer than the field shows its beginning; the whole of it
+    // is in the tooltip, and selecting copies it all.
+    edit->setCursorPosition(0);
+    edit->setToolTip(edit->text());
     return edit;
 }
 
@@ -386,7 +390,7 @@ void THSVForm::LoadLayout() {
     Label_Copyright = Label(InfoTab, {.Name = "Label_Copyright", .Bounds = {8, 30, 0, 0},
                                       .Caption = TINTORA_COPYRIGHT, .Font = kInfoFont});
     Edit_URL = InfoEdit(InfoTab, {.Name = "Edit_URL", .Bounds = {96, 68, 185, 20},
-                                  .Text = TINTORA_HOMEPAGE, .TabOrder = 0});
+                                  .Text = TINTORA_HOMEPAGE_SHOWN, .TabOrder = 0});
     Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = TINTORA_CONTACT,
                                    .TabOrder = 1});
 
