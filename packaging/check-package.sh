@@ -37,7 +37,8 @@ for f in usr/bin/tintora usr/share/applications/tintora.desktop \
          usr/share/metainfo/io.github.tintora.Tintora.metainfo.xml \
          usr/share/man/man1/tintora.1.gz usr/share/doc/tintora/copyright \
          usr/share/doc/tintora/changelog.gz usr/share/doc/tintora/README.md.gz \
-         usr/share/doc/tintora/docs/screenshot.png usr/share/icons/hicolor/scalable/apps/tintora.svg; do
+         usr/share/doc/tintora/docs/screenshot.png usr/share/doc/tintora/docs/screenshot-menu.png \
+         usr/share/icons/hicolor/scalable/apps/tintora.svg; do
   [ -f "$root/$f" ] && pass "$f" || fail "$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -130,7 +131,8 @@ grep -q "<update_contact>$contact</update_contact>" "$metainfo" && pass "metainf
 grep -qF ".UR $homepage" <<<"$manual" && grep -qF ".MT $contact" <<<"$manual" &&
   grep -qF "$copyright" <<<"$manual" && pass "manual page: homepage, contact, copyright" ||
   fail "the manual page names another homepage, contact or copyright"
-for text in "$homepage" "$contact" "$copyright"; do
+# The information tab shows the homepage without its scheme.
+for text in "${homepage#*://}" "$contact" "$copyright"; do
   grep -qaF "$text" "$exe" && pass "the information tab's text: $text" || fail "the program lacks '$text'"
 done
 grep -qaE 'example\.(org|com)' "$exe" "$metainfo" && fail "an example address is left" ||
