@@ -95,6 +95,8 @@ while IFS= read -r f; do
 done <"$work/manifest"
 ((left)) || pass "all $(grep -c "" "$work/manifest") installed files removed"
 [ -f "$prefix/lib/tintora/tintora.ini" ] && pass "the settings file stays" || fail "the settings file was removed"
+[ ! -e "$prefix/share/doc/tintora" ] && pass "the README's folder is gone" ||
+  fail "left behind: $(find "$prefix/share/doc/tintora" | tr '\n' ' ')"
 
 if ((failures)); then
   echo "per-user-install: $failures check(s) failed"
