@@ -27,7 +27,9 @@ xsetroot -bitmap "$XS_DIR/dot.xbm" -fg '#3366cc' -bg '#ffffff'
 scale=1
 case $case_name in pick-scaled | start-pick-scaled) scale=2 ;; esac
 session=()
-case $case_name in portal | no-portal | start-pick-portal*) session=(env WAYLAND_DISPLAY=wayland-test) ;; esac
+case $case_name in
+portal | no-portal | start-pick-portal* | start-pick-no-portal) session=(env WAYLAND_DISPLAY=wayland-test) ;;
+esac
 start() {
   QT_SCALE_FACTOR=$scale "${session[@]}" "$app/tintora" >"$app/log" 2>&1 &
   pid=$!
@@ -125,7 +127,7 @@ user_picks() { # [action...]
 check_printed_pick() { # x y expected-status expected-output action...
   local x=$1 y=$2 status=$3 out=$4
   shift 4
-  local what="from $x,$y after ${*:-the answer of the portal}"
+  local what="from $x,$y after ${*:-nothing done}"
   start_picking "$x" "$y" --print=hash
   user_picks "$@"
   wait_exit 200
@@ -138,7 +140,7 @@ check_printed_pick() { # x y expected-status expected-output action...
 check_window_pick() { # x y expected-code expected-clipboard action...
   local x=$1 y=$2 code_wanted=$3 clip_wanted=$4
   shift 4
-  local what="after ${*:-the answer of the portal}"
+  local what="after ${*:-nothing done}"
   printf 'nothing' | xclip -selection clipboard -i
   start_picking "$x" "$y" --color 112233
   user_picks "$@"
@@ -183,10 +185,23 @@ start-pick | start-pick-scaled)
   # A cancel prints nothing.
   check_printed_pick 800 608 1 '' Escape
   check_printed_pick 800 608 1 '' right-click
+  # So does a signal while picking.
+  start_picking 800 608 --print=hash
+  kill -TERM "$pid"
+  wait_exit 200
+  check_eq "status after a signal while picking" 1 "$exit_status"
+  check_eq "printed after a signal while picking" "" "$(cat "$app/out")"
   report
   ;;
 start-pick-window)
   marked_root
+  # A signal while picking ends the program before the window shows: the
+  # user changed nothing, nothing is written.
+  start_picking 800 608
+  kill -TERM "$pid"
+  wait_exit 200
+  check_eq "status after a signal while picking" 0 "$exit_status"
+  [ -e "$ini" ] && fail "settings written after a signal while picking"
   #                 x   y   code   clipboard user
   check_window_pick 800 608 3366CC 3366CC click
   check_window_pick 799 608 3366CC 3366CC Right Return
@@ -207,6 +222,23 @@ start-pick-portal-cancel)
   check_window_pick 0 0 112233 nothing
   report
   ;;
+start-pick-no-portal)
+  # No portal answers: the reason on standard error and status 1, or the
+  # window with the reason over it.
+  check_printed_pick 0 0 1 ''
+  grep -q '^tintora: No colour picker answered' "$app/log" && echo "ok: the reason on standard error" ||
+    fail "no reason on standard error"
+  start_picking 0 0
+  wid=$(wait_main_window) || die "the window did not come up without a portal"
+  boxes=0
+  for ((i = 0; i < 100; i++)); do
+    boxes=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l)
+    [ "$boxes" -ge 2 ] && break
+    sleep 0.05
+  done
+  check_eq "windows titled Tintora (the window and the message)" 2 "$boxes"
+  report
+  ;;
 esac
 
 start
@@ -221,6 +253,11 @@ pick | pick-scaled)
   xdotool mousemove 801 600 click 1
   sleep 0.3
   check_eq "code after picking the white pixel beside it" FFFFFF "$(code)"
+  # From the keyboard: one device pixel to the right of a white one.
+  start_pick
+  xdotool mousemove 799 600 key Right Return
+  sleep 0.3
+  check_eq "code after Right and Return from the white pixel" 3366CC "$(code)"
   ;;
 cancel)
   start_pick
