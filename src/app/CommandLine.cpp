@@ -2,15 +2,17 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <array>
 
 namespace {
 
 const QString kProgram = QStringLiteral("tintora");
-const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--print[=FORMAT]]");
+const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]");
 
-// The help after the usage line. The man page says the same.
+// The help after the usage line, %1 standing for the help of --pick. The man
+// page says the same.
 const QString kHelpBody = QStringLiteral(
     "Holds one colour and shows it in HSV and RGB, with its code RRGGBB.\n"
     "\n"
@@ -19,6 +21,7 @@ const QString kHelpBody = QStringLiteral(
     "  --version         Print the version and exit.\n"
     "  --color CODE      Start with the text colour CODE instead of black;\n"
     "                    CODE is RRGGBB or #RRGGBB, in either case.\n"
+    "%1"
     "  --print[=FORMAT]  When the window is closed, print the colour it edits\n"
     "                    on standard output, as FORMAT:\n"
     "                      code  RRGGBB as the code field shows it (default)\n"
@@ -28,6 +31,17 @@ const QString kHelpBody = QStringLiteral(
     "\n"
     "Qt's own options, such as -platform, -display and -style, work as usual.\n"
     "Exit status: 0, or 2 for a bad command line.\n");
+
+const char* const kPickHelp = QT_TRANSLATE_NOOP(
+    "TCommandLine",
+    "  --pick            Pick a colour from the screen before the window shows:\n"
+    "                    click, or move with the arrow keys (Shift: ten pixels)\n"
+    "                    and press Return or Space. The window then shows the\n"
+    "                    picked colour and its code is on the clipboard;\n"
+    "                    Escape or a right click keeps the start colour.\n"
+    "                    With --print no window shows: the picked colour is\n"
+    "                    printed, and a cancelled pick prints nothing and\n"
+    "                    exits with status 1.\n");
 
 const QString kColorExpected = QStringLiteral("tintora: --color expects RRGGBB or #RRGGBB (six hexadecimal digits)");
 const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash or rgb");
@@ -144,8 +158,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption color(QStringLiteral("color"), QString(), QStringLiteral("CODE"));
     const QCommandLineOption print(QStringLiteral("print"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption pick(QStringLiteral("pick"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, color, print});
+    parser.addOptions({help, version, color, print, pick});
 
     if (!parser.parse(ours)) return Error(kProgram + QStringLiteral(": ") + OneLine(parser.errorText()), true);
     if (!parser.positionalArguments().isEmpty())
@@ -162,9 +177,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         if (!format) return Error(kPrintExpected, false);
         result.Print = *format;
     }
+    result.Pick = parser.isSet(pick);
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::Help;
-        result.Message = kUsage + u'\n' + kHelpBody;
+        result.Message = kUsage + u'\n' + kHelpBody.arg(QCoreApplication::translate("TCommandLine", kPickHelp));
     } else if (parser.isSet(version)) {
         result.Action = TCommandLine::TAction::Version;
         result.Message = VersionText() + u'\n';

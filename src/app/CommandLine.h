@@ -1,6 +1,7 @@
 #pragma once
-// The program's command line: help, version, a start colour and the colour
-// printed for scripts when the window closes. Parsed from plain strings before
+// The program's command line: help, version, a start colour, a pick from the
+// screen before the window shows, and the colour printed for scripts when the
+// window closes. Parsed from plain strings before
 // Qt's application object exists, so that help, version and errors need no
 // display. Qt's own options (-platform, -display, -style ...) are left to Qt.
 
@@ -19,6 +20,9 @@ struct TCommandLine {
     // The caption's colour at start instead of black.
     std::optional<TColor> StartColor;
     TPrintFormat Print = TPrintFormat::None;
+    // Pick a colour from the screen before the window shows; with Print, the
+    // picked colour is printed and no window shows at all.
+    bool Pick = false;
     // Qt's own -platform and -display when given (empty otherwise): the
     // display is checked before Qt opens it.
     QString QtPlatform;

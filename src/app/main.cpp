@@ -1,11 +1,14 @@
 // Start-up: the command line first (help, version and errors need no
-// display), then the application object, its title, the one window, the
-// message loop. Whatever escapes start-up is shown in the error box; a run
-// returns 0, a bad command line 2, a display that cannot be opened 1.
+// display), then the application object, its title, the one window, a pick
+// from the screen when asked for, the message loop. Whatever escapes start-up
+// is shown in the error box; a run returns 0, a bad command line 2, a display
+// that cannot be opened 1, as does a pick to print that picked nothing.
 
 #include "app/CommandLine.h"
+#include "app/StartPick.h"
 #include "form/HSVForm.h"
 #include "platform/desktop/Application.h"
+#include "platform/desktop/ColorPicker.h"
 #include "platform/desktop/DisplayChoice.h"
 
 #include <QStringList>
@@ -28,6 +31,22 @@ bool Write(std::FILE* stream, const QString& text) {
     return std::fflush(stream) == 0 && written;
 }
 
+// --pick with --print: the picked colour as the code field would show it, or
+// status 1 when nothing was picked (a failure says why on standard error).
+int PrintPick(const TStartPick& pick, TPrintFormat format) {
+    if (pick.Result == TStartPick::TResult::Failed)
+        Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
+    if (pick.Result != TStartPick::TResult::Picked) return 1;
+    // The model's listener writes the code field.
+    ColorModel.SetColor(pick.Color);
+    std::signal(SIGPIPE, SIG_IGN);
+    return Write(stdout, PrintedColor(format, HSVForm->MaskRGB->Text(), ColorModel.R(), ColorModel.G(),
+                                      ColorModel.B()) +
+                             u'\n')
+               ? 0
+               : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +64,12 @@ int main(int argc, char** argv) {
         Application->SetTitle(QStringLiteral("Tintora"));
         Application->CreateForm(HSVForm);
         if (commandLine.StartColor) HSVForm->SetStartTextColor(*commandLine.StartColor);
+        if (commandLine.Pick) {
+            TColorPicker picker;
+            const TStartPick pick = PickBeforeShowing(picker, *HSVForm);
+            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine.Print);
+            TakeStartPick(pick, *HSVForm);
+        }
         Application->Run();
         // Only a close the user chose prints: the settings are written and
         // the window is gone by now.

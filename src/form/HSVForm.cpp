@@ -59,6 +59,12 @@ void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, kColorTarge
 
 void THSVForm::SetStartTextColor(TColor color) { TextColor->SetFontColor(color); }
 
+QString THSVForm::CodeText(TColor color) const {
+    const TColor rgb = ColorToRGB(color);
+    const QString code = Text(RGBText({GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)}));
+    return FRGBLowerCase ? code.toLower() : code;
+}
+
 void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     TWindowSettings settings;
     settings.Left = HSVForm->Left();

@@ -83,6 +83,10 @@ public:
     // the edited colour. The model is not told here.
     void SetStartTextColor(TColor color);
 
+    // The code of a colour as the code field would show it: RRGGBB in the
+    // letter case the options choose.
+    QString CodeText(TColor color) const;
+
     // What the sliders edit, the value FColorTarget holds.
     static constexpr std::int32_t kColorTargetText = 0;        // the caption's colour
     static constexpr std::int32_t kColorTargetBackground = 1;  // the panel's background

@@ -107,6 +107,7 @@ QMenu* TSampleMenu::Menu() {
     FPicker = new TColorPicker(this);
     FPicker->OnPicked = [this](TColor color) { TakePickedColor(color); };
     FPicker->OnFailed = [this](const QString& message) { ShowMessage(message); };
+    FPicker->SetCodeText([this](TColor color) { return FForm->CodeText(color); });
     return FMenu;
 }
 

@@ -41,13 +41,14 @@ public:
     TColorPicker* Picker() const { return FPicker; }
     // The message shown when no picker could be reached, while it is open.
     QMessageBox* Message() const { return FMessage; }
+    // Shows such a message over the window, replacing one still open.
+    void ShowMessage(const QString& message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void TakePickedColor(TColor color);
-    void ShowMessage(const QString& message);
 
     THSVForm* FForm;
     QMenu* FMenu = nullptr;

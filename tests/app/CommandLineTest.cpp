@@ -81,6 +81,42 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--platform"}, TAction::Run, std::nullopt, None},
         ParseCase{{""}, TAction::Error, std::nullopt, None}));
 
+struct PickCase {
+    std::vector<const char*> arguments;  // without the program
+    bool pick;
+    TPrintFormat print;
+};
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+    for (const char* a : c.arguments) *os << '[' << a << ']';
+}
+
+class PickTest : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickTest, RunsWithPickAndFormat) {
+    const PickCase& c = GetParam();
+    QStringList arguments{QStringLiteral("tintora")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const TCommandLine result = ParseCommandLine(arguments);
+    EXPECT_EQ(result.Action, TAction::Run) << result.Message.toStdString();
+    EXPECT_EQ(result.Pick, c.pick);
+    EXPECT_EQ(result.Print, c.print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PickTest,
+                         ::testing::Values(PickCase{{}, false, None}, PickCase{{"--pick"}, true, None},
+                                           PickCase{{"--pick", "--print"}, true, Code},
+                                           PickCase{{"--print=hash", "--pick"}, true, Hash},
+                                           PickCase{{"--pick", "--pick", "--color", "3366cc"}, true, None},
+                                           PickCase{{"-title", "--pick"}, false, None}));
+
+TEST(CommandLineMessages, HelpTellsOfThePick) {
+    const QString help = ParseCommandLine({"tintora", "--help"}).Message;
+    EXPECT_TRUE(help.contains(QStringLiteral("\n  --pick            Pick a colour from the screen")));
+    EXPECT_FALSE(help.contains(QStringLiteral("%1")));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] ")));
+}
+
 TEST(CommandLineMessages, ErrorsAreOneLineOrOneLineAndTheUsage) {
     const TCommandLine badCode = ParseCommandLine({"tintora", "--color", "x"});
     EXPECT_EQ(badCode.Message.count(u'\n'), 1);

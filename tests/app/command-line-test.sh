@@ -7,7 +7,7 @@
 set -uo pipefail
 program=$1
 version=$2
-usage='Usage: tintora [--help] [--version] [--color CODE] [--print[=FORMAT]]'
+usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]'
 color_error='tintora: --color expects RRGGBB or #RRGGBB (six hexadecimal digits)'
 print_error='tintora: --print expects code, hash or rgb'
 help_first=$usage
@@ -52,6 +52,8 @@ expect 0 HELP                   ''                                       -- -h
 expect 0 HELP                   ''                                       -- --color '#3366cc' --print=rgb --help
 expect 0 "Tintora $version"     ''                                       -- --version
 expect 0 "Tintora $version"     ''                                       -- --version --print
+expect 0 "Tintora $version"     ''                                       -- --pick --print --version
+expect 0 HELP                   ''                                       -- --pick --help
 # Qt's own options, with one or two dashes, with their values.
 expect 0 "Tintora $version"     ''                                       -- -platform offscreen --version
 expect 0 "Tintora $version"     ''                                       -- --platform offscreen --version
@@ -79,6 +81,8 @@ expect 2 ''                     "tintora: Unknown options: p, r, i, n, t.$nl$usa
 expect 2 ''                     "tintora: Missing value after '--color'.$nl$usage" -- --color
 expect 2 ''                     "tintora: unexpected argument 'foo'$nl$usage"      -- foo
 expect 2 ''                     "tintora: unexpected argument 'hash'$nl$usage"     -- --print hash
+expect 2 ''                     "tintora: Unexpected value after '--pick'.$nl$usage" -- --pick=hash
+expect 2 ''                     "$print_error"                           -- --pick --print=html
 expect 2 ''                     "tintora: unexpected argument '--help'$nl$usage"   -- -- --help
 expect 2 ''                     "tintora: unexpected argument 'a?b'$nl$usage"      -- "a${nl}b"
 

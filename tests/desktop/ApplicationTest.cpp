@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
 
@@ -363,6 +364,48 @@ TEST_F(ApplicationTest, SignalBeforeTheWindowIsUpEndsWithoutWriting) {
     EXPECT_EQ(form->Events, std::vector<std::string>{"create"});  // no OnShow
     EXPECT_EQ(form->CloseQueries, 0);
     EXPECT_FALSE(form->isVisible());
+}
+
+// A loop run before the window (a pick the command line asks for) ends with
+// a signal; the window never shows and nothing is written.
+TEST_F(ApplicationTest, SignalEndsTheLoopBeforeShowing) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    QEventLoop loop;
+    bool ranLoop = false;
+    QTimer::singleShot(0, &loop, [&] {
+        ranLoop = true;
+        std::raise(SIGTERM);
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    limit.start(5000);
+    Application->ExecBeforeShow(loop);
+    EXPECT_TRUE(ranLoop);
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(Application->Ending());
+    // Ended: later loops and Run return at once.
+    Application->ExecBeforeShow(loop);
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ApplicationTest, LoopBeforeShowingEndsWhenQuit) {
+    QEventLoop loop;
+    bool ran = false;
+    QTimer::singleShot(0, &loop, [&] {
+        ran = true;
+        loop.quit();
+    });
+    Application->ExecBeforeShow(loop);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(Application->Ending());
 }
 
 // Once the application object is gone, a late signal of a storm changes

@@ -23,21 +23,6 @@ start() {
   main_wid=$wid
 }
 
-# Waits (bounded) for the program to end by itself; sets exit_status.
-wait_exit() {
-  local i
-  exit_status="still running"
-  for ((i = 0; i < ${1:-100}; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      exit_status=$?
-      pid=
-      return 0
-    fi
-    sleep 0.05
-  done
-}
-
 # Asks the window to close as the window manager does when the user asks it
 # (Alt+F4 sends WM_DELETE_WINDOW).
 ask_to_close() {

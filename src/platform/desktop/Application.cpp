@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStyle>
@@ -189,10 +190,17 @@ void TApplication::Run() {
     FRunning = false;
 }
 
+void TApplication::ExecBeforeShow(QEventLoop& loop) {
+    if (FTerminated) return;
+    ++FLoopsBeforeShow;
+    loop.exec();
+    --FLoopsBeforeShow;
+}
+
 void TApplication::Terminate() {
     FTerminated = true;
     // Ends the main loop and the loops of open error boxes alike.
-    if (FRunning || FOpenBoxes > 0) QCoreApplication::exit(0);
+    if (FRunning || FOpenBoxes > 0 || FLoopsBeforeShow > 0) QCoreApplication::exit(0);
 }
 
 namespace {

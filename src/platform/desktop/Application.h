@@ -13,6 +13,7 @@
 #include <vector>
 
 class QApplication;
+class QEventLoop;
 class QMessageBox;
 class QObject;
 class QWidget;
@@ -48,6 +49,12 @@ public:
     // is shown and creation goes on. The first form becomes the main form.
     template <class T>
     void CreateForm(T*& reference);
+
+    // Runs `loop` before the main form is shown, for work the command line
+    // asks for first (a pick from the screen). A request to end quits it as
+    // well (Ending() then holds); once the loop of the program was ended it
+    // returns at once.
+    void ExecBeforeShow(QEventLoop& loop);
 
     // Shows the main form (OnShow first, then the window comes up at the
     // place already set) and runs the event loop until the main form closes.
@@ -109,6 +116,7 @@ private:
     bool FShown = false;   // the main form has been shown by Run
     bool FEnding = false;  // ending unasked: nothing is shown any more
     int FOpenBoxes = 0;    // error boxes open now (each runs a loop of its own)
+    int FLoopsBeforeShow = 0;  // loops of ExecBeforeShow running now
     bool FClosedByUser = false;
     // While the session manager's question runs, errors are held here.
     std::vector<std::string>* FHeldErrors = nullptr;
