@@ -86,7 +86,7 @@ public:
         OnShow = TNotifyEvent([this](QObject*) { Events.push_back(isVisible() ? "show (visible)" : "show"); });
         OnCloseQuery = TCloseQueryEvent([this](QObject*, bool&) {
             ++CloseQueries;
-            if (FailClose) throw EIniFileException("/x/tintora.ini に書き込めません");
+            if (FailClose) throw EIniFileException("/x/tintora.ini");
         });
     }
 

@@ -81,7 +81,7 @@ void TScreenPicker::mouseReleaseEvent(QMouseEvent* event) {
     Finish();
     const QRgb pixel = area.isNull() ? 0 : area.pixel(0, 0);
     if (qAlpha(pixel) == 0) {
-        if (OnFailed) OnFailed(QStringLiteral("The screen could not be read at that point."));
+        if (OnFailed) OnFailed(tr("The screen could not be read at that point."));
         return;
     }
     if (OnPicked) OnPicked(RGBToColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
