@@ -1,4 +1,5 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
+# Debian's own Python, the one python3-pyatspi installs for.
 """What a screen reader reads of one window of a running program, through
 AT-SPI: waits (bounded) until the program named APPLICATION shows a window
 in the role ROLE (as AT-SPI names roles: "alert", "frame", "filler") and

@@ -310,15 +310,13 @@ refused-write-languages)
   # signal ends the program while the box is open. Only the file is
   # read-only (which binds root as well): the program runs as the user whose
   # session bus it is.
-  python=$(for p in python3 /usr/bin/python3; do "$p" -c 'import pyatspi' 2>/dev/null && echo "$p" && break; done)
-  [ -n "$python" ] || die "no Python with pyatspi (make deps)"
   while IFS='|' read -r desktop message; do
     printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
     chmod 444 "$ini"
     expected=$(printf "$message" "$ini")
     start env LANG="$desktop" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     ask_to_close
-    box=$("$python" "$here/accessible-texts.py" tintora alert 10) || fail "$desktop: no error box read"
+    box=$("$here/accessible-texts.py" tintora alert 10) || fail "$desktop: no error box read"
     check_eq "$desktop: the box's text" "label: $expected" "$(grep '^label: ' <<<"$box")"
     check_eq "$desktop: the box's button" "push button: OK" "$(grep '^push button: ' <<<"$box")"
     kill -TERM "$pid"
