@@ -4,14 +4,15 @@
 #   make bench  build and run the benchmarks
 #   make install / make uninstall   for the present user, under ~/.local
 #   make package    the Debian package build/tintora_<version>_<arch>.deb
-#   make screenshot docs/screenshot.png drawn again by the program
+#   make screenshot docs/screenshot*.png drawn again by the program
+#   make translations   translations/*.ts brought up to date with the code
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build test bench run clean install uninstall package screenshot
+.PHONY: all deps configure build test bench run clean install uninstall package screenshot translations
 
 all: build
 
@@ -45,6 +46,11 @@ package: build
 
 screenshot: build
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot.png
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-en.png en_US.UTF-8 2
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-de.png de_DE.UTF-8 2
+
+translations: configure
+	@scripts/update-translations $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-*

@@ -17,6 +17,7 @@
 class TSampleMenu;
 
 class THSVForm : public TForm {
+    Q_OBJECT  // the texts' translation context
 public:
     explicit THSVForm(QWidget* owner = nullptr);
     ~THSVForm() override;

@@ -31,23 +31,25 @@ enum class TSampleText {
     Description,  // %1 the text colour's code, %2 the background's, %3 the contrast line
 };
 
+// Shown in the user's language where marked; the names of the levels and the
+// copied rgb() code stay as they are.
 const char* const kSampleTexts[] = {
-    "Copy #RRGGBB",
-    "Copy rgb(R, G, B)",
-    "Pick from screen",
-    "Edit background colour",
-    "Edit text colour",
-    "Contrast %1:1 (%2)",
-    "no level",
+    QT_TRANSLATE_NOOP("TSampleMenu", "Copy #RRGGBB"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Copy rgb(R, G, B)"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Pick from screen"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Edit background colour"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Edit text colour"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Contrast %1:1 (%2)"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "no level"),
     "AA",
-    "AA large",
+    QT_TRANSLATE_NOOP("TSampleMenu", "AA large"),
     "AAA",
-    "AAA large",
+    QT_TRANSLATE_NOOP("TSampleMenu", "AAA large"),
     "rgb(%1, %2, %3)",
-    "Text colour %1 on background colour %2. %3",
+    QT_TRANSLATE_NOOP("TSampleMenu", "Text colour %1 on background colour %2. %3"),
 };
 
-QString SampleText(TSampleText text) { return QString::fromLatin1(kSampleTexts[static_cast<int>(text)]); }
+QString SampleText(TSampleText text) { return TSampleMenu::tr(kSampleTexts[static_cast<int>(text)]); }
 
 TRGBValue RGBOf(TColor color) {
     const TColor rgb = ColorToRGB(color);

@@ -449,5 +449,5 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
     if (!WriteEdited(FileName(), section, ident, value))
-        throw EIniFileException(FileName() + " に書き込めません");
+        throw EIniFileException(FileName());
 }

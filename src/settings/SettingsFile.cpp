@@ -68,7 +68,7 @@ void WriteSettings(const std::string& path, const TWindowSettings& s) {
 }
 
 void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s) {
-    if (!location.WriteAllowed) throw EIniFileException(location.WritePath + " に書き込めません");
+    if (!location.WriteAllowed) throw EIniFileException(location.WritePath);
     if (!location.CopyFrom.empty()) {
         CreateFoldersOf(location.WritePath);
         // A copy that fails leaves the write below to fail with the error.

@@ -7,6 +7,7 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
+#include "platform/desktop/Translations.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Palette.h"
 
@@ -87,7 +88,7 @@ public:
         OnShow = TNotifyEvent([this](QObject*) { Events.push_back(isVisible() ? "show (visible)" : "show"); });
         OnCloseQuery = TCloseQueryEvent([this](QObject*, bool&) {
             ++CloseQueries;
-            if (FailClose) throw EIniFileException("/x/tintora.ini に書き込めません");
+            if (FailClose) throw EIniFileException("/x/tintora.ini");
         });
     }
 
@@ -220,6 +221,30 @@ TEST_F(ApplicationTest, ErrorBoxShowsTheMessageWithTitleIconAndOneButton) {
     EXPECT_EQ(boxes.Seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.Seen[0].buttons, 1);
     EXPECT_EQ(boxes.Seen[0].modality, Qt::ApplicationModal);
+}
+
+// The refused write in the box in each language the program carries, and
+// under C as designed; any other error as its message says.
+TEST_F(ApplicationTest, RefusedWriteIsShownInTheUsersLanguage) {
+    const struct {
+        const char* Locale;
+        const char* Text;
+    } kCases[] = {
+        {"C", "/x/tintora.ini に書き込めません."},
+        {"en_US", "Cannot write /x/tintora.ini."},
+        {"fr_FR", "Cannot write /x/tintora.ini."},
+        {"ja_JP", "/x/tintora.ini に書き込めません."},
+        {"de_DE", "/x/tintora.ini kann nicht geschrieben werden."},
+    };
+    for (const auto& c : kCases) {
+        const TTranslations translations{QLocale(QString::fromLatin1(c.Locale))};
+        BoxAnswers boxes;
+        Application->ShowException(EIniFileException("/x/tintora.ini"));
+        Application->ShowException(std::runtime_error("Something went wrong"));
+        ASSERT_EQ(boxes.Seen.size(), 2u) << c.Locale;
+        EXPECT_EQ(boxes.Seen[0].text, QString::fromUtf8(c.Text)) << c.Locale;
+        EXPECT_EQ(boxes.Seen[1].text, "Something went wrong.") << c.Locale;
+    }
 }
 
 TEST_F(ApplicationTest, WindowComesUpWhereItWasPlaced) {

@@ -289,6 +289,32 @@ signal-during-box)
   check_eq "exit status" 0 "$exit_status"
   check_eq "lines on stderr naming the file" 1 "$(grep -c 'tintora.ini' "$app/log")"
   ;;
+refused-write-languages)
+  # The refused write in the desktop's language, as a screen reader reads the
+  # error box (AT-SPI, on this test's own session bus), and on stderr when a
+  # signal ends the program while the box is open. Only the file is
+  # read-only (which binds root as well): the program runs as the user whose
+  # session bus it is.
+  while IFS='|' read -r desktop message; do
+    printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+    chmod 444 "$ini"
+    expected=$(printf "$message" "$ini")
+    start env LANG="$desktop" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    ask_to_close
+    box=$("$here/accessible-texts.py" tintora alert 10) || fail "$desktop: no error box read"
+    check_eq "$desktop: the box's text" "label: $expected" "$(grep '^label: ' <<<"$box")"
+    check_eq "$desktop: the box's button" "push button: OK" "$(grep '^push button: ' <<<"$box")"
+    kill -TERM "$pid"
+    wait_exit 100
+    check_eq "$desktop: exit status" 0 "$exit_status"
+    check_eq "$desktop: stderr" "tintora: $expected" "$(grep 'tintora.ini' "$app/log")"
+    rm -f "$ini"
+  done <<'TABLE'
+en_US.UTF-8|Cannot write %s.
+de_DE.UTF-8|%s kann nicht geschrieben werden.
+C.UTF-8|%s に書き込めません.
+TABLE
+  ;;
 signal-storm)
   # A storm of signals: one write pass, and the late ones during the shut-down
   # change nothing (status 0 every time).

@@ -36,6 +36,11 @@ wait_exit() { # [COUNT]
 }
 die() { echo "FAIL: $*"; [ -f "$app/log" ] && sed 's/^/  program: /' "$app/log"; exit 1; }
 
+# The window as designed, whatever the language of the desktop the tests
+# run on; a case that wants another language sets it for its program.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 xs_start || die "no virtual display"
 app="$XS_DIR/app"
 mkdir -p "$app"

@@ -1,6 +1,8 @@
 #include "platform/desktop/Application.h"
 
+#include "platform/Exception.h"
 #include "platform/desktop/SessionGuard.h"
+#include "platform/desktop/Translations.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Form.h"
@@ -10,6 +12,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
@@ -30,6 +33,13 @@ TApplication* Application = nullptr;
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
+}
+
+QString ExceptionText(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const EIniFileException*>(&error))
+        return QCoreApplication::translate("TApplication", "%1 に書き込めません")
+            .arg(QString::fromStdString(refused->FileName()));
+    return QString::fromUtf8(error.what());
 }
 
 namespace {
@@ -114,6 +124,8 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tintora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tintora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintora.ico")));
+    // Before the window is built: its captions are translated as they are set.
+    FTranslations = std::make_unique<TTranslations>(QLocale::system());
     if (fontConfig.joinable()) fontConfig.join();  // before the first font is made
     RegisterFontSubstitutes();
     LoadSystemColors(QApplication::palette());
@@ -142,6 +154,7 @@ TApplication::~TApplication() {
     FForms.clear();
     FMainForm = nullptr;
     FEvents.reset();
+    FTranslations.reset();
     FQtApp.reset();
     if (Application == this) Application = nullptr;
 }
@@ -241,7 +254,7 @@ bool TApplication::CloseQuestionHoldingErrors(std::vector<std::string>& errors) 
     try {
         ok = FMainForm->CloseQuery();
     } catch (const std::exception& error) {
-        errors.emplace_back(error.what());
+        errors.emplace_back(ExceptionText(error).toStdString());
     }
     FHeldErrors = outer;
     return ok && errors.empty();
@@ -260,7 +273,7 @@ bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
 
 void TApplication::HandleEventError(const std::exception& error) {
     if (FHeldErrors) {
-        FHeldErrors->emplace_back(error.what());
+        FHeldErrors->emplace_back(ExceptionText(error).toStdString());
         return;
     }
     ShowException(error);
@@ -269,14 +282,14 @@ void TApplication::HandleEventError(const std::exception& error) {
 void TApplication::ShowException(const std::exception& error) {
     // Ending unasked, nobody answers a box.
     if (FEnding) {
-        PrintError(error.what());
+        PrintError(ExceptionText(error).toStdString());
         return;
     }
     // Over the main window, when it is up: the window manager keeps a box
     // that belongs to a window above that window (also above a window kept
     // on top of the others) and does not let it sink behind other programs.
     QWidget* owner = FMainForm && FMainForm->isVisible() ? FMainForm : nullptr;
-    QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(error.what())),
+    QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(ExceptionText(error)),
                     QMessageBox::Ok, owner);
     // Owned by the application: every window of the program waits for it.
     box.setWindowModality(Qt::ApplicationModal);

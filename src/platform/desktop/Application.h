@@ -19,10 +19,16 @@ class QObject;
 class QWidget;
 class TForm;
 class TSessionGuard;
+class TTranslations;
 
 // The text the error box shows for an error message: the message, with a full
 // stop added when it is not empty and its last character sorts after ".".
 QString ErrorBoxText(const QString& message);
+
+// The message of an error in the user's language: a refused write of a
+// settings file in the installed translation (untranslated it is the
+// exception's own message), any other error as its message says.
+QString ExceptionText(const std::exception& error);
 
 class TApplication {
 public:
@@ -106,6 +112,7 @@ private:
     static void WriteOnUnexpectedExit();
 
     std::unique_ptr<QApplication> FQtApp;
+    std::unique_ptr<TTranslations> FTranslations;  // the user's language, from start-up on
     std::vector<TForm*> FForms;  // owned, in order of creation
     TForm* FMainForm = nullptr;
     std::unique_ptr<TSessionGuard> FSessionGuard;

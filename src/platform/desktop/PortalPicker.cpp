@@ -23,7 +23,7 @@ const QString kResponse = QStringLiteral("Response");
 constexpr uint kSuccess = 0;
 constexpr uint kCancelled = 1;
 
-QString CouldNotPick() { return QStringLiteral("The desktop portal could not pick a colour."); }
+QString CouldNotPick() { return TPortalPicker::tr("The desktop portal could not pick a colour."); }
 
 int Component(double value) {
     if (!std::isfinite(value)) return 0;
@@ -35,8 +35,7 @@ int Component(double value) {
 TPortalPicker::TPortalPicker(QObject* parent) : QObject(parent) {}
 
 QString TPortalPicker::NoPortalMessage() {
-    return QStringLiteral("No colour picker answered: the desktop portal (%1) is not available in this session.")
-        .arg(kScreenshot);
+    return tr("No colour picker answered: the desktop portal (%1) is not available in this session.").arg(kScreenshot);
 }
 
 void TPortalPicker::Start() {
@@ -71,7 +70,7 @@ void TPortalPicker::Start() {
                                 name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
                                 name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
             Fail(absent ? NoPortalMessage()
-                        : QStringLiteral("The desktop portal could not pick a colour: %1.").arg(reply.error().message()));
+                        : tr("The desktop portal could not pick a colour: %1.").arg(reply.error().message()));
             return;
         }
         // Older portals choose the request object themselves.

@@ -103,7 +103,7 @@ void TScreenPicker::Pick(const QPointF& global) {
     Finish();
     const std::optional<TColor> color = area.isNull() ? std::nullopt : ColorOf(area.pixel(0, 0));
     if (!color) {
-        if (OnFailed) OnFailed(QStringLiteral("The screen could not be read at that point."));
+        if (OnFailed) OnFailed(tr("The screen could not be read at that point."));
         return;
     }
     if (OnPicked) OnPicked(*color);
