@@ -5,13 +5,17 @@
 
 #include "app/CommandLine.h"
 #include "form/HSVForm.h"
+#include "platform/StandardDescriptors.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/DisplayChoice.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -28,12 +32,25 @@ bool Write(std::FILE* stream, const QString& text) {
     return std::fflush(stream) == 0 && written;
 }
 
+// Standard output that could not be written: said on stderr, status 1.
+int OutputFailed() {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    Write(stderr, QCoreApplication::translate("main", "tintora: cannot write to standard output: %1\n").arg(reason));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file that could take their numbers.
+    if (!OpenClosedStandardDescriptors()) return 1;
     const TCommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
     if (commandLine.Action != TCommandLine::TAction::Run) {
-        Write(commandLine.Action == TCommandLine::TAction::Error ? stderr : stdout, commandLine.Message);
+        if (commandLine.Action == TCommandLine::TAction::Error) {
+            Write(stderr, commandLine.Message);
+        } else if (!Write(stdout, commandLine.Message)) {
+            return OutputFailed();
+        }
         return commandLine.ExitStatus();
     }
 
@@ -54,7 +71,7 @@ int main(int argc, char** argv) {
             if (!Write(stdout, PrintedColor(commandLine.Print, HSVForm->MaskRGB->Text(), ColorModel.R(),
                                             ColorModel.G(), ColorModel.B()) +
                                    u'\n'))
-                return 1;
+                return OutputFailed();
         }
     } catch (const std::exception& e) {
         Application->ShowException(e);

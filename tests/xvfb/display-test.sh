@@ -430,6 +430,29 @@ print-after-refused-write)
   check_eq "windows titled Tintora after OK" 1 "$(titled_windows)"
   close_and_check_printed 3366CC
   ;;
+closed-descriptors)
+  # Started with standard descriptors closed, as a desktop launcher or a
+  # script may: the window comes up, the close writes the settings and ends
+  # the program, and the colour reaches standard output when it is open.
+  for closed in out-err in-err all; do
+    rm -f "$ini" "$app/out"
+    : >"$app/out"
+    case $closed in
+      out-err) "$app/tintora" --color 3366cc --print=hash >&- 2>&- & ;;
+      in-err) "$app/tintora" --color 3366cc --print=hash <&- 2>&- >"$app/out" & ;;
+      all) "$app/tintora" --color 3366cc --print=hash <&- >&- 2>&- & ;;
+    esac
+    pid=$!
+    wid=$(xs_wait_window "$pid" 20) || { fail "$closed closed: the window did not come up"; kill -KILL "$pid"; wait "$pid"; pid=; continue; }
+    main_wid=$wid
+    ask_to_close
+    wait_exit 100
+    check_eq "$closed closed: exit status" 0 "$exit_status"
+    [ "$exit_status" == "still running" ] && { kill -KILL "$pid"; wait "$pid"; pid=; }
+    [ -f "$ini" ] && echo "ok: $closed closed: settings written" || fail "$closed closed: no settings file written"
+    [ "$closed" == in-err ] && check_eq "$closed closed: printed" '#3366CC' "$(cat "$app/out")"
+  done
+  ;;
 *)
   die "unknown case $case_name"
   ;;
