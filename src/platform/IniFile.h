@@ -19,7 +19,9 @@
 //   FF FE (UTF-16LE mark)   read as UTF-16LE text (values come back in
 //                           UTF-8), written back in UTF-16LE with its mark;
 //                           new lines are UTF-16LE too
-//   anything else           single-byte text as it stands
+//   FE FF (UTF-16BE mark)   the same in UTF-16BE
+//   anything else           single-byte text as it stands (UTF-16 without
+//                           its mark included)
 //
 // Writing changes one line or adds lines, and every other byte of the file
 // stays as it was (line ends included):
