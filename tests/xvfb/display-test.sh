@@ -453,6 +453,22 @@ closed-descriptors)
     [ "$closed" == in-err ] && check_eq "$closed closed: printed" '#3366CC' "$(cat "$app/out")"
   done
   ;;
+program-in-bin)
+  # The program in an install prefix's bin, writable for whoever runs it
+  # (root when the tests run as root): the settings go to the user's own
+  # folder, never into bin.
+  mkdir -p "$app/prefix/bin" "$XS_DIR/home"
+  mv "$app/tintora" "$app/prefix/bin/tintora"
+  env -u XDG_CONFIG_HOME HOME="$XS_DIR/home" "$app/prefix/bin/tintora" >"$app/out" 2>"$app/log" &
+  pid=$!
+  main_wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
+  kill -TERM "$pid"
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  [ -e "$app/prefix/bin/tintora.ini" ] && fail "settings written into bin/" || echo "ok: nothing written into bin/"
+  [ -f "$XS_DIR/home/.config/tintora/tintora.ini" ] && echo "ok: settings in ~/.config/tintora/" ||
+    fail "no settings in ~/.config/tintora/"
+  ;;
 *)
   die "unknown case $case_name"
   ;;
