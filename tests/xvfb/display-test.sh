@@ -453,6 +453,33 @@ closed-descriptors)
     [ "$closed" == in-err ] && check_eq "$closed closed: printed" '#3366CC' "$(cat "$app/out")"
   done
   ;;
+lock-of-another-user)
+  # Another user who may read the settings holds a lock on them for as long
+  # as they like: the close still writes the settings and ends the program.
+  [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs another user (run as root)"; exit 77; }
+  printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+  chmod 644 "$ini"
+  chmod 755 "$XS_DIR" "$app"
+  # One process that opens the file read-only, locks it and sleeps on.
+  # shellcheck disable=SC2016
+  setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
+    bash -c 'exec 9<"$1" && flock --exclusive 9 && exec sleep 60' holder "$ini" &
+  holder=$!
+  stop_holder() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
+  extra_cleanup=stop_holder
+  for ((i = 0; i < 100; i++)); do
+    flock --exclusive --nonblock "$ini" true 2>/dev/null || break
+    sleep 0.05
+  done
+  flock --exclusive --nonblock "$ini" true 2>/dev/null && die "the other user holds no lock"
+  echo "ok: another user holds a lock on the settings"
+  start
+  ask_to_close
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "settings" "[Window Position]|Left=40|Top=50|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
+    "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
+  ;;
 program-in-bin)
   # The program in an install prefix's bin, writable for whoever runs it
   # (root when the tests run as root): the settings go to the user's own
