@@ -7,14 +7,18 @@
 #include "app/CommandLine.h"
 #include "app/StartPick.h"
 #include "form/HSVForm.h"
+#include "platform/StandardDescriptors.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ColorPicker.h"
 #include "platform/desktop/DisplayChoice.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -31,6 +35,13 @@ bool Write(std::FILE* stream, const QString& text) {
     return std::fflush(stream) == 0 && written;
 }
 
+// Standard output that could not be written: said on stderr, status 1.
+int OutputFailed() {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    Write(stderr, QCoreApplication::translate("main", "tintora: cannot write to standard output: %1\n").arg(reason));
+    return 1;
+}
+
 // --pick with --print: the picked colour as the code field would show it, or
 // status 1 when nothing was picked (a failure says why on standard error).
 int PrintPick(const TStartPick& pick, TPrintFormat format) {
@@ -40,19 +51,25 @@ int PrintPick(const TStartPick& pick, TPrintFormat format) {
     // The model's listener writes the code field.
     ColorModel.SetColor(pick.Color);
     std::signal(SIGPIPE, SIG_IGN);
-    return Write(stdout, PrintedColor(format, HSVForm->MaskRGB->Text(), ColorModel.R(), ColorModel.G(),
-                                      ColorModel.B()) +
-                             u'\n')
-               ? 0
-               : 1;
+    if (!Write(stdout, PrintedColor(format, HSVForm->MaskRGB->Text(), ColorModel.R(), ColorModel.G(),
+                                    ColorModel.B()) +
+                           u'\n'))
+        return OutputFailed();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file that could take their numbers.
+    if (!OpenClosedStandardDescriptors()) return 1;
     const TCommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
     if (commandLine.Action != TCommandLine::TAction::Run) {
-        Write(commandLine.Action == TCommandLine::TAction::Error ? stderr : stdout, commandLine.Message);
+        if (commandLine.Action == TCommandLine::TAction::Error) {
+            Write(stderr, commandLine.Message);
+        } else if (!Write(stdout, commandLine.Message)) {
+            return OutputFailed();
+        }
         return commandLine.ExitStatus();
     }
 
@@ -79,7 +96,7 @@ int main(int argc, char** argv) {
             if (!Write(stdout, PrintedColor(commandLine.Print, HSVForm->MaskRGB->Text(), ColorModel.R(),
                                             ColorModel.G(), ColorModel.B()) +
                                    u'\n'))
-                return 1;
+                return OutputFailed();
         }
     } catch (const std::exception& e) {
         Application->ShowException(e);

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +25,42 @@ void CreateFoldersOf(const std::string& path) {
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
     }
 }
+
+[[noreturn]] void Refuse(const std::string& path) { throw EIniFileException(path + " に書き込めません"); }
+
+// The user's own settings folder, held open once it is found to be a real
+// folder that belongs to the user: a link there, or a folder of somebody
+// else, planted (or swapped in later) by whoever controls the folder above,
+// would send the file elsewhere. The file is then reached through the held
+// folder alone.
+class TOwnFolder {
+public:
+    explicit TOwnFolder(const std::string& folder)
+        : FFd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+        struct stat st {};
+        if (FFd >= 0 && (::fstat(FFd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())) {
+            ::close(FFd);
+            FFd = -1;
+        }
+    }
+    ~TOwnFolder() {
+        if (FFd >= 0) ::close(FFd);
+    }
+    TOwnFolder(const TOwnFolder&) = delete;
+    TOwnFolder& operator=(const TOwnFolder&) = delete;
+
+    bool Valid() const { return FFd >= 0; }
+    // The path of `name` in the held folder, whatever its name leads to now.
+    std::string PathOf(const std::string& name) const {
+        return "/proc/self/fd/" + std::to_string(FFd) + "/" + name;
+    }
+
+private:
+    int FFd;
+};
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 std::string gPathOverride;
 
@@ -68,11 +106,21 @@ void WriteSettings(const std::string& path, const TWindowSettings& s) {
 }
 
 void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s) {
-    if (!location.WriteAllowed) throw EIniFileException(location.WritePath);
-    if (!location.CopyFrom.empty()) {
-        CreateFoldersOf(location.WritePath);
-        // A copy that fails leaves the write below to fail with the error.
-        CopyIniFileIfMissing(location.CopyFrom, location.WritePath);
+    if (!location.WriteAllowed) Refuse(location.WritePath);
+    if (location.CopyFrom.empty()) {
+        WriteSettings(location.WritePath, s);
+        return;
     }
-    WriteSettings(location.WritePath, s);
+    // The user's own file.
+    CreateFoldersOf(location.WritePath);
+    const TOwnFolder folder(FolderOf(location.WritePath));
+    if (!folder.Valid()) Refuse(location.WritePath);
+    const std::string held = folder.PathOf(NameOf(location.WritePath));
+    // A copy that fails leaves the write below to fail with the error.
+    CopyIniFileIfMissing(location.CopyFrom, held);
+    try {
+        WriteSettings(held, s);
+    } catch (const EIniFileException&) {
+        Refuse(location.WritePath);  // named as the user knows it
+    }
 }

@@ -40,5 +40,7 @@ TWindowSettings ReadSettings(const TSettingsLocation& location);
 // written before it stays.
 void WriteSettings(const std::string& path, const TWindowSettings& s);
 // The same at the location: a first copy is made before the pass, and a
-// location that allows no write refuses it with the same error.
+// location that allows no write refuses it with the same error. The user's
+// own folder must be a real folder that belongs to the user (no link, not
+// somebody else's); otherwise the write is refused.
 void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s);

@@ -86,6 +86,42 @@ expect 2 ''                     "$print_error"                           -- --pi
 expect 2 ''                     "tintora: unexpected argument '--help'$nl$usage"   -- -- --help
 expect 2 ''                     "tintora: unexpected argument 'a?b'$nl$usage"      -- "a${nl}b"
 
+# A platform Qt does not have, by option or by environment: status 1 and one
+# line naming it and the platforms there are, not Qt's abort.
+for how in "-platform nosuch" "QT_QPA_PLATFORM=nosuch"; do
+  if [ "${how%%=*}" == QT_QPA_PLATFORM ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY "$how" timeout 20 "$program" >"$scratch/out" 2>"$scratch/err"
+  else
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" $how >"$scratch/out" 2>"$scratch/err"
+  fi
+  status=$?
+  if [ "$status" == 1 ] && [ "$(wc -l <"$scratch/err")" == 1 ] && [ ! -s "$scratch/out" ] &&
+    grep -q '^tintora: no Qt platform "nosuch" (the platforms there are: .*offscreen.*xcb' "$scratch/err"; then
+    echo "ok: tintora with $how"
+  else
+    echo "FAIL: tintora with $how: status $status, standard error:"
+    sed 's/^/  /' "$scratch/err"
+    failures=$((failures + 1))
+  fi
+done
+
+# Standard output that cannot be written (a full device): status 1 and one
+# line on standard error that says so, for every action that prints.
+for arguments in --help --version "--version --print"; do
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments >/dev/full 2>"$scratch/err"
+  status=$?
+  if [ "$status" == 1 ] && [ "$(wc -l <"$scratch/err")" == 1 ] &&
+    grep -q '^tintora: cannot write to standard output: ' "$scratch/err"; then
+    echo "ok: tintora $arguments >/dev/full"
+  else
+    echo "FAIL: tintora $arguments >/dev/full: status $status, standard error:"
+    sed 's/^/  /' "$scratch/err"
+    failures=$((failures + 1))
+  fi
+done
+
 if ((failures)); then
   echo "$failures case(s) failed"
   exit 1

@@ -1,6 +1,7 @@
 // Whatever lies in the folder, the settings stay ours: links that others
 // planted, a link swapped in during the write, a folder that cannot be
-// listed, a lock somebody else holds, and things that are no settings file.
+// listed, the writers' lock held by another instance, and things that are
+// no settings file.
 // Each write runs in a child process that an alarm ends should it ever
 // hang; cases that need another user run only as root.
 
@@ -75,7 +76,7 @@ pid_t HoldLock(const std::string& path) {
     if (::pipe(ready) != 0) return -1;
     const pid_t child = ::fork();
     if (child == 0) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT, 0600);
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
         if (::write(ready[1], "x", 1) != 1) ::_exit(1);
         for (;;) ::pause();
@@ -208,7 +209,7 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
          true, Result::Written, "1", ""},
         {"0733 folder without the file", false, [](const Paths& p) { ::chmod(p.box.c_str(), 0733); }, true,
          Result::Written, "1", ""},
-        {"lock held by another process", false, [](const Paths& p) { WriteBytes(p.ini, kOld); }, false,
+        {"writers' lock held by another instance", false, [](const Paths& p) { WriteBytes(p.ini, kOld); }, false,
          Result::Refused, "0", ""},
         {"FIFO", false, [](const Paths& p) { ::mkfifo(p.ini.c_str(), 0666); }, false, Result::Refused, "DEF",
          ""},
@@ -242,7 +243,8 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         ASSERT_EQ(::chmod(p.victim.c_str(), 0600), 0);
         c.prepare(p);
         const FileState iniBefore = StateOf(p.ini);
-        const pid_t holder = std::string(c.what) == "lock held by another process" ? HoldLock(p.ini) : 0;
+        const pid_t holder =
+            std::string(c.what) == "writers' lock held by another instance" ? HoldLock(p.box + "/.tintora.ini.lock") : 0;
         ASSERT_GE(holder, 0);
 
         const std::optional<Result> result = WriteInChild(p.ini, c.writerIsNobody && IsRoot());

@@ -441,6 +441,72 @@ print-after-refused-write)
   check_eq "windows titled Tintora after OK" 1 "$(titled_windows)"
   close_and_check_printed 3366CC
   ;;
+closed-descriptors)
+  # Started with standard descriptors closed, as a desktop launcher or a
+  # script may: the window comes up, the close writes the settings and ends
+  # the program, and the colour reaches standard output when it is open.
+  for closed in out-err in-err all; do
+    rm -f "$ini" "$app/out"
+    : >"$app/out"
+    case $closed in
+      out-err) "$app/tintora" --color 3366cc --print=hash >&- 2>&- & ;;
+      in-err) "$app/tintora" --color 3366cc --print=hash <&- 2>&- >"$app/out" & ;;
+      all) "$app/tintora" --color 3366cc --print=hash <&- >&- 2>&- & ;;
+    esac
+    pid=$!
+    wid=$(xs_wait_window "$pid" 20) || { fail "$closed closed: the window did not come up"; kill -KILL "$pid"; wait "$pid"; pid=; continue; }
+    main_wid=$wid
+    ask_to_close
+    wait_exit 100
+    check_eq "$closed closed: exit status" 0 "$exit_status"
+    [ "$exit_status" == "still running" ] && { kill -KILL "$pid"; wait "$pid"; pid=; }
+    [ -f "$ini" ] && echo "ok: $closed closed: settings written" || fail "$closed closed: no settings file written"
+    [ "$closed" == in-err ] && check_eq "$closed closed: printed" '#3366CC' "$(cat "$app/out")"
+  done
+  ;;
+lock-of-another-user)
+  # Another user who may read the settings holds a lock on them for as long
+  # as they like: the close still writes the settings and ends the program.
+  [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs another user (run as root)"; exit 77; }
+  printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+  chmod 644 "$ini"
+  chmod 755 "$XS_DIR" "$app"
+  # One process that opens the file read-only, locks it and sleeps on.
+  # shellcheck disable=SC2016
+  setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
+    bash -c 'exec 9<"$1" && flock --exclusive 9 && exec sleep 60' holder "$ini" &
+  holder=$!
+  stop_holder() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
+  extra_cleanup=stop_holder
+  for ((i = 0; i < 100; i++)); do
+    flock --exclusive --nonblock "$ini" true 2>/dev/null || break
+    sleep 0.05
+  done
+  flock --exclusive --nonblock "$ini" true 2>/dev/null && die "the other user holds no lock"
+  echo "ok: another user holds a lock on the settings"
+  start
+  ask_to_close
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "settings" "[Window Position]|Left=40|Top=50|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
+    "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
+  ;;
+program-in-bin)
+  # The program in an install prefix's bin, writable for whoever runs it
+  # (root when the tests run as root): the settings go to the user's own
+  # folder, never into bin.
+  mkdir -p "$app/prefix/bin" "$XS_DIR/home"
+  mv "$app/tintora" "$app/prefix/bin/tintora"
+  env -u XDG_CONFIG_HOME HOME="$XS_DIR/home" "$app/prefix/bin/tintora" >"$app/out" 2>"$app/log" &
+  pid=$!
+  main_wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
+  kill -TERM "$pid"
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  [ -e "$app/prefix/bin/tintora.ini" ] && fail "settings written into bin/" || echo "ok: nothing written into bin/"
+  [ -f "$XS_DIR/home/.config/tintora/tintora.ini" ] && echo "ok: settings in ~/.config/tintora/" ||
+    fail "no settings in ~/.config/tintora/"
+  ;;
 *)
   die "unknown case $case_name"
   ;;

@@ -12,6 +12,8 @@ set -uo pipefail
 case_name=$1
 program=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+# Two X screens without Xinerama, the second of another depth.
+[ "$case_name" == pick-second-screen ] && XS_SCREENS="-screen 0 1280x800x24 -screen 1 800x600x16"
 . "$here/test-harness.sh"
 portal_pid=
 stop_portal() { [ -n "$portal_pid" ] && kill -KILL "$portal_pid" 2>/dev/null && wait "$portal_pid" 2>/dev/null; }
@@ -258,6 +260,23 @@ pick | pick-scaled)
   xdotool mousemove 799 600 key Right Return
   sleep 0.3
   check_eq "code after Right and Return from the white pixel" 3366CC "$(code)"
+  ;;
+pick-second-screen)
+  # The program on screen 0, the pick on screen 1: screen 1's pixel, not the
+  # one of screen 0 at the same place.
+  xsetroot -display "$DISPLAY.1" -solid '#ff0000'
+  start_pick
+  xdotool mousemove --screen 1 400 300
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
+  check_eq "code after picking on screen 1" FF0000 "$(code)"
+  start_pick
+  xdotool mousemove --screen 0 400 300
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
+  check_eq "code after picking on screen 0 again" 3366CC "$(code)"
   ;;
 cancel)
   start_pick

@@ -48,11 +48,13 @@ void TPortalPicker::Start() {
     }
     // The portal answers on a request object named after our unique bus name
     // and a token of ours; listening before asking means no answer is missed.
+    // Only the portal's own answer is heard, not another program's on the
+    // same object.
     const QString token = QStringLiteral("tintora%1").arg(++FRequests);
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     FRequestPath = QStringLiteral("%1/request/%2/%3").arg(kObject, sender, token);
-    bus.connect(QString(), FRequestPath, kRequest, kResponse, this, SLOT(Response(uint, QVariantMap)));
+    bus.connect(kService, FRequestPath, kRequest, kResponse, this, SLOT(Response(uint, QVariantMap)));
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot, QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
@@ -78,7 +80,7 @@ void TPortalPicker::Start() {
         if (path != FRequestPath) {
             Unsubscribe();
             FRequestPath = path;
-            QDBusConnection::sessionBus().connect(QString(), FRequestPath, kRequest, kResponse, this,
+            QDBusConnection::sessionBus().connect(kService, FRequestPath, kRequest, kResponse, this,
                                                   SLOT(Response(uint, QVariantMap)));
         }
     });
@@ -109,7 +111,7 @@ void TPortalPicker::Response(uint response, const QVariantMap& results) {
 }
 
 void TPortalPicker::Unsubscribe() {
-    QDBusConnection::sessionBus().disconnect(QString(), FRequestPath, kRequest, kResponse, this,
+    QDBusConnection::sessionBus().disconnect(kService, FRequestPath, kRequest, kResponse, this,
                                              SLOT(Response(uint, QVariantMap)));
     FRequestPath.clear();
 }
