@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
         if (commandLine.Print != TPrintFormat::None && Application->ClosedByUser()) {
             // A reader that has gone away is a failed print, not a signal.
             std::signal(SIGPIPE, SIG_IGN);
-            if (!Write(stdout, PrintedColor(commandLine.Print, HSVForm->MaskRGB->Text(), ColorModel.R(),
-                                            ColorModel.G(), ColorModel.B()) +
-                                   u'\n'))
+            const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
+            if (!Write(stdout, PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n'))
                 return 1;
         }
     } catch (const std::exception& e) {
