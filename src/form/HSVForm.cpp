@@ -6,10 +6,11 @@
 
 #include "form/SampleMenu.h"
 #include "platform/SysUtils.h"
-#include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
 #include "platform/widgets/Palette.h"
 #include "settings/SettingsFile.h"
+
+static_assert(TRecentColors::kCapacity == kRecentColorEntries, "every recent colour has its entry in the file");
 
 TColorModel ColorModel;
 THSVForm* HSVForm = nullptr;
@@ -38,6 +39,11 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     FRGBHex = settings.RGBHex;
     FRGBLowerCase = settings.RGBLowerCase;
     FSaveWindowPos = settings.SaveWindowPos;
+    std::vector<TRGBValue> recent;
+    for (std::uint32_t rgb : settings.RecentColors)
+        recent.push_back({static_cast<std::int32_t>(rgb >> 16), static_cast<std::int32_t>((rgb >> 8) & 0xFF),
+                          static_cast<std::int32_t>(rgb & 0xFF)});
+    FSampleMenu->RecentColors().Assign(recent);
     HSVForm->SetLeft(settings.Left);
     HSVForm->SetTop(settings.Top);
 
@@ -67,6 +73,8 @@ void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
     settings.SaveWindowPos = FSaveWindowPos;
+    for (const TRGBValue& rgb : FSampleMenu->RecentColors().Items())
+        settings.RecentColors.push_back(static_cast<std::uint32_t>(ClampByte(rgb.R) << 16 | ClampByte(rgb.G) << 8 | ClampByte(rgb.B)));
     // A refused write throws; the close then does not happen.
     WriteSettings(SettingsLocation(), settings);
 }
@@ -155,4 +163,5 @@ void THSVForm::ApplyOptions() {
     MaskRGB->SetCharCase(FRGBLowerCase ? ecLowerCase : ecUpperCase);
 }
 
-void THSVForm::ButtonCopyClick(QObject* /*Sender*/) { Clipboard()->SetAsText(MaskRGB->Text()); }
+// The code as the code field shows it; the colour joins the recent ones.
+void THSVForm::ButtonCopyClick(QObject* /*Sender*/) { FSampleMenu->CopyCode(); }
