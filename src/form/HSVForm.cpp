@@ -10,6 +10,8 @@
 #include "platform/widgets/Palette.h"
 #include "settings/SettingsFile.h"
 
+#include <vector>
+
 static_assert(TRecentColors::kCapacity == kRecentColorEntries, "every recent colour has its entry in the file");
 
 TColorModel ColorModel;
@@ -40,9 +42,7 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     FRGBLowerCase = settings.RGBLowerCase;
     FSaveWindowPos = settings.SaveWindowPos;
     std::vector<TRGBValue> recent;
-    for (std::uint32_t rgb : settings.RecentColors)
-        recent.push_back({static_cast<std::int32_t>(rgb >> 16), static_cast<std::int32_t>((rgb >> 8) & 0xFF),
-                          static_cast<std::int32_t>(rgb & 0xFF)});
+    for (std::uint32_t rgb : settings.RecentColors) recent.push_back(UnpackRGB(rgb));
     FSampleMenu->RecentColors().Assign(recent);
     HSVForm->SetLeft(settings.Left);
     HSVForm->SetTop(settings.Top);
@@ -73,8 +73,7 @@ void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
     settings.SaveWindowPos = FSaveWindowPos;
-    for (const TRGBValue& rgb : FSampleMenu->RecentColors().Items())
-        settings.RecentColors.push_back(static_cast<std::uint32_t>(ClampByte(rgb.R) << 16 | ClampByte(rgb.G) << 8 | ClampByte(rgb.B)));
+    for (const TRGBValue& rgb : FSampleMenu->RecentColors().Items()) settings.RecentColors.push_back(PackRGB(rgb));
     // A refused write throws; the close then does not happen.
     WriteSettings(SettingsLocation(), settings);
 }

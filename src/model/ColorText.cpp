@@ -83,16 +83,11 @@ constexpr std::array<TNamedColor, 148> kNamedColors{{
     {"yellowgreen", 0x9ACD32},
 }};
 
-TRGBValue FromPacked(std::uint32_t rgb) {
-    return {static_cast<std::int32_t>(rgb >> 16), static_cast<std::int32_t>((rgb >> 8) & 0xFF),
-            static_cast<std::int32_t>(rgb & 0xFF)};
-}
-
 std::optional<TRGBValue> NamedColor(std::string_view name) {
     const auto it = std::lower_bound(kNamedColors.begin(), kNamedColors.end(), name,
                                      [](const TNamedColor& entry, std::string_view n) { return entry.Name < n; });
     if (it == kNamedColors.end() || it->Name != name) return std::nullopt;
-    return FromPacked(it->RGB);
+    return UnpackRGB(it->RGB);
 }
 
 // ---------------------------------------------------------------- reading
