@@ -147,12 +147,14 @@ QMenu* TSampleMenu::Menu() {
     FCopyHex = FMenu->addAction(QString(), this, [this] { Copy(Text(HashText(EditedRGB(), FForm->RGBLowerCase()))); });
     FCopyRGB = FMenu->addAction(QString(), this, [this] { Copy(Text(RGBFunctionText(EditedRGB()))); });
     FCopyHSL = FMenu->addAction(QString(), this, [this] { Copy(Text(HSLFunctionText(EditedRGB()))); });
+    FMenu->addSeparator();
+    // The ways a colour comes in. The copy items above are never greyed, so
+    // that the pick keeps its place for the keyboard.
+    FPick = FMenu->addAction(SampleText(TSampleText::Pick), this, [this] { FPicker->Start(); });
     FPaste = FMenu->addAction(SampleText(TSampleText::Paste), this, [this] { PasteColor(); });
     // Shown in the menu; the window's own shortcuts do the work elsewhere.
     FPaste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     FPaste->setShortcutContext(Qt::WidgetShortcut);
-    FMenu->addSeparator();
-    FPick = FMenu->addAction(SampleText(TSampleText::Pick), this, [this] { FPicker->Start(); });
     FRecentMenu = FMenu->addMenu(SampleText(TSampleText::Recent));
     FRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     FClearRecent = new QAction(SampleText(TSampleText::ClearRecent), this);

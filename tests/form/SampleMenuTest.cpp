@@ -109,8 +109,8 @@ private slots:
         QStringList texts;
         for (QAction* action : menu->Menu()->actions())
             if (!action->isSeparator()) texts << action->text();
-        QCOMPARE(texts, (QStringList{"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)", "Paste colour",
-                                     "Pick from screen", "Recent colours", "Edit background colour",
+        QCOMPARE(texts, (QStringList{"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)", "Pick from screen",
+                                     "Paste colour", "Recent colours", "Edit background colour",
                                      "Edit text colour", "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"}));
         QVERIFY(!menu->ContrastAction()->isEnabled());
         for (QAction* action : {menu->CopyHexAction(), menu->CopyRGBAction(), menu->CopyHSLAction(),
