@@ -121,7 +121,7 @@ std::optional<TRGBValue> HexColor(std::string_view digits, bool shortAllowed) {
     return std::nullopt;
 }
 
-// A number of the text: Mantissa / 10^Decimals, and what follows it.
+// A number of the text, exactly: Mantissa / Scale, and the unit after it.
 struct TNumber {
     bool Negative = false;
     std::int64_t Mantissa = 0;
@@ -165,8 +165,8 @@ std::optional<TNumber> ParseNumber(std::string_view token) {
     return number;
 }
 
-// The arguments of a function: "a, b, c[, d]" or "a b c[ / d]". Commas
-// counts whether they were comma-separated. Empty on a malformed list.
+// The arguments of a function: "a, b, c[, d]" or "a b c[ / d]"; Commas
+// says which of the two. Nothing for a malformed list.
 struct TArguments {
     std::vector<std::string_view> Values;  // three
     std::optional<std::string_view> Alpha;
