@@ -5,6 +5,7 @@
 // Qt's application object exists, so that help, version and errors need no
 // display. Qt's own options (-platform, -display, -style ...) are left to Qt.
 
+#include "model/ColorTypes.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -12,7 +13,7 @@
 
 #include <optional>
 
-enum class TPrintFormat { None, Code, Hash, Rgb };
+enum class TPrintFormat { None, Code, Hash, Rgb, Hsl };
 
 struct TCommandLine {
     enum class TAction { Run, Help, Version, Error };
@@ -37,9 +38,14 @@ struct TCommandLine {
 // arguments[0] is the program as started; the rest are its arguments.
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
-// The colour as --print writes it, without the line end. `code` is the text of
-// the code field, six characters in the case shown.
-QString PrintedColor(TPrintFormat format, const QString& code, int r, int g, int b);
+// The start colour of --color: any colour text ColorText.h reads.
+std::optional<TColor> ParseStartColor(const QString& text);
+// The FORMAT of --print=FORMAT.
+std::optional<TPrintFormat> ParsePrintFormat(const QString& text);
+
+// The colour as --print writes it, without the line end; the code in lower
+// case when the code field shows it so.
+QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase);
 
 // "Tintora 2.21".
 QString VersionText();

@@ -43,6 +43,7 @@ void TakeStartPick(const TStartPick& pick, THSVForm& form) {
     case TStartPick::TResult::Picked:
         form.SetStartTextColor(pick.Color);
         Clipboard()->SetAsText(form.CodeText(pick.Color));
+        form.SampleMenu()->RememberColor(pick.Color);
         break;
     case TStartPick::TResult::Failed:
         // Once the event loop runs, the window is up.

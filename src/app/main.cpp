@@ -48,12 +48,10 @@ int PrintPick(const TStartPick& pick, TPrintFormat format) {
     if (pick.Result == TStartPick::TResult::Failed)
         Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
     if (pick.Result != TStartPick::TResult::Picked) return 1;
-    // The model's listener writes the code field.
     ColorModel.SetColor(pick.Color);
     std::signal(SIGPIPE, SIG_IGN);
-    if (!Write(stdout, PrintedColor(format, HSVForm->MaskRGB->Text(), ColorModel.R(), ColorModel.G(),
-                                    ColorModel.B()) +
-                           u'\n'))
+    const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
+    if (!Write(stdout, PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n'))
         return OutputFailed();
     return 0;
 }
@@ -93,9 +91,8 @@ int main(int argc, char** argv) {
         if (commandLine.Print != TPrintFormat::None && Application->ClosedByUser()) {
             // A reader that has gone away is a failed print, not a signal.
             std::signal(SIGPIPE, SIG_IGN);
-            if (!Write(stdout, PrintedColor(commandLine.Print, HSVForm->MaskRGB->Text(), ColorModel.R(),
-                                            ColorModel.G(), ColorModel.B()) +
-                                   u'\n'))
+            const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
+            if (!Write(stdout, PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n'))
                 return OutputFailed();
         }
     } catch (const std::exception& e) {

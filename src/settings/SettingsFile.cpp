@@ -2,7 +2,11 @@
 
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "platform/SysUtils.h"
 
+#include <algorithm>
+
+#include <cctype>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -13,6 +17,19 @@ namespace {
 
 constexpr const char* kPositionSection = "Window Position";
 constexpr const char* kOptionSection = "Option";
+constexpr const char* kRecentSection = "Recent Colors";
+
+std::string RecentKey(int index) { return IntToStr(index + 1); }
+
+// Six hexadecimal digits, either case, as 0xRRGGBB.
+bool ReadColorCode(const std::string& text, std::uint32_t& rgb) {
+    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    std::int32_t value = 0;
+    if (!TryStrToInt("$" + text, value)) return false;
+    rgb = static_cast<std::uint32_t>(value);
+    return true;
+}
 
 // The position rule: a negative edge (the -1 of a missing entry, or a
 // window that reached past the screen's left or top edge) gives the default.
@@ -84,6 +101,12 @@ TWindowSettings ReadSettings(const std::string& path) {
     s.RGBHex = ini.ReadBool(kOptionSection, "RGB Hex", true);
     s.RGBLowerCase = ini.ReadBool(kOptionSection, "RGB LowerCase", false);
     s.SaveWindowPos = ini.ReadBool(kOptionSection, "Window Position", true);
+    for (int i = 0; i < kRecentColorEntries; ++i) {
+        std::uint32_t rgb = 0;
+        if (!ReadColorCode(ini.ReadString(kRecentSection, RecentKey(i), ""), rgb)) continue;
+        if (std::find(s.RecentColors.begin(), s.RecentColors.end(), rgb) == s.RecentColors.end())
+            s.RecentColors.push_back(rgb);
+    }
     // The saved position applies whether or not it is still being saved.
     s.Left = PlacedEdge(left);
     s.Top = PlacedEdge(top);
@@ -103,6 +126,13 @@ void WriteSettings(const std::string& path, const TWindowSettings& s) {
     ini.WriteBool(kOptionSection, "RGB Hex", s.RGBHex);
     ini.WriteBool(kOptionSection, "RGB LowerCase", s.RGBLowerCase);
     ini.WriteBool(kOptionSection, "Window Position", s.SaveWindowPos);
+    for (int i = 0; i < kRecentColorEntries; ++i) {
+        const bool held = static_cast<std::size_t>(i) < s.RecentColors.size();
+        const std::string value = held ? IntToHex(static_cast<std::int32_t>(s.RecentColors[i] & 0xFFFFFF), 6) : "";
+        // An entry with nothing to hold is written only to empty one that is there.
+        if (!held && ini.ReadString(kRecentSection, RecentKey(i), "").empty()) continue;
+        ini.WriteString(kRecentSection, RecentKey(i), value);
+    }
 }
 
 void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s) {

@@ -8,8 +8,8 @@ set -uo pipefail
 program=$1
 version=$2
 usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]'
-color_error='tintora: --color expects RRGGBB or #RRGGBB (six hexadecimal digits)'
-print_error='tintora: --print expects code, hash or rgb'
+color_error='tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name'
+print_error='tintora: --print expects code, hash, rgb or hsl'
 help_first=$usage
 help_last='Exit status: 0, or 2 for a bad command line.'
 
@@ -66,13 +66,17 @@ expect 2 ''                     "$color_error"                           -- --co
 expect 2 ''                     "$color_error"                           -- --color 3366cc0
 expect 2 ''                     "$color_error"                           -- --color '##3366cc'
 expect 2 ''                     "$color_error"                           -- --color 3366cg
-expect 2 ''                     "$color_error"                           -- --color ' 3366cc'
+expect 2 ''                     "$color_error"                           -- --color ' 3366cc;'
+expect 2 ''                     "$color_error"                           -- --color 'rgb(256, 0, 0)'
+expect 2 ''                     "$color_error"                           -- --color 'hsl(0, 101%, 50%)'
+expect 2 ''                     "$color_error"                           -- --color "$(printf '%*s' 100000 '#3366cc')"
 expect 2 ''                     "$color_error"                           -- --color=
 expect 2 ''                     "$color_error"                           -- --color 0x3366
-expect 2 ''                     "$color_error"                           -- --help --color red
+expect 2 ''                     "$color_error"                           -- --help --color reddish
 expect 2 ''                     "$print_error"                           -- --print=html
 expect 2 ''                     "$print_error"                           -- --print=
 expect 2 ''                     "$print_error"                           -- --print=CODE
+expect 2 ''                     "$print_error"                           -- --print=hsla
 # Unknown options and stray arguments: the error and the usage line.
 expect 2 ''                     "tintora: Unknown option 'bogus'.$nl$usage"        -- --bogus
 expect 2 ''                     "tintora: Unknown option 'x'.$nl$usage"            -- -x

@@ -85,6 +85,29 @@ take_shot() {
 }
 pixel() { echo "${px[$(( $2 * shot_w + $1 ))]}"; }
 
+# The clipboard as another process reads it, once it equals EXPECTED
+# (5 s at most); prints what it holds then.
+clipboard_when() { # expected
+  local i got=
+  for ((i = 0; i < 100; i++)); do
+    got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" == "$1" ] && break
+    sleep 0.05
+  done
+  printf '%s' "$got"
+}
+
+# Offers TEXT on the clipboard from another process, pastes it into the
+# window with KEYS, then copies the code field with Alt+C and checks it.
+paste_and_check() { # text keys expected-code
+  printf '%s' "$1" | xclip -selection clipboard -i
+  clipboard_when "$1" >/dev/null
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key --clearmodifiers "$2"
+  xdotool key --clearmodifiers alt+c
+  check_eq "code after pasting '${1:0:40}' with $2" "$3" "$(clipboard_when "$3")"
+}
+
 case $case_name in
 first-start)
   # No settings file: the window opens at left 10, top 10, on top.
@@ -506,6 +529,49 @@ program-in-bin)
   [ -e "$app/prefix/bin/tintora.ini" ] && fail "settings written into bin/" || echo "ok: nothing written into bin/"
   [ -f "$XS_DIR/home/.config/tintora/tintora.ini" ] && echo "ok: settings in ~/.config/tintora/" ||
     fail "no settings in ~/.config/tintora/"
+  ;;
+paste)
+  # Every form through the real clipboard, read back through the code
+  # field, each giving another code than the one before; a refused text
+  # leaves the code as it was.
+  start
+  paste_and_check '3a7bd5' ctrl+v 3A7BD5
+  paste_and_check '#102030' shift+Insert 102030
+  paste_and_check '#abc' ctrl+v AABBCC
+  paste_and_check '#3A7BD580' ctrl+v 3A7BD5
+  paste_and_check 'rgb(1 2 3)' ctrl+v 010203
+  paste_and_check 'rgb(58, 123, 213)' ctrl+v 3A7BD5
+  paste_and_check 'rgb(100%, 50%, 0%)' ctrl+v FF8000
+  paste_and_check ' RebeccaPurple ' ctrl+v 663399
+  paste_and_check 'rgba(58, 123, 213, 0.5)' ctrl+v 3A7BD5
+  paste_and_check 'hsl(270, 50%, 40%)' ctrl+v 663399
+  paste_and_check 'rgb(256, 0, 0)' ctrl+v 663399
+  paste_and_check 'red;' shift+Insert 663399
+  # Ten megabytes: refused, and the window goes on at once.
+  head -c 10485760 /dev/zero | tr '\0' a | xclip -selection clipboard -i
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key --clearmodifiers ctrl+v
+  xdotool key --clearmodifiers alt+c
+  check_eq "code after pasting ten megabytes" 663399 "$(clipboard_when 663399)"
+  paste_and_check 'navy' ctrl+v 000080
+  kill -0 "$pid" 2>/dev/null && echo "ok: still running" || fail "the program ended"
+  ;;
+print-hsl)
+  program_args=(--color 'rgb(58, 123, 213)' --print=hsl)
+  start
+  close_and_check_printed 'hsl(215, 65%, 53%)'
+  ;;
+print-round-trip)
+  # What one run prints, the next takes with --color, exactly.
+  program_args=(--color 'hsl(215, 65%, 53%)' --print=rgb)
+  start
+  close_and_check_printed 'rgb(57, 122, 213)'
+  program_args=(--color "$(cat "$app/out")" --print=hash)
+  start
+  close_and_check_printed '#397AD5'
+  program_args=(--color "$(cat "$app/out")" --print=rgb)
+  start
+  close_and_check_printed 'rgb(57, 122, 213)'
   ;;
 *)
   die "unknown case $case_name"

@@ -40,12 +40,12 @@ start() {
   sleep 0.3
 }
 
-# Right click on the sample panel beside its caption, then the third item of
+# Right click on the sample panel beside its caption, then the fourth item of
 # the menu, "Pick from screen", from the keyboard.
 start_pick() {
   xdotool mousemove --window "$wid" $((125 * scale)) $((124 * scale)) click 3
   sleep 0.4
-  xdotool key Down Down Down Return
+  xdotool key Down Down Down Down Return
   sleep 0.4
 }
 
