@@ -8,7 +8,6 @@
 // TExtended::Round.
 
 #include "model/Extended.h"
-
 #include "model/WideDivision.h"
 
 #include <array>
