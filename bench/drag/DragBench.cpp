@@ -96,12 +96,13 @@ void BM_RedSliderSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_RedSliderSteps)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// A user's drag of the handle: pressed at its centre, moved one pixel at a
-// time across the groove and back, each move's latency (event in to the
-// window painted) recorded in milliseconds.
+// A user's drag of the handle: pressed where a press holds it, moved one
+// pixel at a time across the groove and back, each move's latency (event in
+// to the window painted) recorded in milliseconds. False when no press held
+// the handle.
 class TDragLatency {
 public:
-    void Drag(QAbstractSlider* slider, int moves) {
+    bool Drag(QAbstractSlider* slider, int moves) {
         slider->setValue(slider->minimum());
         QApplication::processEvents();
         // The handle is where a press holds it (elsewhere a press steps by
@@ -119,7 +120,7 @@ public:
         }
         if (start.x() < 0) {
             std::fprintf(stderr, "drag: no handle found on %s\n", qPrintable(slider->objectName()));
-            return;
+            return false;
         }
         QApplication::processEvents();
         int x = start.x();
@@ -136,6 +137,7 @@ public:
         }
         Send(slider, QEvent::MouseButtonRelease, QPoint(x, start.y()), Qt::NoButton);
         QApplication::processEvents();
+        return true;
     }
 
     // The given percentile (0 to 100) of the latencies recorded.
@@ -177,16 +179,16 @@ int main(int argc, char** argv) {
 
     TDragLatency latency;
     ShowPage(0);
-    latency.Drag(form->Track_H, 2000);
-    latency.Drag(form->Scroll_S, 2000);
+    bool dragged = latency.Drag(form->Track_H, 2000);
+    dragged = latency.Drag(form->Scroll_S, 2000) && dragged;
     ShowPage(1);
-    latency.Drag(form->Scroll_R, 2000);
+    dragged = latency.Drag(form->Scroll_R, 2000) && dragged;
     const double p99 = latency.Percentile(99);
     std::printf("drag, mouse move to painted window: median %.3f ms, 99th percentile %.3f ms "
                 "(goal: 99th percentile under 16.7 ms, one frame at 60 Hz: %s)\n",
-                latency.Percentile(50), p99, p99 < 16.7 ? "met" : "missed");
+                latency.Percentile(50), p99, dragged && p99 < 16.7 ? "met" : "missed");
 
     // Leave without the close question: a benchmark writes no settings.
     formtest::DestroyForm();
-    return 0;
+    return dragged ? 0 : 1;
 }
