@@ -19,14 +19,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 TApplication* Application = nullptr;
 
@@ -82,20 +78,6 @@ private:
     bool FClosing = false;
 };
 
-// fontconfig reads its configuration files and font caches on first use, some
-// ten milliseconds of work that the first control asking for a font would
-// wait for. This starts it on a thread of its own, to run while Qt connects to
-// the display; Qt's font database then finds the configuration loaded. The
-// thread must be joined before the first font is made. If no thread can be
-// started, Qt loads the configuration itself when the first font is made.
-std::jthread LoadFontConfigurationAhead() {
-    try {
-        return std::jthread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        return {};
-    }
-}
-
 // The layout draws black text on the classic system colours; a desktop theme
 // (GTK's dark Adwaita through Qt's gtk3 theme, qt6ct, KDE's colour schemes)
 // would put that text on dark grey. No theme plugin of the desktop is loaded
@@ -112,7 +94,6 @@ void KeepTheClassicLook() {
 
 TApplication::TApplication(int& argc, char** argv) {
     KeepTheClassicLook();
-    std::jthread fontConfig = LoadFontConfigurationAhead();
     FQtApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -126,7 +107,6 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintora.ico")));
     // Before the window is built: its captions are translated as they are set.
     FTranslations = std::make_unique<TTranslations>(QLocale::system());
-    if (fontConfig.joinable()) fontConfig.join();  // before the first font is made
     RegisterFontSubstitutes();
     LoadSystemColors(QApplication::palette());
 

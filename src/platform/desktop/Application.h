@@ -33,9 +33,11 @@ QString ExceptionText(const std::exception& error);
 class TApplication {
 public:
     // Makes Qt's application (Fusion style, font substitutes, the icon, the
-    // system colours; the font configuration is loaded on a second thread
-    // meanwhile) and routes errors that leave event handlers to
-    // ShowException. One per program; sets the global Application.
+    // system colours) and routes errors that leave event handlers to
+    // ShowException. One per program; sets the global Application. The font
+    // configuration is loaded on this thread when the first font is made: a
+    // second thread for it competed with this one on two cores and made the
+    // first frame later.
     TApplication(int& argc, char** argv);
     // Destroys the forms it created, newest first, then Qt's application.
     ~TApplication();
