@@ -5,14 +5,15 @@
 #   make install / make uninstall   for the present user, under ~/.local
 #   make package    the Debian package build/tintora_<version>_<arch>.deb
 # install and package build only what they ship (the target "shipped").
-#   make screenshot docs/screenshot.png and docs/screenshot-menu.png drawn again by the program
+#   make screenshot docs/screenshot*.png drawn again by the program
+#   make translations   translations/*.ts brought up to date with the code
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations
 
 all: build
 
@@ -49,7 +50,12 @@ package: shipped
 
 screenshot: shipped
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot.png
-	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-menu.png menu
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-menu.png C.UTF-8 menu
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-en.png en_US.UTF-8 2
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-de.png de_DE.UTF-8 2
+
+translations: configure
+	@scripts/update-translations $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-*

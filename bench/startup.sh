@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up: time from exec to the first painted frame, and peak memory, of the
-# program beside a minimal Qt Widgets window of the same size, under a virtual
+# program beside a plain Qt Widgets window of the same size holding the same
+# kinds of widgets (bench/startup/BaselineWindow.cpp), under a virtual
 # display with a window manager. Both are measured from outside: the watch
 # sees the window's first non-uniform frame on the display.
 # Usage: bench/startup.sh [BUILD] (RUNS=11)
@@ -54,6 +55,6 @@ awk -v runs="$runs" -v tt="$t_time" -v tm="$t_mem" -v bt="$b_time" -v bm="$b_mem
   printf "  %-16s %8.1f ms %11.0f kB\n", "baseline window", bt / 1e6, bm
   rt = tt / bt; rm = tm / bm
   printf "  ratio            %8.2fx    %10.2fx\n", rt, rm
-  printf "  goals: time <= 1.15x (%s), memory <= 1.10x (%s)\n",
-         rt <= 1.15 ? "met" : "missed", rm <= 1.10 ? "met" : "missed"
+  printf "  goals: time <= 1.00x (%s), memory <= 1.05x (%s)\n",
+         rt <= 1.00 ? "met" : "missed", rm <= 1.05 ? "met" : "missed"
 }'

@@ -57,7 +57,7 @@ for r in qt6-wayland xdg-desktop-portal qt6-translations-l10n; do
   [[ ", $recommends," == *", $r,"* ]] && pass "Recommends: $r" || fail "Recommends lacks $r: $recommends"
 done
 description=$(dpkg-deb -f "$deb" Description)
-for w in picker eyedropper contrast WCAG "command line" "#RRGGBB"; do
+for w in picker eyedropper contrast WCAG "command line" "#RRGGBB" Paste --pick hsl; do
   [[ "$description" == *"$w"* ]] && pass "Description names $w" || fail "Description does not name $w"
 done
 
@@ -86,6 +86,9 @@ keywords=$(sed -n 's/^Keywords=//p' "$root/usr/share/applications/tintora.deskto
 for k in picker eyedropper colour color contrast WCAG hex rgb; do
   [[ ";$keywords" == *";$k;"* ]] && pass "desktop Keywords: $k" || fail "desktop Keywords lack $k: $keywords"
 done
+grep -qx 'Actions=pick;' "$root/usr/share/applications/tintora.desktop" &&
+  grep -qx 'Exec=tintora --pick' "$root/usr/share/applications/tintora.desktop" &&
+  pass "desktop action: pick" || fail "no desktop action that picks"
 for lang in de ja; do
   grep -q "^Comment\[$lang\]=" "$root/usr/share/applications/tintora.desktop" && pass "Comment[$lang]" ||
     fail "no Comment[$lang]"
@@ -101,6 +104,9 @@ appstreamcli compose --no-net --origin=tintora --result-root="$work/compose" "$r
 metainfo="$root/usr/share/metainfo/io.github.tintora.Tintora.metainfo.xml"
 for k in picker eyedropper contrast WCAG hex rgb; do
   grep -q "<keyword>$k</keyword>" "$metainfo" && pass "metainfo keyword $k" || fail "metainfo lacks the keyword $k"
+done
+for w in Paste --pick hsl; do
+  grep -q -- "$w" "$metainfo" && pass "metainfo names $w" || fail "metainfo does not name $w"
 done
 
 echo "== one identity"

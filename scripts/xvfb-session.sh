@@ -1,7 +1,8 @@
 # Helpers for a private virtual display with a small window manager, sourced
 # by scripts/run-tintora, the display tests and the start-up benchmark.
 #   xs_start          starts Xvfb on a free display and openbox on it; sets
-#                     DISPLAY and XS_DIR (a scratch folder removed by xs_stop)
+#                     DISPLAY and XS_DIR (a scratch folder removed by xs_stop);
+#                     XS_SCREENS, when set, gives Xvfb's -screen options
 #   xs_stop           stops what xs_start started
 #   xs_wait_window PID [SECONDS]   prints the id of PID's first visible window
 #   xs_frame_pos WID  prints "left top" of the window's outer frame
@@ -12,7 +13,8 @@ xs_have_xvfb() { command -v Xvfb >/dev/null 2>&1; }
 xs_start() {
   XS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tintora-x.XXXXXX")
   # Xvfb picks a free display itself and writes its number to the fd.
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 ${XS_SCREENS:--screen 0 1280x800x24} -nolisten tcp -noreset \
     3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
   XS_XVFB_PID=$!
   local i

@@ -146,7 +146,7 @@ public:
             if (production == FNanoseconds.end() || plain == FNanoseconds.end()) continue;
             const auto native = FNanoseconds.find(std::string(direction) + "_LongDouble");
             std::printf("%s CPU time per conversion: production %.1f ns, long double %.1f ns, plain double %.1f ns; "
-                        "production / plain double = %.2f (goal: at most 3)\n",
+                        "production / plain double = %.2f (goal: at most 1.5)\n",
                         direction, production->second, native == FNanoseconds.end() ? 0.0 : native->second,
                         plain->second, production->second / plain->second);
         }

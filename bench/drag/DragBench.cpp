@@ -2,6 +2,9 @@
 // slider through the colour model to the repainted number fields, code field
 // and sample, with the window shown. A mouse sends at most about 1,000 moves a
 // second; the goal is 20,000 handled reports a second so that a drag never lags.
+// And the latency of a drag: the time from each mouse move over a slider
+// whose handle is held to the end of the paint it causes, whose 99th
+// percentile must stay under one frame at 60 Hz.
 
 #include "FormTestSupport.h"
 #include "TestApplication.h"
@@ -9,9 +12,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -88,6 +96,68 @@ void BM_RedSliderSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_RedSliderSteps)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// A user's drag of the handle: pressed where a press holds it, moved one
+// pixel at a time across the groove and back, each move's latency (event in
+// to the window painted) recorded in milliseconds. False when no press held
+// the handle.
+class TDragLatency {
+public:
+    bool Drag(QAbstractSlider* slider, int moves) {
+        slider->setValue(slider->minimum());
+        QApplication::processEvents();
+        // The handle is where a press holds it (elsewhere a press steps by
+        // pages): found from the left, each miss undone.
+        const int y = slider->height() / 2;
+        QPoint start(-1, y);
+        for (int x = 0; x < slider->width() && start.x() < 0; ++x) {
+            Send(slider, QEvent::MouseButtonPress, QPoint(x, y), Qt::LeftButton);
+            if (slider->isSliderDown()) {
+                start.setX(x);
+                break;
+            }
+            Send(slider, QEvent::MouseButtonRelease, QPoint(x, y), Qt::NoButton);
+            slider->setValue(slider->minimum());
+        }
+        if (start.x() < 0) {
+            std::fprintf(stderr, "drag: no handle found on %s\n", qPrintable(slider->objectName()));
+            return false;
+        }
+        QApplication::processEvents();
+        int x = start.x();
+        int direction = 1;
+        for (int i = 0; i < moves; ++i) {
+            if (x >= slider->width() - 2) direction = -1;
+            if (x <= 1) direction = 1;
+            x += direction;
+            const auto begin = std::chrono::steady_clock::now();
+            Send(slider, QEvent::MouseMove, QPoint(x, start.y()), Qt::LeftButton);
+            QApplication::processEvents();
+            FMilliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                                        .count());
+        }
+        Send(slider, QEvent::MouseButtonRelease, QPoint(x, start.y()), Qt::NoButton);
+        QApplication::processEvents();
+        return true;
+    }
+
+    // The given percentile (0 to 100) of the latencies recorded.
+    double Percentile(double percent) {
+        if (FMilliseconds.empty()) return 0;
+        std::sort(FMilliseconds.begin(), FMilliseconds.end());
+        const auto index = static_cast<std::size_t>(percent / 100 * static_cast<double>(FMilliseconds.size() - 1));
+        return FMilliseconds[index];
+    }
+
+private:
+    static void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    std::vector<double> FMilliseconds;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +177,18 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("goal: at least 20,000 slider reports handled per second (reports_per_second above; items are key steps)\n");
 
+    TDragLatency latency;
+    ShowPage(0);
+    bool dragged = latency.Drag(form->Track_H, 2000);
+    dragged = latency.Drag(form->Scroll_S, 2000) && dragged;
+    ShowPage(1);
+    dragged = latency.Drag(form->Scroll_R, 2000) && dragged;
+    const double p99 = latency.Percentile(99);
+    std::printf("drag, mouse move to painted window: median %.3f ms, 99th percentile %.3f ms "
+                "(goal: 99th percentile under 16.7 ms, one frame at 60 Hz: %s)\n",
+                latency.Percentile(50), p99, dragged && p99 < 16.7 ? "met" : "missed");
+
     // Leave without the close question: a benchmark writes no settings.
     formtest::DestroyForm();
-    return 0;
+    return dragged ? 0 : 1;
 }

@@ -2,35 +2,56 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "model/ColorText.h"
 
 #include <array>
 
 namespace {
 
 const QString kProgram = QStringLiteral("tintora");
-const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--print[=FORMAT]]");
+const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]");
 
-// The help after the usage line. The man page says the same.
+// The help after the usage line, %1 standing for the help of --pick. The man
+// page says the same.
 const QString kHelpBody = QStringLiteral(
     "Holds one colour and shows it in HSV and RGB, with its code RRGGBB.\n"
     "\n"
     "Options:\n"
     "  -h, --help        Print this help and exit.\n"
     "  --version         Print the version and exit.\n"
-    "  --color CODE      Start with the text colour CODE instead of black;\n"
-    "                    CODE is RRGGBB or #RRGGBB, in either case.\n"
+    "  --color CODE      Start with the text colour CODE instead of black.\n"
+    "                    CODE is RRGGBB, #RRGGBB, #RGB, rgb(R, G, B),\n"
+    "                    hsl(H, S%, L%) or a CSS colour name, in any case.\n"
+    "%1"
     "  --print[=FORMAT]  When the window is closed, print the colour it edits\n"
     "                    on standard output, as FORMAT:\n"
     "                      code  RRGGBB as the code field shows it (default)\n"
     "                      hash  #RRGGBB in the same case\n"
     "                      rgb   rgb(R, G, B) in decimal\n"
+    "                      hsl   hsl(H, S%, L%) in whole numbers, rounded\n"
+    "                    What code, hash and rgb print, --color reads back as\n"
+    "                    exactly the same colour.\n"
     "                    Nothing is printed when a signal ends the program.\n"
     "\n"
     "Qt's own options, such as -platform, -display and -style, work as usual.\n"
     "Exit status: 0, or 2 for a bad command line.\n");
 
-const QString kColorExpected = QStringLiteral("tintora: --color expects RRGGBB or #RRGGBB (six hexadecimal digits)");
-const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash or rgb");
+const char* const kPickHelp = QT_TRANSLATE_NOOP(
+    "TCommandLine",
+    "  --pick            Pick a colour from the screen before the window shows:\n"
+    "                    click, or move with the arrow keys (Shift: ten pixels)\n"
+    "                    and press Return or Space. The window then shows the\n"
+    "                    picked colour and its code is on the clipboard;\n"
+    "                    Escape or a right click keeps the start colour.\n"
+    "                    With --print no window shows: the picked colour is\n"
+    "                    printed, and a cancelled pick prints nothing and\n"
+    "                    exits with status 1.\n");
+
+const QString kColorExpected =
+    QStringLiteral("tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name");
+const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash, rgb or hsl");
 
 // Qt's application object takes these out of the arguments itself (Qt's
 // generic, widget and X11 options), each written with one or two dashes.
@@ -83,35 +104,6 @@ QStringList WithoutQtOptions(const QStringList& arguments, TCommandLine& qt) {
     return rest;
 }
 
-int HexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    return -1;
-}
-
-// RRGGBB or #RRGGBB, either case, as a colour value (red in the low byte).
-std::optional<TColor> ParseColorCode(const QString& text) {
-    const QStringView digits = QStringView(text).mid(text.startsWith(u'#') ? 1 : 0);
-    if (digits.size() != 6) return std::nullopt;
-    std::array<int, 3> components{};
-    for (int k = 0; k < 3; ++k) {
-        const int high = HexDigit(digits[2 * k]);
-        const int low = HexDigit(digits[2 * k + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        components[k] = high * 16 + low;
-    }
-    return static_cast<TColor>(components[0] | components[1] << 8 | components[2] << 16);
-}
-
-std::optional<TPrintFormat> ParsePrintFormat(const QString& text) {
-    if (text == QLatin1String("code")) return TPrintFormat::Code;
-    if (text == QLatin1String("hash")) return TPrintFormat::Hash;
-    if (text == QLatin1String("rgb")) return TPrintFormat::Rgb;
-    return std::nullopt;
-}
-
 // A text from the command line shown in one line: control characters become "?".
 QString OneLine(QString text) {
     for (QChar& c : text)
@@ -144,8 +136,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption color(QStringLiteral("color"), QString(), QStringLiteral("CODE"));
     const QCommandLineOption print(QStringLiteral("print"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption pick(QStringLiteral("pick"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, color, print});
+    parser.addOptions({help, version, color, print, pick});
 
     if (!parser.parse(ours)) return Error(kProgram + QStringLiteral(": ") + OneLine(parser.errorText()), true);
     if (!parser.positionalArguments().isEmpty())
@@ -154,7 +147,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                      true);
 
     if (parser.isSet(color)) {
-        result.StartColor = ParseColorCode(parser.value(color));
+        result.StartColor = ParseStartColor(parser.value(color));
         if (!result.StartColor) return Error(kColorExpected, false);
     }
     if (parser.isSet(print)) {
@@ -162,9 +155,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         if (!format) return Error(kPrintExpected, false);
         result.Print = *format;
     }
+    result.Pick = parser.isSet(pick);
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::Help;
-        result.Message = kUsage + u'\n' + kHelpBody;
+        result.Message = kUsage + u'\n' + kHelpBody.arg(QCoreApplication::translate("TCommandLine", kPickHelp));
     } else if (parser.isSet(version)) {
         result.Action = TCommandLine::TAction::Version;
         result.Message = VersionText() + u'\n' + QStringLiteral(TINTORA_COPYRIGHT "\n" TINTORA_HOMEPAGE "\n");
@@ -172,18 +166,41 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
 }
 
-QString PrintedColor(TPrintFormat format, const QString& code, int r, int g, int b) {
+std::optional<TColor> ParseStartColor(const QString& text) {
+    // Anything beyond the reader's limit is refused before it is converted.
+    if (static_cast<std::size_t>(text.size()) > kMaxColorTextLength) return std::nullopt;
+    const std::optional<TRGBValue> rgb = ParseColorText(text.toStdString());
+    if (!rgb) return std::nullopt;
+    return RGBToColor(rgb->R, rgb->G, rgb->B);
+}
+
+std::optional<TPrintFormat> ParsePrintFormat(const QString& text) {
+    if (text == QLatin1String("code")) return TPrintFormat::Code;
+    if (text == QLatin1String("hash")) return TPrintFormat::Hash;
+    if (text == QLatin1String("rgb")) return TPrintFormat::Rgb;
+    if (text == QLatin1String("hsl")) return TPrintFormat::Hsl;
+    return std::nullopt;
+}
+
+QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase) {
+    std::string text;
     switch (format) {
     case TPrintFormat::Code:
-        return code;
+        text = CodeText(rgb, lowerCase);
+        break;
     case TPrintFormat::Hash:
-        return u'#' + code;
+        text = HashText(rgb, lowerCase);
+        break;
     case TPrintFormat::Rgb:
-        return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
+        text = RGBFunctionText(rgb);
+        break;
+    case TPrintFormat::Hsl:
+        text = HSLFunctionText(rgb);
+        break;
     case TPrintFormat::None:
         break;
     }
-    return {};
+    return QString::fromStdString(text);
 }
 
 QString VersionText() { return QStringLiteral("Tintora " TINTORA_VERSION); }

@@ -1,9 +1,11 @@
 #pragma once
-// The program's command line: help, version, a start colour and the colour
-// printed for scripts when the window closes. Parsed from plain strings before
+// The program's command line: help, version, a start colour, a pick from the
+// screen before the window shows, and the colour printed for scripts when the
+// window closes. Parsed from plain strings before
 // Qt's application object exists, so that help, version and errors need no
 // display. Qt's own options (-platform, -display, -style ...) are left to Qt.
 
+#include "model/ColorTypes.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -11,7 +13,7 @@
 
 #include <optional>
 
-enum class TPrintFormat { None, Code, Hash, Rgb };
+enum class TPrintFormat { None, Code, Hash, Rgb, Hsl };
 
 struct TCommandLine {
     enum class TAction { Run, Help, Version, Error };
@@ -19,6 +21,9 @@ struct TCommandLine {
     // The caption's colour at start instead of black.
     std::optional<TColor> StartColor;
     TPrintFormat Print = TPrintFormat::None;
+    // Pick a colour from the screen before the window shows; with Print, the
+    // picked colour is printed and no window shows at all.
+    bool Pick = false;
     // Qt's own -platform and -display when given (empty otherwise): the
     // display is checked before Qt opens it.
     QString QtPlatform;
@@ -33,9 +38,14 @@ struct TCommandLine {
 // arguments[0] is the program as started; the rest are its arguments.
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
-// The colour as --print writes it, without the line end. `code` is the text of
-// the code field, six characters in the case shown.
-QString PrintedColor(TPrintFormat format, const QString& code, int r, int g, int b);
+// The start colour of --color: any colour text ColorText.h reads.
+std::optional<TColor> ParseStartColor(const QString& text);
+// The FORMAT of --print=FORMAT.
+std::optional<TPrintFormat> ParsePrintFormat(const QString& text);
+
+// The colour as --print writes it, without the line end; the code in lower
+// case when the code field shows it so.
+QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase);
 
 // "Tintora 2.21".
 QString VersionText();

@@ -1,17 +1,24 @@
 // Start-up: the command line first (help, version and errors need no
-// display), then the application object, its title, the one window, the
-// message loop. Whatever escapes start-up is shown in the error box; a run
-// returns 0, a bad command line 2, a display that cannot be opened 1.
+// display), then the application object, its title, the one window, a pick
+// from the screen when asked for, the message loop. Whatever escapes start-up
+// is shown in the error box; a run returns 0, a bad command line 2, a display
+// that cannot be opened 1, as does a pick to print that picked nothing.
 
 #include "app/CommandLine.h"
+#include "app/StartPick.h"
 #include "form/HSVForm.h"
+#include "platform/StandardDescriptors.h"
 #include "platform/desktop/Application.h"
+#include "platform/desktop/ColorPicker.h"
 #include "platform/desktop/DisplayChoice.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -28,12 +35,39 @@ bool Write(std::FILE* stream, const QString& text) {
     return std::fflush(stream) == 0 && written;
 }
 
+// Standard output that could not be written: said on stderr, status 1.
+int OutputFailed() {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    Write(stderr, QCoreApplication::translate("main", "tintora: cannot write to standard output: %1\n").arg(reason));
+    return 1;
+}
+
+// --pick with --print: the picked colour as the code field would show it, or
+// status 1 when nothing was picked (a failure says why on standard error).
+int PrintPick(const TStartPick& pick, TPrintFormat format) {
+    if (pick.Result == TStartPick::TResult::Failed)
+        Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
+    if (pick.Result != TStartPick::TResult::Picked) return 1;
+    ColorModel.SetColor(pick.Color);
+    std::signal(SIGPIPE, SIG_IGN);
+    const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
+    if (!Write(stdout, PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n'))
+        return OutputFailed();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file that could take their numbers.
+    if (!OpenClosedStandardDescriptors()) return 1;
     const TCommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
     if (commandLine.Action != TCommandLine::TAction::Run) {
-        Write(commandLine.Action == TCommandLine::TAction::Error ? stderr : stdout, commandLine.Message);
+        if (commandLine.Action == TCommandLine::TAction::Error) {
+            Write(stderr, commandLine.Message);
+        } else if (!Write(stdout, commandLine.Message)) {
+            return OutputFailed();
+        }
         return commandLine.ExitStatus();
     }
 
@@ -45,16 +79,21 @@ int main(int argc, char** argv) {
         Application->SetTitle(QStringLiteral("Tintora"));
         Application->CreateForm(HSVForm);
         if (commandLine.StartColor) HSVForm->SetStartTextColor(*commandLine.StartColor);
+        if (commandLine.Pick) {
+            TColorPicker picker;
+            const TStartPick pick = PickBeforeShowing(picker, *HSVForm);
+            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine.Print);
+            TakeStartPick(pick, *HSVForm);
+        }
         Application->Run();
         // Only a close the user chose prints: the settings are written and
         // the window is gone by now.
         if (commandLine.Print != TPrintFormat::None && Application->ClosedByUser()) {
             // A reader that has gone away is a failed print, not a signal.
             std::signal(SIGPIPE, SIG_IGN);
-            if (!Write(stdout, PrintedColor(commandLine.Print, HSVForm->MaskRGB->Text(), ColorModel.R(),
-                                            ColorModel.G(), ColorModel.B()) +
-                                   u'\n'))
-                return 1;
+            const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
+            if (!Write(stdout, PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n'))
+                return OutputFailed();
         }
     } catch (const std::exception& e) {
         Application->ShowException(e);

@@ -5,11 +5,15 @@
 #include "form/HSVForm.h"
 
 #include "form/SampleMenu.h"
+#include "model/ColorText.h"
 #include "platform/SysUtils.h"
-#include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
 #include "platform/widgets/Palette.h"
 #include "settings/SettingsFile.h"
+
+#include <vector>
+
+static_assert(TRecentColors::kCapacity == kRecentColorEntries, "every recent colour has its entry in the file");
 
 TColorModel ColorModel;
 THSVForm* HSVForm = nullptr;
@@ -38,6 +42,9 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     FRGBHex = settings.RGBHex;
     FRGBLowerCase = settings.RGBLowerCase;
     FSaveWindowPos = settings.SaveWindowPos;
+    std::vector<TRGBValue> recent;
+    for (std::uint32_t rgb : settings.RecentColors) recent.push_back(UnpackRGB(rgb));
+    FSampleMenu->RecentColors().Assign(recent);
     HSVForm->SetLeft(settings.Left);
     HSVForm->SetTop(settings.Top);
 
@@ -59,6 +66,11 @@ void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, kColorTarge
 
 void THSVForm::SetStartTextColor(TColor color) { TextColor->SetFontColor(color); }
 
+QString THSVForm::CodeText(TColor color) const {
+    const TColor rgb = ColorToRGB(color);
+    return Text(::CodeText({GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)}, FRGBLowerCase));
+}
+
 void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     TWindowSettings settings;
     settings.Left = HSVForm->Left();
@@ -67,6 +79,7 @@ void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
     settings.SaveWindowPos = FSaveWindowPos;
+    for (const TRGBValue& rgb : FSampleMenu->RecentColors().Items()) settings.RecentColors.push_back(PackRGB(rgb));
     // A refused write throws; the close then does not happen.
     WriteSettings(SettingsLocation(), settings);
 }
@@ -155,4 +168,5 @@ void THSVForm::ApplyOptions() {
     MaskRGB->SetCharCase(FRGBLowerCase ? ecLowerCase : ecUpperCase);
 }
 
-void THSVForm::ButtonCopyClick(QObject* /*Sender*/) { Clipboard()->SetAsText(MaskRGB->Text()); }
+// The code as the code field shows it; the colour joins the recent ones.
+void THSVForm::ButtonCopyClick(QObject* /*Sender*/) { FSampleMenu->CopyCode(); }

@@ -17,6 +17,7 @@
 class TSampleMenu;
 
 class THSVForm : public TForm {
+    Q_OBJECT  // the texts' translation context
 public:
     explicit THSVForm(QWidget* owner = nullptr);
     ~THSVForm() override;
@@ -82,6 +83,10 @@ public:
     // after creation and before the window is shown, FormShow then makes it
     // the edited colour. The model is not told here.
     void SetStartTextColor(TColor color);
+
+    // The code of a colour as the code field would show it: RRGGBB in the
+    // letter case the options choose.
+    QString CodeText(TColor color) const;
 
     // What the sliders edit, the value FColorTarget holds.
     static constexpr std::int32_t kColorTargetText = 0;        // the caption's colour

@@ -59,22 +59,22 @@ struct TAccessibleName {
 };
 
 const TAccessibleName kAccessibleNames[] = {
-    {"Track_H", "Hue", "LabelH"},
-    {"Scroll_S", "Saturation", "LabelS"},
-    {"Scroll_V", "Value", "LabelV"},
-    {"Scroll_R", "Red", "LabelR"},
-    {"Scroll_G", "Green", "LabelG"},
-    {"Scroll_B", "Blue", "LabelB"},
-    {"MaskH", "Hue", nullptr},
-    {"MaskS", "Saturation", nullptr},
-    {"MaskV", "Value", nullptr},
-    {"MaskR", "Red", nullptr},
-    {"MaskG", "Green", nullptr},
-    {"MaskB", "Blue", nullptr},
-    {"MaskRGB", "Colour code", "LabelRGB"},
-    {"BackColor", "Sample: text colour on background colour", nullptr},
-    {"Edit_URL", "Web page", nullptr},
-    {"Edit_Mail", "Mail address", nullptr},
+    {"Track_H", QT_TRANSLATE_NOOP("THSVForm", "Hue"), "LabelH"},
+    {"Scroll_S", QT_TRANSLATE_NOOP("THSVForm", "Saturation"), "LabelS"},
+    {"Scroll_V", QT_TRANSLATE_NOOP("THSVForm", "Value"), "LabelV"},
+    {"Scroll_R", QT_TRANSLATE_NOOP("THSVForm", "Red"), "LabelR"},
+    {"Scroll_G", QT_TRANSLATE_NOOP("THSVForm", "Green"), "LabelG"},
+    {"Scroll_B", QT_TRANSLATE_NOOP("THSVForm", "Blue"), "LabelB"},
+    {"MaskH", QT_TRANSLATE_NOOP("THSVForm", "Hue"), nullptr},
+    {"MaskS", QT_TRANSLATE_NOOP("THSVForm", "Saturation"), nullptr},
+    {"MaskV", QT_TRANSLATE_NOOP("THSVForm", "Value"), nullptr},
+    {"MaskR", QT_TRANSLATE_NOOP("THSVForm", "Red"), nullptr},
+    {"MaskG", QT_TRANSLATE_NOOP("THSVForm", "Green"), nullptr},
+    {"MaskB", QT_TRANSLATE_NOOP("THSVForm", "Blue"), nullptr},
+    {"MaskRGB", QT_TRANSLATE_NOOP("THSVForm", "Colour code"), "LabelRGB"},
+    {"BackColor", QT_TRANSLATE_NOOP("THSVForm", "Sample: text colour on background colour"), nullptr},
+    {"Edit_URL", QT_TRANSLATE_NOOP("THSVForm", "Web page"), nullptr},
+    {"Edit_Mail", QT_TRANSLATE_NOOP("THSVForm", "Mail address"), nullptr},
 };
 
 // Names and caption relations change nothing that is drawn: the captions
@@ -83,7 +83,7 @@ void NameForAccessibility(QWidget* window) {
     for (const TAccessibleName& entry : kAccessibleNames) {
         auto* control = window->findChild<QWidget*>(QLatin1String(entry.Control));
         if (!control) continue;
-        control->setAccessibleName(QString::fromLatin1(entry.Name));
+        control->setAccessibleName(THSVForm::tr(entry.Name));
         if (!entry.Caption) continue;
         if (auto* caption = window->findChild<QLabel*>(QLatin1String(entry.Caption))) caption->setBuddy(control);
     }
@@ -99,7 +99,9 @@ void ApplyFont(QWidget* control, const TFontSpec& f) {
 }
 
 // One row of the layout per control kind. Captions and texts are UTF-8;
-// settings a row leaves out keep the control's defaults.
+// settings a row leaves out keep the control's defaults. A caption marked
+// with QT_TRANSLATE_NOOP is shown in the user's language; names and codes
+// ("HSV", "COPY(&C)", the version) are not marked and stay as they are.
 
 struct TLabelRow {
     const char* Name;
@@ -185,7 +187,7 @@ TLabel* Label(QWidget* parent, const TLabelRow& row) {
     ApplyFont(label, row.Font);
     label->SetFontColor(row.Font.Color);
     label->SetAlignment(row.Alignment);
-    label->SetCaption(QString::fromUtf8(row.Caption));
+    label->SetCaption(THSVForm::tr(row.Caption));
     label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     if (row.Bounds.Width == 0) label->AdjustBounds();
     return label;
@@ -199,28 +201,28 @@ TPageControl* PageControl(QWidget* parent, const TPageControlRow& row) {
 }
 
 TTabSheet* TabSheet(TPageControl* owner, const TTabSheetRow& row) {
-    auto* sheet = new TTabSheet(owner, QString::fromUtf8(row.Caption));
+    auto* sheet = new TTabSheet(owner, THSVForm::tr(row.Caption));
     sheet->setObjectName(QString::fromLatin1(row.Name));
     return sheet;
 }
 
 TButton* Button(QWidget* parent, const TCaptionedRow& row) {
     auto* button = Place(new TButton(parent), row.Name, row.Bounds);
-    button->SetCaption(QString::fromUtf8(row.Caption));
+    button->SetCaption(THSVForm::tr(row.Caption));
     button->SetTabOrder(row.TabOrder);
     return button;
 }
 
 TPanel* Panel(QWidget* parent, const TCaptionedRow& row) {
     auto* panel = Place(new TPanel(parent), row.Name, row.Bounds);
-    panel->SetCaption(QString::fromUtf8(row.Caption));
+    panel->SetCaption(THSVForm::tr(row.Caption));
     panel->SetTabOrder(row.TabOrder);
     return panel;
 }
 
 TCheckBox* CheckBox(QWidget* parent, const TCaptionedRow& row) {
     auto* box = Place(new TCheckBox(parent), row.Name, row.Bounds);
-    box->SetCaption(QString::fromUtf8(row.Caption));
+    box->SetCaption(THSVForm::tr(row.Caption));
     box->SetTabOrder(row.TabOrder);
     return box;
 }
@@ -314,14 +316,14 @@ void THSVForm::LoadLayout() {
                               .TabOrder = 2});
     ButtonCopy = Button(this, {.Name = "ButtonCopy", .Bounds = {8, 144, 100, 25}, .Caption = "COPY(&C)", .TabOrder = 1});
     BackColor = Panel(this, {.Name = "BackColor", .Bounds = {120, 120, 169, 49}, .Caption = "BackColor", .TabOrder = 3});
-    TextColor = Label(BackColor, {.Name = "TextColor", .Bounds = {32, 13, 104, 24}, .Caption = "Text Color",
+    TextColor = Label(BackColor, {.Name = "TextColor", .Bounds = {32, 13, 104, 24}, .Caption = QT_TRANSLATE_NOOP("THSVForm", "Text Color"),
                                   .Font = kSampleFont, .Alignment = taCenter});
 
     // The pages.
     HSVTab = TabSheet(MainPage, {.Name = "HSVTab", .Caption = "HSV"});
     RGBTab = TabSheet(MainPage, {.Name = "RGBTab", .Caption = "RGB"});
-    OptionTab = TabSheet(MainPage, {.Name = "OptionTab", .Caption = "設定"});
-    InfoTab = TabSheet(MainPage, {.Name = "InfoTab", .Caption = "情報"});
+    OptionTab = TabSheet(MainPage, {.Name = "OptionTab", .Caption = QT_TRANSLATE_NOOP("THSVForm", "設定")});
+    InfoTab = TabSheet(MainPage, {.Name = "InfoTab", .Caption = QT_TRANSLATE_NOOP("THSVForm", "情報")});
     MainPage->SetActivePage(HSVTab);
 
     // HSV.
@@ -372,21 +374,23 @@ void THSVForm::LoadLayout() {
 
     // Settings.
     CheckStayOnTop = CheckBox(OptionTab, {.Name = "CheckStayOnTop", .Bounds = {8, 12, 105, 17},
-                                          .Caption = "常に上に表示", .TabOrder = 0});
+                                          .Caption = QT_TRANSLATE_NOOP("THSVForm", "常に上に表示"), .TabOrder = 0});
     CheckLowerCase = CheckBox(OptionTab, {.Name = "CheckLowerCase", .Bounds = {8, 60, 140, 17},
-                                          .Caption = "RGBを小文字で表示", .TabOrder = 1});
+                                          .Caption = QT_TRANSLATE_NOOP("THSVForm", "RGBを小文字で表示"), .TabOrder = 1});
     CheckWinPos = CheckBox(OptionTab, {.Name = "CheckWinPos", .Bounds = {144, 12, 140, 17},
-                                       .Caption = "ｳｨﾝﾄﾞｳの位置を保存", .TabOrder = 2});
-    ButtonUpdate = Button(OptionTab, {.Name = "ButtonUpdate", .Bounds = {170, 55, 100, 25}, .Caption = "更新",
+                                       .Caption = QT_TRANSLATE_NOOP("THSVForm", "ｳｨﾝﾄﾞｳの位置を保存"), .TabOrder = 2});
+    ButtonUpdate = Button(OptionTab, {.Name = "ButtonUpdate", .Bounds = {170, 55, 100, 25}, .Caption = QT_TRANSLATE_NOOP("THSVForm", "更新"),
                                       .TabOrder = 3});
     CheckRGBHex = CheckBox(OptionTab, {.Name = "CheckRGBHex", .Bounds = {8, 36, 185, 17},
-                                       .Caption = "RGBの各成分を16進数で表示", .TabOrder = 4});
+                                       .Caption = QT_TRANSLATE_NOOP("THSVForm", "RGBの各成分を16進数で表示"), .TabOrder = 4});
 
     // Information.
     Label_AppName = Label(InfoTab, {.Name = "Label_AppName", .Bounds = {8, 6, 0, 0}, .Caption = "Tintora",
                                     .Font = kAppNameFont});
     Label_Version = Label(InfoTab, {.Name = "Label_Version", .Bounds = {128, 12, 69, 15},
                                     .Caption = "Version " TINTORA_VERSION, .Font = kVersionFont});
+    // The copyright is LICENSE's line, a legal statement: the same words in
+    // every language, as in --version, the package and the manual page.
     Label_Copyright = Label(InfoTab, {.Name = "Label_Copyright", .Bounds = {8, 30, 0, 0},
                                       .Caption = TINTORA_COPYRIGHT, .Font = kInfoFont});
     Edit_URL = InfoEdit(InfoTab, {.Name = "Edit_URL", .Bounds = {96, 68, 185, 20},

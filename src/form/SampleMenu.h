@@ -1,22 +1,28 @@
 #pragma once
 // The sample's context menu and its contrast: copying the colour as
-// "#RRGGBB" or "rgb(R, G, B)", picking a colour from the screen, choosing the
-// edited colour from the keyboard, and the contrast of the caption on the
-// panel, which is also the sample's tooltip and accessible description.
+// "#RRGGBB", "rgb(R, G, B)" or "hsl(H, S%, L%)", pasting a colour text,
+// picking a colour from the screen, the recent colours, choosing the edited
+// colour from the keyboard, and the contrast of the caption on the panel,
+// which is also the sample's tooltip and accessible description.
 // Opened by a right click on the panel, its caption or the copy button, and
-// by the Menu key or Shift+F10 on the copy button.
+// by the Menu key or Shift+F10 on the copy button. Ctrl+V and Shift+Insert
+// paste anywhere in the window.
 
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include "model/RecentColors.h"
 #include "platform/Color.h"
 
 class QAction;
+class QActionGroup;
+class QLabel;
 class QMenu;
 class THSVForm;
 class TColorPicker;
+class TNote;
 
 class TSampleMenu : public QObject {
     Q_OBJECT
@@ -30,35 +36,75 @@ public:
     // Opens the menu at a global point.
     void Popup(const QPoint& global);
 
+    // Every way a colour comes in or goes out, for the menu, the window's
+    // keys and whoever picks:
+    // Makes `color` the edited colour as a pick does: the element the
+    // sliders edit takes it and is chosen again the way a click chooses it.
+    void ApplyColor(TColor color);
+    // A picked colour: applied, remembered among the recent colours, and
+    // with `copy` its code put on the clipboard as the code field shows it.
+    void TakePickedColor(TColor color, bool copy = false);
+    // Puts a colour first among the recent colours.
+    void RememberColor(TColor color);
+    // The code as the code field shows it to the clipboard, the edited
+    // colour remembered (the copy button, Alt+C, C).
+    void CopyCode();
+    // The clipboard's text as the edited colour when it names one; otherwise
+    // nothing changes and a note near the sample says so. True when taken.
+    bool PasteColor();
+
+    // The recent colours, newest first; the settings passes fill and save them.
+    TRecentColors& RecentColors() { return FRecent; }
+
     // The menu, made at the first call; its parts below are null until then.
+    // The item texts, checks and greying follow the colour each time the
+    // menu opens (UpdateItems).
     QMenu* Menu();
+    void UpdateItems();
     QAction* CopyHexAction() const { return FCopyHex; }
     QAction* CopyRGBAction() const { return FCopyRGB; }
+    QAction* CopyHSLAction() const { return FCopyHSL; }
+    QAction* PasteAction() const { return FPaste; }
     QAction* PickAction() const { return FPick; }
+    QMenu* RecentMenu() const { return FRecentMenu; }
+    QAction* ClearRecentAction() const { return FClearRecent; }
     QAction* EditBackgroundAction() const { return FEditBackground; }
     QAction* EditTextAction() const { return FEditText; }
     QAction* ContrastAction() const { return FContrast; }
+    QLabel* ContrastLabel() const { return FContrastLabel; }
     TColorPicker* Picker() const { return FPicker; }
     // The message shown when no picker could be reached, while it is open.
     QMessageBox* Message() const { return FMessage; }
+    // Shows such a message over the window, replacing one still open.
+    void ShowMessage(const QString& message);
+    // The note of a refused paste; null until the first one.
+    TNote* Note() const { return FNote; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void TakePickedColor(TColor color);
-    void ShowMessage(const QString& message);
+    void Copy(const QString& text);
+    void UpdateRecentMenu();
 
     THSVForm* FForm;
     QMenu* FMenu = nullptr;
     QAction* FCopyHex = nullptr;
     QAction* FCopyRGB = nullptr;
+    QAction* FCopyHSL = nullptr;
+    QAction* FPaste = nullptr;
     QAction* FPick = nullptr;
+    QMenu* FRecentMenu = nullptr;
+    QAction* FClearRecent = nullptr;
+    QActionGroup* FEditGroup = nullptr;
     QAction* FEditBackground = nullptr;
     QAction* FEditText = nullptr;
     QAction* FContrast = nullptr;
+    QLabel* FContrastLabel = nullptr;
     TColorPicker* FPicker = nullptr;
+    TNote* FNote = nullptr;
     QPointer<QMessageBox> FMessage;
+    TRecentColors FRecent;
     TColor FShownText = -1, FShownBack = -1;  // the pair the contrast was written for
     QString FContrastLine;                     // and the line written for it
 };

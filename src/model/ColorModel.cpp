@@ -29,8 +29,6 @@ void TColorModel::SetHSV(std::int32_t h, std::int32_t s, std::int32_t v) {
     NotifyChange();
 }
 
-std::string RGBText(const TRGBValue& rgb) { return IntToHex(rgb.R, 2) + IntToHex(rgb.G, 2) + IntToHex(rgb.B, 2); }
-
 std::string TColorModel::GetRGBText() const { return RGBText(FRGB); }
 
 TColor TColorModel::GetColor() const {

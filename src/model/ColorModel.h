@@ -7,6 +7,7 @@
 // components hold their new values, the one listener is told, also when the
 // values did not change.
 
+#include "model/ColorText.h"
 #include "model/ColorTypes.h"
 #include "platform/Color.h"
 #include "platform/Method.h"
@@ -28,7 +29,7 @@ public:
     void SetRGB(std::int32_t r, std::int32_t g, std::int32_t b);
     void SetHSV(std::int32_t h, std::int32_t s, std::int32_t v);
 
-    // RGBText of the colour held.
+    // RGBText (ColorText.h) of the colour held.
     std::string GetRGBText() const;
 
     // 0x00BBGGRR, red in the low byte. A component outside 0 to 255 counts as
@@ -50,8 +51,3 @@ private:
     THSVValue FHSV;
     TMethod<> FOnChange;
 };
-
-// RRGGBB in upper-case hexadecimal, two digits per component from 0 to 255;
-// a component outside that range is written with as many digits as it needs
-// (256 as 100, -1 as FFFFFFFF).
-std::string RGBText(const TRGBValue& rgb);

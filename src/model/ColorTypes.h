@@ -23,6 +23,16 @@ constexpr std::int32_t ClampByte(std::int32_t x) {
     return x < 0 ? 0 : x > 255 ? 255 : x;
 }
 
+// A colour as one number 0xRRGGBB (each component brought into 0..255), as
+// texts and files write it, and back.
+constexpr std::uint32_t PackRGB(const TRGBValue& rgb) {
+    return static_cast<std::uint32_t>(ClampByte(rgb.R) << 16 | ClampByte(rgb.G) << 8 | ClampByte(rgb.B));
+}
+constexpr TRGBValue UnpackRGB(std::uint32_t rgb) {
+    return {static_cast<std::int32_t>((rgb >> 16) & 0xFF), static_cast<std::int32_t>((rgb >> 8) & 0xFF),
+            static_cast<std::int32_t>(rgb & 0xFF)};
+}
+
 constexpr bool operator==(const TRGBValue& a, const TRGBValue& b) {
     return a.R == b.R && a.G == b.G && a.B == b.B;
 }

@@ -22,6 +22,8 @@
 // know more about are in model/ExtendedFastPaths.h. Needs unsigned __int128
 // (GCC and Clang on every 64-bit target).
 
+#include "model/WideDivision.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -210,6 +212,14 @@ public:
     }
 
     TINTORA_EXTENDED_INLINE friend TExtended operator/(const TExtended& a, const TExtended& b) {
+        return Quotient(a, b, wide_division::Divide);
+    }
+
+    // a / b, with divide(high, low, divisor, remainder) making its one wide
+    // division (see model/WideDivision.h): operator/ takes the quicker way of
+    // the processor, a quick form may take a reciprocal it already knows.
+    template <class TDivide>
+    TINTORA_EXTENDED_INLINE static TExtended Quotient(const TExtended& a, const TExtended& b, TDivide divide) {
         // Both significands have their top bit set (or a is zero), so a/b
         // lies in (1/2, 2). Dividing a × 2^63 when a >= b, a × 2^64
         // otherwise, puts the integer quotient in [2^63, 2^64): it is the
@@ -219,7 +229,7 @@ public:
         const std::uint64_t high = a.FSignificand >> atLeast;
         const std::uint64_t low = (a.FSignificand << 63) & (std::uint64_t{0} - atLeast);
         std::uint64_t remainder = 0;
-        const std::uint64_t quotient = DivideWide(high, low, b.FSignificand, remainder);
+        const std::uint64_t quotient = divide(high, low, b.FSignificand, remainder);
         // The bits after the quotient, as far as rounding needs them. The
         // rest, remainder / b, is never exactly one half: 2 × remainder = b
         // would make a × 2^64 or a × 2^65, a multiple of 2^64, an odd
@@ -272,22 +282,6 @@ public:
 private:
     constexpr TExtended(bool negative, std::int32_t exponent, std::uint64_t significand)
         : FNegative(negative), FExponent(exponent), FSignificand(significand) {}
-
-    // (high × 2^64 + low) / divisor with high < divisor: quotient and remainder.
-    TINTORA_EXTENDED_INLINE static std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                                                            std::uint64_t& remainder) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-        // One hardware division; the library call behind a 128-bit division
-        // takes several times as long.
-        std::uint64_t quotient;
-        __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [d] "rm"(divisor));
-        return quotient;
-#else
-        const TUInt128 dividend = (static_cast<TUInt128>(high) << 64) | low;
-        remainder = static_cast<std::uint64_t>(dividend % divisor);
-        return static_cast<std::uint64_t>(dividend / divisor);
-#endif
-    }
 
     bool FNegative = false;
     std::int32_t FExponent = 0;

@@ -8,7 +8,9 @@
 // TExtended::Round.
 
 #include "model/Extended.h"
+#include "model/WideDivision.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -28,6 +30,34 @@ TINTORA_EXTENDED_INLINE TExtended TimesWhole(const TExtended& x, std::uint32_t w
     const int shift = std::countl_zero(product);
     return TExtended::Round(x.Negative(), std::int64_t{x.Exponent()} + kBeyondDouble - shift, product << shift, 0,
                             TExtended::kExtendedPrecision);  // exact: nothing to round
+}
+
+namespace detail {
+
+// The reciprocals (wide_division::Reciprocal) of the whole numbers 1 to 255
+// normalised, by the number; worked out at compile time.
+inline constexpr std::array<std::uint64_t, 256> kSmallWholeReciprocals = [] {
+    std::array<std::uint64_t, 256> reciprocals{};
+    for (std::uint64_t whole = 1; whole < reciprocals.size(); ++whole)
+        reciprocals[whole] = wide_division::Reciprocal(whole << std::countl_zero(whole));
+    return reciprocals;
+}();
+
+}  // namespace detail
+
+// Equals TExtended::FromInt(dividend) / TExtended::FromInt(divisor) for
+// 0 < divisor; ExtendedFastPathsTest.WholeOverWhole. Quick for divisor < 2^8
+// (the conversions divide by a component): its reciprocal comes from a table,
+// and the division is two multiplications with no divide instruction.
+TINTORA_EXTENDED_INLINE TExtended WholeOverWhole(std::int64_t dividend, std::uint32_t divisor) {
+    const TExtended a = TExtended::FromInt(dividend);
+    const TExtended b = TExtended::FromInt(divisor);
+    if (divisor >= detail::kSmallWholeReciprocals.size()) [[unlikely]] return a / b;
+    const std::uint64_t reciprocal = detail::kSmallWholeReciprocals[divisor];
+    return TExtended::Quotient(a, b, [reciprocal](std::uint64_t high, std::uint64_t low, std::uint64_t normalised,
+                                                  std::uint64_t& remainder) {
+        return wide_division::DivideByReciprocal(high, low, normalised, reciprocal, remainder);
+    });
 }
 
 namespace detail {

@@ -20,8 +20,8 @@ namespace {
 TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max, std::int32_t spread) {
     // The saturation as a fraction of 255, stored as double, and from it the
     // divisor, nominally the spread again: (s255 × max) × 1/255.
-    const TExtended mx = TExtended::FromInt(max);
-    const TExtended s255 = (TExtended::FromInt(spread * 255) / mx).RoundedToDouble();
+    const TExtended s255 =
+        extended_fast::WholeOverWhole(spread * 255, static_cast<std::uint32_t>(max)).RoundedToDouble();
     const TExtended divisor = extended_fast::TimesWhole(s255, static_cast<std::uint32_t>(max)) * kC255;
 
     // Of the tests red = max, green = max, blue = max the last one that holds

@@ -175,20 +175,79 @@ bool IsReadOnly(int folder, const char* name, const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::faccessat(folder, name, W_OK, 0) != 0;
 }
 
-// Every writer of a file holds an advisory lock (flock) on the file it read
-// from until its replacement is renamed into place; the lock works in any
-// folder we may write, listed or not, and leaves no lock file behind. As the
-// rename replaces the locked file, a writer that gets the lock checks that
-// the name still leads to that file, and starts again otherwise. Somebody
-// else holding the lock delays a write by kLockWait at most.
-bool LockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return false;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(kLockPoll);
+// The writers of a file take turns by an advisory lock (flock) on a lock
+// file beside it, ".<name>.lock", which only this user can open (0600, ours):
+// a lock on the settings file itself could be held for ever by anybody who
+// may read it. The lock file is removed by its holder before the lock is let
+// go; a writer that gets the lock checks that the name still leads to the
+// file it locked, and starts again otherwise. A lock file of somebody else
+// (in a folder others may write) is removed. The lock is waited for until
+// the deadline at most.
+class TWriterLock {
+public:
+    TWriterLock() = default;
+    TWriterLock(const TWriterLock&) = delete;
+    TWriterLock& operator=(const TWriterLock&) = delete;
+    ~TWriterLock() { Release(); }
+
+    // Lets the next writer go: the lock file is removed, then the lock.
+    void Release() {
+        if (!FFile.Valid()) return;
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(FFile.Get(), &held) == 0 &&
+            ::fstatat(FFolder, FName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+            ::unlinkat(FFolder, FName.c_str(), 0);
+        FFile.Reset();
     }
-}
+
+    bool Take(const TLocation& where, std::chrono::steady_clock::time_point deadline) {
+        FFolder = where.Folder.Get();
+        FName = "." + where.Name + ".lock";
+        for (;;) {
+            FFile.Reset(::openat(FFolder, FName.c_str(),
+                                 O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+            struct stat held {};
+            if (!FFile.Valid() || ::fstat(FFile.Get(), &held) != 0 || !IsOwnLockFile(held)) {
+                FFile.Reset();
+                if (!RemoveForeign()) return false;
+            } else {
+                if (!WaitFor(deadline)) return false;
+                struct stat named {};
+                if (::fstatat(FFolder, FName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+                    return true;
+                FFile.Reset();  // removed by its last holder: take the next one
+            }
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+        }
+    }
+
+private:
+    static bool IsOwnLockFile(const struct stat& st) {
+        return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    }
+
+    // Removes what stands at the lock file's name and is not our lock file.
+    bool RemoveForeign() {
+        struct stat st {};
+        if (::fstatat(FFolder, FName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+        if (!S_ISDIR(st.st_mode) && IsOwnLockFile(st)) return true;  // ours after all: open it again
+        return ::unlinkat(FFolder, FName.c_str(), 0) == 0 || errno == ENOENT;
+    }
+
+    bool WaitFor(std::chrono::steady_clock::time_point deadline) {
+        for (;;) {
+            if (::flock(FFile.Get(), LOCK_EX | LOCK_NB) == 0) return true;
+            if (errno != EWOULDBLOCK && errno != EINTR) return false;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(kLockPoll);
+        }
+    }
+
+    int FFolder = -1;
+    std::string FName;
+    TFileDescriptor FFile;
+};
 
 // Temporary files are named ".<file>.<12 hex digits>.tmp" and locked by
 // their writer from creation to rename, so that one left by a killed writer
@@ -281,10 +340,10 @@ void SyncFolder(const TLocation& where) {
 
 enum class TWriteOutcome { Written, Unchanged, Retry, Refused };
 
-// One attempt at the write: reads the file (or nothing, when it is
-// missing), and renames the changed text over it.
+// One attempt at the write, under the writers' lock: reads the file (or
+// nothing, when it is missing), and renames the changed text over it.
 TWriteOutcome WriteOnce(const TLocation& where, const std::string& section, const std::string& key,
-                  const std::string& value, std::chrono::steady_clock::time_point deadline) {
+                        const std::string& value, TWriterLock& lock) {
     TFileDescriptor source;
     struct stat fileStat {};
     const TOpened opened = OpenRegular(where, source, fileStat);
@@ -292,15 +351,6 @@ TWriteOutcome WriteOnce(const TLocation& where, const std::string& section, cons
     const bool exists = opened == TOpened::File;
     if (exists) {
         if (IsReadOnly(where.Folder.Get(), where.Name.c_str(), fileStat) || fileStat.st_size < 0 ||
-            static_cast<std::uint64_t>(fileStat.st_size) > profile::kMaxFileSize)
-            return TWriteOutcome::Refused;
-        if (!LockUntil(source.Get(), deadline)) return TWriteOutcome::Refused;
-        // Another writer may have replaced the file while we waited.
-        struct stat named {};
-        if (::fstatat(where.Folder.Get(), where.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !SameFile(named, fileStat))
-            return TWriteOutcome::Retry;
-        if (::fstat(source.Get(), &fileStat) != 0 ||
             static_cast<std::uint64_t>(fileStat.st_size) > profile::kMaxFileSize)
             return TWriteOutcome::Refused;
     }
@@ -341,6 +391,9 @@ TWriteOutcome WriteOnce(const TLocation& where, const std::string& section, cons
         return ok && !exists && renameError == EEXIST ? TWriteOutcome::Retry : TWriteOutcome::Refused;
     }
     temp.Reset();
+    // The next writer reads the renamed file; the folder is made durable
+    // meanwhile.
+    lock.Release();
     SyncFolder(where);
     RemoveStaleTemporaries(where);
     return TWriteOutcome::Written;
@@ -356,8 +409,10 @@ bool WriteEdited(const std::string& path, const std::string& section, const std:
     if (::fstat(where.Folder.Get(), &folderStat) != 0 || IsReadOnly(where.Folder.Get(), ".", folderStat))
         return false;
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    TWriterLock lock;
+    if (!lock.Take(where, deadline)) return false;
     for (;;) {
-        switch (WriteOnce(where, section, key, value, deadline)) {
+        switch (WriteOnce(where, section, key, value, lock)) {
         case TWriteOutcome::Written:
         case TWriteOutcome::Unchanged:
             return true;
@@ -449,5 +504,5 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
     if (!WriteEdited(FileName(), section, ident, value))
-        throw EIniFileException(FileName() + " に書き込めません");
+        throw EIniFileException(FileName());
 }

@@ -19,7 +19,9 @@
 //   FF FE (UTF-16LE mark)   read as UTF-16LE text (values come back in
 //                           UTF-8), written back in UTF-16LE with its mark;
 //                           new lines are UTF-16LE too
-//   anything else           single-byte text as it stands
+//   FE FF (UTF-16BE mark)   the same in UTF-16BE
+//   anything else           single-byte text as it stands (UTF-16 without
+//                           its mark included)
 //
 // Writing changes one line or adds lines, and every other byte of the file
 // stays as it was (line ends included):
@@ -70,10 +72,13 @@
 // root (the kernel's protected-symlinks rule), and is written at its target
 // and stays a link; the final file is opened without following links and
 // must be the one checked. Each read-modify-rename holds an advisory lock
-// (flock) on the file it read, checked afterwards to be still the file of
-// that name, so that writers side by side lose no write, also in a folder
-// they may not list; a new file is only ever created where none appeared
-// meanwhile. A lock held by anybody else delays a write by 2 s at most. A
+// (flock) on ".<name>.lock" beside the file, a file only this user can open
+// (0600, its own; another user's is removed), checked afterwards to be still
+// the file of that name and removed before the lock is let go, so that
+// writers side by side lose no write, also in a folder they may not list,
+// and no other user can hold a write up; a new file is only ever created
+// where none appeared meanwhile. A lock held by another instance delays a
+// write by 2 s at most. A
 // successful write removes the temporary files of earlier writes of this
 // file that no writer holds any more (those of killed writers), where the
 // folder can be listed.

@@ -15,6 +15,7 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 constexpr const char* kLineEnd = "\r\n";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 constexpr std::uint32_t kReplacement = 0xFFFD;
 
 bool IsHighSurrogate(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -44,10 +45,14 @@ unsigned EncodeUtf8(std::uint32_t cp, char* out) {
     return 4;
 }
 
-void AppendUnit(std::string& out, std::uint32_t unit) {
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>(unit >> 8);
+void AppendUnit(std::string& out, std::uint32_t unit, bool bigEndian) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
 }
+
+bool IsUtf16(TEncoding encoding) { return encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be; }
 
 }  // namespace
 
@@ -62,7 +67,9 @@ std::string_view StoredForm(std::string_view value) {
     return value;
 }
 
-std::string ToUtf16Le(std::string_view utf8) {
+namespace {
+
+std::string ToUtf16(std::string_view utf8, bool bigEndian) {
     std::string out;
     out.reserve(utf8.size() * 2);
     std::size_t i = 0;
@@ -96,15 +103,20 @@ std::string ToUtf16Le(std::string_view utf8) {
             }
         }
         if (cp >= 0x10000) {
-            AppendUnit(out, 0xD800 + ((cp - 0x10000) >> 10));
-            AppendUnit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+            AppendUnit(out, 0xD800 + ((cp - 0x10000) >> 10), bigEndian);
+            AppendUnit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF), bigEndian);
         } else {
-            AppendUnit(out, cp);
+            AppendUnit(out, cp, bigEndian);
         }
         i += length;
     }
     return out;
 }
+
+}  // namespace
+
+std::string ToUtf16Le(std::string_view utf8) { return ToUtf16(utf8, false); }
+std::string ToUtf16Be(std::string_view utf8) { return ToUtf16(utf8, true); }
 
 // ---- TTrimmedText ----
 
@@ -165,17 +177,19 @@ void TProfileScanner::Take(char byte) {
         DecideEncoding(false);
         return;
     }
-    if (FResult.Encoding != TEncoding::Utf16Le) {
+    if (!IsUtf16(FResult.Encoding)) {
         Step(byte, 1);
         return;
     }
-    if (!FHaveLowByte) {
-        FLowByte = static_cast<unsigned char>(byte);
-        FHaveLowByte = true;
+    if (!FHaveFirstByte) {
+        FFirstByte = static_cast<unsigned char>(byte);
+        FHaveFirstByte = true;
         return;
     }
-    FHaveLowByte = false;
-    TakeUnit(static_cast<std::uint16_t>(FLowByte | (static_cast<unsigned char>(byte) << 8)));
+    FHaveFirstByte = false;
+    const auto second = static_cast<unsigned char>(byte);
+    TakeUnit(static_cast<std::uint16_t>(FResult.Encoding == TEncoding::Utf16Be ? FFirstByte << 8 | second
+                                                                              : second << 8 | FFirstByte));
 }
 
 // A byte order mark is recognised only whole and only at the start.
@@ -185,8 +199,11 @@ void TProfileScanner::DecideEncoding(bool atEnd) {
         encoding = TEncoding::Utf8Bom;
     } else if (FPrefix == kUtf16LeMark) {
         encoding = TEncoding::Utf16Le;
+    } else if (FPrefix == kUtf16BeMark) {
+        encoding = TEncoding::Utf16Be;
     } else if (!atEnd && (kUtf8Mark.substr(0, FPrefix.size()) == FPrefix ||
-                          kUtf16LeMark.substr(0, FPrefix.size()) == FPrefix)) {
+                          kUtf16LeMark.substr(0, FPrefix.size()) == FPrefix ||
+                          kUtf16BeMark.substr(0, FPrefix.size()) == FPrefix)) {
         return;  // not yet decided
     }
     FEncodingKnown = true;
@@ -373,12 +390,14 @@ const TScanResult& TProfileScanner::Finish() {
             FPendingHigh = 0;
             StepCodePoint(kReplacement, 2);
         }
-        if (!FDone && FHaveLowByte) {
+        if (!FDone && FHaveFirstByte) {
             // Half a code unit at the end reads as the unit a write makes of
             // it (a zero byte added), so that a line read as plain text is
             // not turned into a header by the next write.
-            FHaveLowByte = false;
-            StepCodePoint(FLowByte, 1);
+            FHaveFirstByte = false;
+            const std::uint32_t unit =
+                FResult.Encoding == TEncoding::Utf16Be ? std::uint32_t{FFirstByte} << 8 : FFirstByte;
+            StepCodePoint(IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacement : unit, 1);
         }
         if (!FDone) {
             if (FCrPending) {
@@ -427,9 +446,10 @@ TProfileEdit PlanWrite(const TProfileScanner& scanner, const TScanResult& result
         edit.Text += kLineEnd;
         edit.Text += line;
     }
-    if (result.Encoding == TEncoding::Utf16Le) {
+    if (IsUtf16(result.Encoding)) {
         // A half code unit at the end is completed before anything follows.
-        edit.Text = (edit.From % 2 != 0 ? std::string(1, '\0') : std::string()) + ToUtf16Le(edit.Text);
+        edit.Text = (edit.From % 2 != 0 ? std::string(1, '\0') : std::string()) +
+                    (result.Encoding == TEncoding::Utf16Be ? ToUtf16Be(edit.Text) : ToUtf16Le(edit.Text));
     }
     return edit;
 }

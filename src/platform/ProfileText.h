@@ -22,6 +22,7 @@ enum class TEncoding {
     Bytes,    // no byte order mark: single-byte text as it stands
     Utf8Bom,  // EF BB BF, skipped when read and kept when written
     Utf16Le,  // FF FE: UTF-16LE code units, read as UTF-8, written back as UTF-16LE
+    Utf16Be,  // FE FF: the same in big-endian order
 };
 
 // Spaces and tabs around names and values are not part of them.
@@ -115,8 +116,8 @@ private:
 
     bool FEncodingKnown = false;
     std::string FPrefix;             // first bytes until the encoding is known
-    bool FHaveLowByte = false;       // UTF-16: the first byte of a code unit
-    unsigned char FLowByte = 0;
+    bool FHaveFirstByte = false;     // UTF-16: the first byte of a code unit
+    unsigned char FFirstByte = 0;
     std::uint16_t FPendingHigh = 0;  // UTF-16: a high surrogate awaiting its pair
 
     std::uint64_t FPos = 0;        // offset of the next byte
@@ -146,8 +147,9 @@ struct TProfileEdit {
 // The value as it is stored: leading blanks are not part of it.
 std::string_view StoredForm(std::string_view value);
 
-// UTF-8 as UTF-16LE; a byte that is no valid UTF-8 becomes U+FFFD.
+// UTF-8 as UTF-16LE or UTF-16BE; a byte that is no valid UTF-8 becomes U+FFFD.
 std::string ToUtf16Le(std::string_view utf8);
+std::string ToUtf16Be(std::string_view utf8);
 
 // The change that sets key=value in the scanned text. The scanner must have
 // been finished.

@@ -2,15 +2,34 @@
 
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "platform/SysUtils.h"
 
+#include <algorithm>
+
+#include <cctype>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr const char* kPositionSection = "Window Position";
 constexpr const char* kOptionSection = "Option";
+constexpr const char* kRecentSection = "Recent Colors";
+
+std::string RecentKey(int index) { return IntToStr(index + 1); }
+
+// Six hexadecimal digits, either case, as 0xRRGGBB.
+bool ReadColorCode(const std::string& text, std::uint32_t& rgb) {
+    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    std::int32_t value = 0;
+    if (!TryStrToInt("$" + text, value)) return false;
+    rgb = static_cast<std::uint32_t>(value);
+    return true;
+}
 
 // The position rule: a negative edge (the -1 of a missing entry, or a
 // window that reached past the screen's left or top edge) gives the default.
@@ -23,6 +42,42 @@ void CreateFoldersOf(const std::string& path) {
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
     }
 }
+
+[[noreturn]] void Refuse(const std::string& path) { throw EIniFileException(path + " に書き込めません"); }
+
+// The user's own settings folder, held open once it is found to be a real
+// folder that belongs to the user: a link there, or a folder of somebody
+// else, planted (or swapped in later) by whoever controls the folder above,
+// would send the file elsewhere. The file is then reached through the held
+// folder alone.
+class TOwnFolder {
+public:
+    explicit TOwnFolder(const std::string& folder)
+        : FFd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+        struct stat st {};
+        if (FFd >= 0 && (::fstat(FFd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())) {
+            ::close(FFd);
+            FFd = -1;
+        }
+    }
+    ~TOwnFolder() {
+        if (FFd >= 0) ::close(FFd);
+    }
+    TOwnFolder(const TOwnFolder&) = delete;
+    TOwnFolder& operator=(const TOwnFolder&) = delete;
+
+    bool Valid() const { return FFd >= 0; }
+    // The path of `name` in the held folder, whatever its name leads to now.
+    std::string PathOf(const std::string& name) const {
+        return "/proc/self/fd/" + std::to_string(FFd) + "/" + name;
+    }
+
+private:
+    int FFd;
+};
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 std::string gPathOverride;
 
@@ -46,6 +101,12 @@ TWindowSettings ReadSettings(const std::string& path) {
     s.RGBHex = ini.ReadBool(kOptionSection, "RGB Hex", true);
     s.RGBLowerCase = ini.ReadBool(kOptionSection, "RGB LowerCase", false);
     s.SaveWindowPos = ini.ReadBool(kOptionSection, "Window Position", true);
+    for (int i = 0; i < kRecentColorEntries; ++i) {
+        std::uint32_t rgb = 0;
+        if (!ReadColorCode(ini.ReadString(kRecentSection, RecentKey(i), ""), rgb)) continue;
+        if (std::find(s.RecentColors.begin(), s.RecentColors.end(), rgb) == s.RecentColors.end())
+            s.RecentColors.push_back(rgb);
+    }
     // The saved position applies whether or not it is still being saved.
     s.Left = PlacedEdge(left);
     s.Top = PlacedEdge(top);
@@ -65,14 +126,31 @@ void WriteSettings(const std::string& path, const TWindowSettings& s) {
     ini.WriteBool(kOptionSection, "RGB Hex", s.RGBHex);
     ini.WriteBool(kOptionSection, "RGB LowerCase", s.RGBLowerCase);
     ini.WriteBool(kOptionSection, "Window Position", s.SaveWindowPos);
+    for (int i = 0; i < kRecentColorEntries; ++i) {
+        const bool held = static_cast<std::size_t>(i) < s.RecentColors.size();
+        const std::string value = held ? IntToHex(static_cast<std::int32_t>(s.RecentColors[i] & 0xFFFFFF), 6) : "";
+        // An entry with nothing to hold is written only to empty one that is there.
+        if (!held && ini.ReadString(kRecentSection, RecentKey(i), "").empty()) continue;
+        ini.WriteString(kRecentSection, RecentKey(i), value);
+    }
 }
 
 void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s) {
-    if (!location.WriteAllowed) throw EIniFileException(location.WritePath + " に書き込めません");
-    if (!location.CopyFrom.empty()) {
-        CreateFoldersOf(location.WritePath);
-        // A copy that fails leaves the write below to fail with the error.
-        CopyIniFileIfMissing(location.CopyFrom, location.WritePath);
+    if (!location.WriteAllowed) Refuse(location.WritePath);
+    if (location.CopyFrom.empty()) {
+        WriteSettings(location.WritePath, s);
+        return;
     }
-    WriteSettings(location.WritePath, s);
+    // The user's own file.
+    CreateFoldersOf(location.WritePath);
+    const TOwnFolder folder(FolderOf(location.WritePath));
+    if (!folder.Valid()) Refuse(location.WritePath);
+    const std::string held = folder.PathOf(NameOf(location.WritePath));
+    // A copy that fails leaves the write below to fail with the error.
+    CopyIniFileIfMissing(location.CopyFrom, held);
+    try {
+        WriteSettings(held, s);
+    } catch (const EIniFileException&) {
+        Refuse(location.WritePath);  // named as the user knows it
+    }
 }

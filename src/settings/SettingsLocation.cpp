@@ -49,8 +49,15 @@ TSettingsLocation LocateSettings(const TSettingsEnvironment& environment) {
     }
     const std::string beside = *environment.ExecutableFolder + kSettingsFileName;
     const std::string configFolder = ConfigFolder(environment);
-    if (IsWritableFolder(*environment.ExecutableFolder) || configFolder.empty()) {
+    const bool shared = IsSharedProgramFolder(*environment.ExecutableFolder);
+    if (!shared && (IsWritableFolder(*environment.ExecutableFolder) || configFolder.empty())) {
         location.ReadPath = location.WritePath = beside;
+        return location;
+    }
+    if (configFolder.empty()) {
+        // Nowhere of the user's own: the administrator's defaults, no write.
+        location.ReadPath = location.WritePath = beside;
+        location.WriteAllowed = false;
         return location;
     }
     const std::string own = configFolder + "/tintora/" + kSettingsFileName;
@@ -58,6 +65,14 @@ TSettingsLocation LocateSettings(const TSettingsEnvironment& environment) {
     location.WritePath = own;
     location.CopyFrom = beside;
     return location;
+}
+
+bool IsSharedProgramFolder(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (name == "bin" || name == "sbin" || name == "games") return true;
+    return path.rfind("/usr/", 0) == 0 && path != "/usr/local" && path.rfind("/usr/local/", 0) != 0;
 }
 
 namespace {

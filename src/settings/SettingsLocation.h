@@ -1,8 +1,11 @@
 #pragma once
 // Where "tintora.ini" is read and written.
 //
-// Beside the executable wherever that folder is writable for the user. Only
-// when it is not (a system-wide install), the user keeps a copy of their own
+// Beside the executable wherever that folder is writable for the user and
+// is a folder of the program's own (a per-user install, a build folder).
+// When it is not writable, or is a folder of programs that the package
+// manager or the administrator keeps (IsSharedProgramFolder: /usr/bin,
+// /usr/local/bin and the like), root included, the user keeps a copy of their own
 // in $XDG_CONFIG_HOME/tintora/tintora.ini (~/.config/... by default): reads
 // take that copy when it exists, else the file beside the executable (an
 // administrator's defaults), else the defaults; the first write copies the
@@ -29,6 +32,12 @@ struct TSettingsEnvironment {
 };
 
 TSettingsLocation LocateSettings(const TSettingsEnvironment& environment);
+
+// A folder (ending in "/") that holds the programs of many packages, where no
+// program keeps a file of its own: one named bin, sbin or games (/usr/bin,
+// /usr/local/bin, <prefix>/bin, ~/.local/bin), or one in /usr outside
+// /usr/local, the package manager's tree.
+bool IsSharedProgramFolder(const std::string& folder);
 
 // This process's executable folder (from /proc/self/exe, however long) and
 // environment.

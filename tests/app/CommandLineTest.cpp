@@ -47,6 +47,7 @@ constexpr auto None = TPrintFormat::None;
 constexpr auto Code = TPrintFormat::Code;
 constexpr auto Hash = TPrintFormat::Hash;
 constexpr auto Rgb = TPrintFormat::Rgb;
+constexpr auto Hsl = TPrintFormat::Hsl;
 
 // TColor holds red in the low byte: 3366CC is 0xCC6633.
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--print=code"}, TAction::Run, std::nullopt, Code},
         ParseCase{{"--print=hash"}, TAction::Run, std::nullopt, Hash},
         ParseCase{{"--print=rgb"}, TAction::Run, std::nullopt, Rgb},
+        ParseCase{{"--print=hsl"}, TAction::Run, std::nullopt, Hsl},
         ParseCase{{"--print=rgb", "--print"}, TAction::Run, std::nullopt, Code},
+        // Every colour text the program reads.
+        ParseCase{{"--color", "#36c"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", "rgb(51, 102, 204)"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color=rgb(51 102 204 / 50%)"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", "rgb(20%, 40%, 80%)"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", "#3366CC80"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", "hsl(220, 60%, 50%)"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", " RebeccaPurple\n"}, TAction::Run, 0x993366, None},
+        ParseCase{{"--color", "rgb(256, 0, 0)"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--color", "red;"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "3366cc", "--print"}, TAction::Run, 0xCC6633, Code},
         // Qt's own options and their values are Qt's.
         ParseCase{{"-platform", "offscreen", "--print=hash"}, TAction::Run, std::nullopt, Hash},
@@ -77,12 +89,51 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--version"}, TAction::Version, std::nullopt, None},
         ParseCase{{"--color", "3366c"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "3366cc", "--print=x"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--print=HSL"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "\xef\xbc\x93" "366cc"}, TAction::Error, std::nullopt, None},  // a full-width 3
         ParseCase{{"--print", "code"}, TAction::Error, std::nullopt, None},
         ParseCase{{"-color", "3366cc"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--platform"}, TAction::Run, std::nullopt, None},
         ParseCase{{""}, TAction::Error, std::nullopt, None}),
     testsupport::TPrintedCaseName());
+
+struct PickCase {
+    std::vector<const char*> arguments;  // without the program
+    bool pick;
+    TPrintFormat print;
+};
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+    if (c.arguments.empty()) *os << "no arguments";
+    for (const char* a : c.arguments) *os << '[' << a << ']';
+}
+
+class PickTest : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickTest, RunsWithPickAndFormat) {
+    const PickCase& c = GetParam();
+    QStringList arguments{QStringLiteral("tintora")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const TCommandLine result = ParseCommandLine(arguments);
+    EXPECT_EQ(result.Action, TAction::Run) << result.Message.toStdString();
+    EXPECT_EQ(result.Pick, c.pick);
+    EXPECT_EQ(result.Print, c.print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PickTest,
+                         ::testing::Values(PickCase{{}, false, None}, PickCase{{"--pick"}, true, None},
+                                           PickCase{{"--pick", "--print"}, true, Code},
+                                           PickCase{{"--print=hash", "--pick"}, true, Hash},
+                                           PickCase{{"--pick", "--pick", "--color", "3366cc"}, true, None},
+                                           PickCase{{"-title", "--pick"}, false, None}),
+                         testsupport::TPrintedCaseName());
+
+TEST(CommandLineMessages, HelpTellsOfThePick) {
+    const QString help = ParseCommandLine({"tintora", "--help"}).Message;
+    EXPECT_TRUE(help.contains(QStringLiteral("\n  --pick            Pick a colour from the screen")));
+    EXPECT_FALSE(help.contains(QStringLiteral("%1")));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] ")));
+}
 
 TEST(CommandLineMessages, ErrorsAreOneLineOrOneLineAndTheUsage) {
     const TCommandLine badCode = ParseCommandLine({"tintora", "--color", "x"});
@@ -102,30 +153,52 @@ TEST(CommandLineMessages, VersionComesFromTheProject) {
 
 struct PrintCase {
     TPrintFormat format;
-    const char* code;
+    bool lowerCase;
     int r, g, b;
     const char* printed;
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os) {
-    *os << (c.format == Code ? "code " : c.format == Hash ? "hash " : "rgb ") << c.printed;
+    *os << (c.format == Code ? "code " : c.format == Hash ? "hash " : c.format == Rgb ? "rgb " : c.format == Hsl ? "hsl " : "none ")
+        << (c.lowerCase ? "lower " : "upper ") << c.printed;
 }
 
 class PrintedColorTest : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(PrintedColorTest, Text) {
     const PrintCase& c = GetParam();
-    EXPECT_EQ(PrintedColor(c.format, QString::fromLatin1(c.code), c.r, c.g, c.b).toStdString(), c.printed);
+    EXPECT_EQ(PrintedColor(c.format, {c.r, c.g, c.b}, c.lowerCase).toStdString(), c.printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintedColorTest,
-                         ::testing::Values(PrintCase{Code, "3366CC", 0x33, 0x66, 0xCC, "3366CC"},
-                                           PrintCase{Code, "3366cc", 0x33, 0x66, 0xCC, "3366cc"},
-                                           PrintCase{Hash, "3366CC", 0x33, 0x66, 0xCC, "#3366CC"},
-                                           PrintCase{Hash, "ff00aa", 255, 0, 170, "#ff00aa"},
-                                           PrintCase{Rgb, "3366CC", 0x33, 0x66, 0xCC, "rgb(51, 102, 204)"},
-                                           PrintCase{Rgb, "000000", 0, 0, 0, "rgb(0, 0, 0)"},
-                                           PrintCase{Rgb, "FFFFFF", 255, 255, 255, "rgb(255, 255, 255)"}),
+                         ::testing::Values(PrintCase{Code, false, 0x33, 0x66, 0xCC, "3366CC"},
+                                           PrintCase{Code, true, 0x33, 0x66, 0xCC, "3366cc"},
+                                           PrintCase{Hash, false, 0x33, 0x66, 0xCC, "#3366CC"},
+                                           PrintCase{Hash, true, 255, 0, 170, "#ff00aa"},
+                                           PrintCase{Rgb, false, 0x33, 0x66, 0xCC, "rgb(51, 102, 204)"},
+                                           PrintCase{Rgb, true, 0, 0, 0, "rgb(0, 0, 0)"},
+                                           PrintCase{Rgb, false, 255, 255, 255, "rgb(255, 255, 255)"},
+                                           PrintCase{Hsl, false, 0x3A, 0x7B, 0xD5, "hsl(215, 65%, 53%)"},
+                                           PrintCase{Hsl, true, 255, 255, 255, "hsl(0, 0%, 100%)"},
+                                           PrintCase{None, false, 1, 2, 3, ""}),
                          testsupport::TPrintedCaseName());
+
+// What --print writes in hash or rgb form, --color reads back as the same
+// colour, in either letter case.
+TEST(PrintedColorRoundTrip, HashAndRgbReadBackExactly) {
+    int checked = 0;
+    for (int packed = 0; packed <= 0xFFFFFF; packed += 0x001F07) {
+        const TRGBValue rgb{packed >> 16, (packed >> 8) & 0xFF, packed & 0xFF};
+        for (TPrintFormat format : {Code, Hash, Rgb})
+            for (bool lowerCase : {false, true}) {
+                const QString printed = PrintedColor(format, rgb, lowerCase);
+                const TCommandLine read = ParseCommandLine({"tintora", "--color", printed});
+                ASSERT_EQ(read.Action, TAction::Run) << printed.toStdString();
+                EXPECT_EQ(read.StartColor, RGBToColor(rgb.R, rgb.G, rgb.B)) << printed.toStdString();
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 6 * 2000);
+}
 
 }  // namespace

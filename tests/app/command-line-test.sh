@@ -9,9 +9,9 @@ program=$1
 version=$2
 copyright=$3
 homepage=$4
-usage='Usage: tintora [--help] [--version] [--color CODE] [--print[=FORMAT]]'
-color_error='tintora: --color expects RRGGBB or #RRGGBB (six hexadecimal digits)'
-print_error='tintora: --print expects code, hash or rgb'
+usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]'
+color_error='tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name'
+print_error='tintora: --print expects code, hash, rgb or hsl'
 help_first=$usage
 help_last='Exit status: 0, or 2 for a bad command line.'
 
@@ -55,6 +55,8 @@ expect 0 HELP                   ''                                       -- -h
 expect 0 HELP                   ''                                       -- --color '#3366cc' --print=rgb --help
 expect 0 "$version_text"        ''                                       -- --version
 expect 0 "$version_text"        ''                                       -- --version --print
+expect 0 "$version_text"        ''                                       -- --pick --print --version
+expect 0 HELP                   ''                                       -- --pick --help
 # Qt's own options, with one or two dashes, with their values.
 expect 0 "$version_text"        ''                                       -- -platform offscreen --version
 expect 0 "$version_text"        ''                                       -- --platform offscreen --version
@@ -67,13 +69,17 @@ expect 2 ''                     "$color_error"                           -- --co
 expect 2 ''                     "$color_error"                           -- --color 3366cc0
 expect 2 ''                     "$color_error"                           -- --color '##3366cc'
 expect 2 ''                     "$color_error"                           -- --color 3366cg
-expect 2 ''                     "$color_error"                           -- --color ' 3366cc'
+expect 2 ''                     "$color_error"                           -- --color ' 3366cc;'
+expect 2 ''                     "$color_error"                           -- --color 'rgb(256, 0, 0)'
+expect 2 ''                     "$color_error"                           -- --color 'hsl(0, 101%, 50%)'
+expect 2 ''                     "$color_error"                           -- --color "$(printf '%*s' 100000 '#3366cc')"
 expect 2 ''                     "$color_error"                           -- --color=
 expect 2 ''                     "$color_error"                           -- --color 0x3366
-expect 2 ''                     "$color_error"                           -- --help --color red
+expect 2 ''                     "$color_error"                           -- --help --color reddish
 expect 2 ''                     "$print_error"                           -- --print=html
 expect 2 ''                     "$print_error"                           -- --print=
 expect 2 ''                     "$print_error"                           -- --print=CODE
+expect 2 ''                     "$print_error"                           -- --print=hsla
 # Unknown options and stray arguments: the error and the usage line.
 expect 2 ''                     "tintora: Unknown option 'bogus'.$nl$usage"        -- --bogus
 expect 2 ''                     "tintora: Unknown option 'x'.$nl$usage"            -- -x
@@ -82,8 +88,46 @@ expect 2 ''                     "tintora: Unknown options: p, r, i, n, t.$nl$usa
 expect 2 ''                     "tintora: Missing value after '--color'.$nl$usage" -- --color
 expect 2 ''                     "tintora: unexpected argument 'foo'$nl$usage"      -- foo
 expect 2 ''                     "tintora: unexpected argument 'hash'$nl$usage"     -- --print hash
+expect 2 ''                     "tintora: Unexpected value after '--pick'.$nl$usage" -- --pick=hash
+expect 2 ''                     "$print_error"                           -- --pick --print=html
 expect 2 ''                     "tintora: unexpected argument '--help'$nl$usage"   -- -- --help
 expect 2 ''                     "tintora: unexpected argument 'a?b'$nl$usage"      -- "a${nl}b"
+
+# A platform Qt does not have, by option or by environment: status 1 and one
+# line naming it and the platforms there are, not Qt's abort.
+for how in "-platform nosuch" "QT_QPA_PLATFORM=nosuch"; do
+  if [ "${how%%=*}" == QT_QPA_PLATFORM ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY "$how" timeout 20 "$program" >"$scratch/out" 2>"$scratch/err"
+  else
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" $how >"$scratch/out" 2>"$scratch/err"
+  fi
+  status=$?
+  if [ "$status" == 1 ] && [ "$(wc -l <"$scratch/err")" == 1 ] && [ ! -s "$scratch/out" ] &&
+    grep -q '^tintora: no Qt platform "nosuch" (the platforms there are: .*offscreen.*xcb' "$scratch/err"; then
+    echo "ok: tintora with $how"
+  else
+    echo "FAIL: tintora with $how: status $status, standard error:"
+    sed 's/^/  /' "$scratch/err"
+    failures=$((failures + 1))
+  fi
+done
+
+# Standard output that cannot be written (a full device): status 1 and one
+# line on standard error that says so, for every action that prints.
+for arguments in --help --version "--version --print"; do
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments >/dev/full 2>"$scratch/err"
+  status=$?
+  if [ "$status" == 1 ] && [ "$(wc -l <"$scratch/err")" == 1 ] &&
+    grep -q '^tintora: cannot write to standard output: ' "$scratch/err"; then
+    echo "ok: tintora $arguments >/dev/full"
+  else
+    echo "FAIL: tintora $arguments >/dev/full: status $status, standard error:"
+    sed 's/^/  /' "$scratch/err"
+    failures=$((failures + 1))
+  fi
+done
 
 if ((failures)); then
   echo "$failures case(s) failed"

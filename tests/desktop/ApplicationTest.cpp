@@ -7,6 +7,7 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
+#include "platform/desktop/Translations.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Palette.h"
 
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
 
@@ -87,7 +89,7 @@ public:
         OnShow = TNotifyEvent([this](QObject*) { Events.push_back(isVisible() ? "show (visible)" : "show"); });
         OnCloseQuery = TCloseQueryEvent([this](QObject*, bool&) {
             ++CloseQueries;
-            if (FailClose) throw EIniFileException("/x/tintora.ini に書き込めません");
+            if (FailClose) throw EIniFileException("/x/tintora.ini");
         });
     }
 
@@ -220,6 +222,30 @@ TEST_F(ApplicationTest, ErrorBoxShowsTheMessageWithTitleIconAndOneButton) {
     EXPECT_EQ(boxes.Seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.Seen[0].buttons, 1);
     EXPECT_EQ(boxes.Seen[0].modality, Qt::ApplicationModal);
+}
+
+// The refused write in the box in each language the program carries, and
+// under C as designed; any other error as its message says.
+TEST_F(ApplicationTest, RefusedWriteIsShownInTheUsersLanguage) {
+    const struct {
+        const char* Locale;
+        const char* Text;
+    } kCases[] = {
+        {"C", "/x/tintora.ini に書き込めません."},
+        {"en_US", "Cannot write /x/tintora.ini."},
+        {"fr_FR", "Cannot write /x/tintora.ini."},
+        {"ja_JP", "/x/tintora.ini に書き込めません."},
+        {"de_DE", "/x/tintora.ini kann nicht geschrieben werden."},
+    };
+    for (const auto& c : kCases) {
+        const TTranslations translations{QLocale(QString::fromLatin1(c.Locale))};
+        BoxAnswers boxes;
+        Application->ShowException(EIniFileException("/x/tintora.ini"));
+        Application->ShowException(std::runtime_error("Something went wrong"));
+        ASSERT_EQ(boxes.Seen.size(), 2u) << c.Locale;
+        EXPECT_EQ(boxes.Seen[0].text, QString::fromUtf8(c.Text)) << c.Locale;
+        EXPECT_EQ(boxes.Seen[1].text, "Something went wrong.") << c.Locale;
+    }
 }
 
 TEST_F(ApplicationTest, WindowComesUpWhereItWasPlaced) {
@@ -364,6 +390,48 @@ TEST_F(ApplicationTest, SignalBeforeTheWindowIsUpEndsWithoutWriting) {
     EXPECT_EQ(form->Events, std::vector<std::string>{"create"});  // no OnShow
     EXPECT_EQ(form->CloseQueries, 0);
     EXPECT_FALSE(form->isVisible());
+}
+
+// A loop run before the window (a pick the command line asks for) ends with
+// a signal; the window never shows and nothing is written.
+TEST_F(ApplicationTest, SignalEndsTheLoopBeforeShowing) {
+    ProbeForm* form = nullptr;
+    Application->CreateForm(form);
+    QEventLoop loop;
+    bool ranLoop = false;
+    QTimer::singleShot(0, &loop, [&] {
+        ranLoop = true;
+        std::raise(SIGTERM);
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    limit.start(5000);
+    Application->ExecBeforeShow(loop);
+    EXPECT_TRUE(ranLoop);
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(Application->Ending());
+    // Ended: later loops and Run return at once.
+    Application->ExecBeforeShow(loop);
+    EXPECT_TRUE(RunBounded());
+    EXPECT_EQ(form->CloseQueries, 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ApplicationTest, LoopBeforeShowingEndsWhenQuit) {
+    QEventLoop loop;
+    bool ran = false;
+    QTimer::singleShot(0, &loop, [&] {
+        ran = true;
+        loop.quit();
+    });
+    Application->ExecBeforeShow(loop);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(Application->Ending());
 }
 
 // Once the application object is gone, a late signal of a storm changes

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <sys/socket.h>
@@ -124,6 +125,55 @@ TEST_F(DisplayTry, BothDeadNamesBoth) {
 TEST_F(DisplayTry, PlatformsWithoutADisplayNeedNone) {
     EXPECT_FALSE(DisplayProblem("offscreen", env));
     EXPECT_FALSE(DisplayProblem("minimal:enable_fonts", env));
+}
+
+// A platform Qt has no plugin for is a problem named in one line, with the
+// platforms there are, instead of Qt's abort; one Qt has is left to it.
+struct KnownPlatformCase {
+    const char* platform;
+    const char* problem;  // nullptr: none
+};
+
+void PrintTo(const KnownPlatformCase& c, std::ostream* os) {
+    *os << c.platform << (c.problem ? " refused" : " left to Qt");
+}
+
+class KnownPlatform : public ::testing::TestWithParam<KnownPlatformCase> {};
+
+TEST_P(KnownPlatform, OnlyPlatformsQtHasAreTried) {
+    const KnownPlatformCase& c = GetParam();
+    TDisplayEnvironment env;
+    env.Platforms = {"minimal", "offscreen", "xcb"};
+    const auto problem = DisplayProblem(c.platform, env);
+    if (c.problem == nullptr) {
+        EXPECT_FALSE(problem) << *problem;
+    } else {
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(*problem, c.problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KnownPlatform, ::testing::Values(
+    KnownPlatformCase{"offscreen", nullptr},
+    KnownPlatformCase{"OffScreen", nullptr},  // Qt ignores the case
+    KnownPlatformCase{"minimal:enable_fonts", nullptr},
+    KnownPlatformCase{"nosuch;offscreen", nullptr},
+    KnownPlatformCase{"nosuch", "no Qt platform \"nosuch\" (the platforms there are: minimal, offscreen, xcb)"},
+    KnownPlatformCase{"nosuch:x=1", "no Qt platform \"nosuch\" (the platforms there are: minimal, offscreen, xcb)"},
+    KnownPlatformCase{"wayland", "no Qt platform \"wayland\" (the platforms there are: minimal, offscreen, xcb)"},
+    KnownPlatformCase{"a;b", "no Qt platform \"a\"; no Qt platform \"b\" (the platforms there are: minimal, "
+                             "offscreen, xcb)"}),
+    testsupport::TPrintedCaseName());
+
+// The plugins installed with Qt are found, the ones this program runs on
+// among them.
+TEST(KnownPlatform, InstalledPluginsAreFound) {
+    const std::vector<std::string> platforms = InstalledPlatforms();
+    for (const char* name : {"offscreen", "xcb"})
+        EXPECT_NE(std::find(platforms.begin(), platforms.end(), name), platforms.end()) << name;
+    EXPECT_TRUE(std::is_sorted(platforms.begin(), platforms.end()));
+    const auto environment = DisplayEnvironmentFromProcess();
+    EXPECT_EQ(environment.Platforms, platforms);
 }
 
 }  // namespace

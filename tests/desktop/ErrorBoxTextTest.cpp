@@ -1,6 +1,7 @@
 // The error box's text rule: a full stop is added when the message is not
 // empty and its last character sorts after ".".
 
+#include "platform/Exception.h"
 #include "platform/desktop/Application.h"
 
 #include <gtest/gtest.h>
@@ -31,4 +32,15 @@ TEST(ErrorBoxText, JapaneseMessageGetsFullStop) {
 TEST(ErrorBoxText, OnlyTheLastCharacterCounts) {
     EXPECT_EQ(ErrorBoxText("..a"), "..a.");
     EXPECT_EQ(ErrorBoxText("a.b."), "a.b.");
+}
+
+// Without a translation the refused write is worded as the exception says.
+TEST(ExceptionText, UntranslatedRefusedWriteIsTheExceptionsMessage) {
+    const EIniFileException refused("/tmp/tintora.ini");
+    EXPECT_EQ(ExceptionText(refused), QString::fromUtf8(refused.what()));
+    EXPECT_EQ(ExceptionText(refused), QString::fromUtf8("/tmp/tintora.ini に書き込めません"));
+}
+
+TEST(ExceptionText, OtherErrorsAreTheirMessage) {
+    EXPECT_EQ(ExceptionText(std::runtime_error("Bad thing")), "Bad thing");
 }

@@ -1,7 +1,10 @@
 // A stand-in for the desktop portal's colour picker on the session bus, for
 // the tests: answers PickColor on org.freedesktop.portal.Screenshot like the
-// real portal, with a Response signal on the request object.
-// Usage: tintora-fake-portal color R G B | cancel | error
+// real portal, with a Response signal on the request object. "impostor"
+// answers as "color" does, but another connection of the bus, which is no
+// portal, first sends a Response of the complementary colour on the same
+// request object.
+// Usage: tintora-fake-portal color R G B | impostor R G B | cancel | error
 // Prints "ready" once its name is on the bus.
 
 #include <QCoreApplication>
@@ -20,7 +23,8 @@ class TFakeScreenshot : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
 public:
-    TFakeScreenshot(uint response, double r, double g, double b) : FResponse(response), FR(r), FG(g), FB(b) {}
+    TFakeScreenshot(uint response, double r, double g, double b, bool impostor)
+        : FResponse(response), FR(r), FG(g), FB(b), FImpostor(impostor) {}
 
 public slots:
     QDBusObjectPath PickColor(const QString& /*parentWindow*/, const QVariantMap& options,
@@ -31,25 +35,40 @@ public slots:
                                  .arg(sender, options.value(QStringLiteral("handle_token")).toString());
         // The answer comes after the reply, as the user's pick would.
         QTimer::singleShot(0, this, [this, path] {
-            QVariantMap results;
-            if (FResponse == 0) {
-                QDBusArgument color;
-                color.beginStructure();
-                color << FR << FG << FB;
-                color.endStructure();
-                results.insert(QStringLiteral("color"), QVariant::fromValue(color));
+            if (FImpostor) {
+                QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
+                other.send(Response(path, 1 - FR, 1 - FG, 1 - FB));
+                // A round trip: the bus has passed the impostor's answer on
+                // before the portal's own.
+                other.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                          QStringLiteral("/org/freedesktop/DBus"),
+                                                          QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                          QStringLiteral("Ping")));
             }
-            QDBusMessage signal =
-                QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            signal << FResponse << results;
-            QDBusConnection::sessionBus().send(signal);
+            QDBusConnection::sessionBus().send(Response(path, FR, FG, FB));
         });
         return QDBusObjectPath(path);
     }
 
 private:
+    QDBusMessage Response(const QString& path, double r, double g, double b) const {
+        QVariantMap results;
+        if (FResponse == 0) {
+            QDBusArgument color;
+            color.beginStructure();
+            color << r << g << b;
+            color.endStructure();
+            results.insert(QStringLiteral("color"), QVariant::fromValue(color));
+        }
+        QDBusMessage signal =
+            QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        signal << FResponse << results;
+        return signal;
+    }
+
     uint FResponse;
     double FR, FG, FB;
+    bool FImpostor;
 };
 
 }  // namespace
@@ -63,11 +82,12 @@ int main(int argc, char** argv) {
         response = 1;
     else if (mode == QLatin1String("error"))
         response = 2;
-    else if (mode != QLatin1String("color") || args.size() != 5) {
-        std::fprintf(stderr, "usage: tintora-fake-portal color R G B | cancel | error\n");
+    else if ((mode != QLatin1String("color") && mode != QLatin1String("impostor")) || args.size() != 5) {
+        std::fprintf(stderr, "usage: tintora-fake-portal color R G B | impostor R G B | cancel | error\n");
         return 2;
     }
-    TFakeScreenshot screenshot(response, args.value(2).toDouble(), args.value(3).toDouble(), args.value(4).toDouble());
+    TFakeScreenshot screenshot(response, args.value(2).toDouble(), args.value(3).toDouble(), args.value(4).toDouble(),
+                               mode == QLatin1String("impostor"));
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &screenshot,
                             QDBusConnection::ExportAllSlots) ||

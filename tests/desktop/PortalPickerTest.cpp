@@ -76,6 +76,15 @@ private slots:
         QCOMPARE(Pick().picked, outcome.picked);
     }
 
+    // Only the portal's own answer counts: another program on the bus that
+    // answers first on the request object is not heard.
+    void answerOfAnotherSenderIsIgnored() {
+        QVERIFY(StartPortal({"impostor", "0.2", "0.4", "0.8"}));
+        const TOutcome outcome = Pick();
+        QVERIFY(outcome.picked.has_value());
+        QCOMPARE(*outcome.picked, RGBToColor(0x33, 0x66, 0xCC));
+    }
+
     void cancelReportsNothingPicked() {
         QVERIFY(StartPortal({"cancel"}));
         const TOutcome outcome = Pick();

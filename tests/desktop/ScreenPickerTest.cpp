@@ -1,13 +1,14 @@
 // The screen picker's window on the offscreen platform, with a test screen in
 // place of the real one: a click takes the pixel under the pointer, Escape
 // and a right click cancel, the magnified view shows the pixels around the
-// pointer.
+// pointer, and the keyboard moves the pointer by device pixels and picks.
 
 #include "platform/desktop/ScreenPicker.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,6 +38,9 @@ class ScreenPickerTest : public QObject {
     int cancels = 0;
     QStringList failures;
 
+    // The test's pointer, moved by the keyboard within the test screen.
+    QPoint pointer;
+
     // The picker's local point that lies at a global one.
     QPoint At(QPoint global) const { return picker->mapFromGlobal(global); }
 
@@ -51,6 +55,11 @@ private slots:
     void init() {
         picker = new TScreenPicker;
         picker->SetScreenReader(TestScreenAround);
+        picker->SetPointerMover([this](int dx, int dy) {
+            pointer = QPoint(std::clamp(pointer.x() + dx, 0, 255), std::clamp(pointer.y() + dy, 0, 255));
+            return QPointF(pointer);
+        });
+        picker->SetCodeText([](TColor c) { return QString::number(c, 16); });
         picked.reset();
         cancels = 0;
         failures.clear();
@@ -133,6 +142,59 @@ private slots:
         // upper left.
         QCOMPARE(view.pixel(r * z + z / 2, r * z + z / 2), ScreenPixel(100, 50));
         QCOMPARE(view.pixel((r - 3) * z + z / 2, (r - 2) * z + z / 2), ScreenPixel(97, 48));
+    }
+
+    void keysMoveThePointerAndPick_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QList<int>>("keys");  // each a key with its modifiers
+        QTest::addColumn<int>("pickKey");
+        QTest::addColumn<QPoint>("target");
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("right, Return") << QPoint(100, 50) << QList<int>{Qt::Key_Right} << int(Qt::Key_Return)
+                                       << QPoint(101, 50);
+        QTest::newRow("left, up, Space") << QPoint(100, 50) << QList<int>{Qt::Key_Left, Qt::Key_Up}
+                                         << int(Qt::Key_Space) << QPoint(99, 49);
+        QTest::newRow("Shift+down, Enter") << QPoint(100, 50) << QList<int>{shift | Qt::Key_Down}
+                                           << int(Qt::Key_Enter) << QPoint(100, 60);
+        QTest::newRow("Shift+left, right") << QPoint(100, 50) << QList<int>{shift | Qt::Key_Left, Qt::Key_Right}
+                                           << int(Qt::Key_Return) << QPoint(91, 50);
+        QTest::newRow("no move") << QPoint(7, 8) << QList<int>{} << int(Qt::Key_Return) << QPoint(7, 8);
+        QTest::newRow("edges clamp") << QPoint(3, 250)
+                                     << QList<int>{shift | Qt::Key_Left, shift | Qt::Key_Down, Qt::Key_Down}
+                                     << int(Qt::Key_Return) << QPoint(0, 255);
+    }
+
+    void keysMoveThePointerAndPick() {
+        QFETCH(QPoint, from);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, pickKey);
+        QFETCH(QPoint, target);
+        pointer = from;
+        MoveTo(from);
+        for (int key : keys) {
+            QTest::keyClick(picker, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+            QVERIFY(picker->Picking());
+        }
+        QCOMPARE(pointer, target);
+        // The view follows the pointer and shows the code a pick takes.
+        const QImage view = picker->grab().toImage();
+        const int z = TScreenPicker::Zoom, r = TScreenPicker::Radius;
+        QCOMPARE(view.pixel(r * z + z / 2, r * z + z / 2), ScreenPixel(target.x(), target.y()));
+        const TColor expected = RGBToColor(target.x(), target.y(), 0x5A);
+        QCOMPARE(picker->ShownCode(), QString::number(expected, 16));
+        QTest::keyClick(picker, Qt::Key(pickKey));
+        QCOMPARE(picked, std::optional<TColor>(expected));
+        QVERIFY(!picker->Picking());
+        QVERIFY(!QWidget::keyboardGrabber());
+        QCOMPARE(cancels, 0);
+    }
+
+    void noCodeWhereTheScreenIsUnreadable() {
+        MoveTo(QPoint(300, 10));
+        QCOMPARE(picker->ShownCode(), QString());
+        MoveTo(QPoint(1, 2));
+        QCOMPARE(picker->ShownCode(), QString::number(RGBToColor(1, 2, 0x5A), 16));
     }
 };
 

@@ -109,11 +109,12 @@ private slots:
         QStringList texts;
         for (QAction* action : menu->Menu()->actions())
             if (!action->isSeparator()) texts << action->text();
-        QCOMPARE(texts, (QStringList{"Copy #RRGGBB", "Copy rgb(R, G, B)", "Pick from screen", "Edit background colour",
+        QCOMPARE(texts, (QStringList{"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)", "Pick from screen",
+                                     "Paste colour", "Recent colours", "Edit background colour",
                                      "Edit text colour", "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"}));
         QVERIFY(!menu->ContrastAction()->isEnabled());
-        for (QAction* action : {menu->CopyHexAction(), menu->CopyRGBAction(), menu->PickAction(),
-                                menu->EditBackgroundAction(), menu->EditTextAction()})
+        for (QAction* action : {menu->CopyHexAction(), menu->CopyRGBAction(), menu->CopyHSLAction(),
+                                menu->PickAction(), menu->EditBackgroundAction(), menu->EditTextAction()})
             QVERIFY(action->isEnabled());
     }
 

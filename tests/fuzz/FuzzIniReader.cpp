@@ -107,7 +107,14 @@ int FilesInFolder() {
 // The line end a write adds, in the file's encoding.
 std::string_view LineEnd(const profile::TScanResult& result) {
     using namespace std::string_view_literals;
-    return result.Encoding == profile::TEncoding::Utf16Le ? "\r\0\n\0"sv : "\r\n"sv;
+    switch (result.Encoding) {
+    case profile::TEncoding::Utf16Le:
+        return "\r\0\n\0"sv;
+    case profile::TEncoding::Utf16Be:
+        return "\0\r\0\n"sv;
+    default:
+        return "\r\n"sv;
+    }
 }
 
 }  // namespace

@@ -49,6 +49,34 @@ TEST_F(ExtendedFastPathsTest, WholePlus) {
     }
 }
 
+// WholeOverWhole(n, k) against FromInt(n) / FromInt(k) and the hardware:
+// every divisor of its quick case (1 to 255) with dividends that divide
+// exactly, fall just beside a multiple, are zero or negative; and divisors
+// from 256, outside it.
+TEST_F(ExtendedFastPathsTest, WholeOverWhole) {
+    auto check = [&](std::int64_t n, std::uint32_t k) {
+        const TExtended got = extended_fast::WholeOverWhole(n, k);
+        const TExtended general = TExtended::FromInt(n) / TExtended::FromInt(k);
+        ASSERT_TRUE(got == general && got.Negative() == general.Negative())
+            << n << " / " << k << ": " << ToString(got) << ", general " << ToString(general);
+        ASSERT_TRUE(Same(got, Apply(Op::Div, static_cast<long double>(n), static_cast<long double>(k))))
+            << n << " / " << k;
+    };
+    const std::uint32_t kLargeDivisors[] = {256, 257, 1000, 65025, 0xFFFFFFFFu};
+    for (std::uint32_t k = 1; k <= 260; ++k) {
+        for (std::int64_t n : {std::int64_t{0}, std::int64_t{1}, std::int64_t{255}, std::int64_t{65025},
+                               std::int64_t{-15300}, INT64_MAX, INT64_MIN + 1}) {
+            check(n, k);
+            if (HasFatalFailure()) return;
+        }
+        for (std::int64_t multiple : {1, 60, 255, 65025})
+            for (std::int64_t beside = -1; beside <= 1; ++beside) check(multiple * k + beside, k);
+        if (HasFatalFailure()) return;
+    }
+    for (std::uint32_t k : kLargeDivisors)
+        for (std::int64_t n : {std::int64_t{0}, std::int64_t{7}, std::int64_t{-65025}, INT64_MAX}) check(n, k);
+}
+
 // TimesWhole(x, k) against x × FromInt(k) and the hardware: doubles and
 // wholes in its quick case (53-bit significands, wholes up to 2047), and
 // the rest: zeros, wholes from 2048, significands with more bits.

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# docs/screenshot.png shows what the program draws now: the window is drawn
-# again on a virtual display and compared with the committed picture pixel
-# for pixel. Usage: committed-screenshot.sh PROGRAM COMMITTED.png [menu]
-# ("menu": the window with the sample's menu open, as take-screenshot draws it)
+# A picture in docs/ shows what the program draws now: the window is drawn
+# again on a virtual display (in the desktop language LANG, on the tab PAGE
+# or with the sample's menu open, as scripts/take-screenshot takes them) and
+# compared with the committed picture pixel for pixel.
+# Usage: committed-screenshot.sh PROGRAM COMMITTED.png [LANG [PAGE|menu]]
 # Exit 77 (skipped) only when Xvfb is missing.
 set -uo pipefail
 program=$1
 committed=$2
-view=(${3:+"$3"})
+shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$here/../../scripts/take-screenshot" "$program" "$work/now.png" "${view[@]}" || { echo "FAIL: no screenshot"; exit 1; }
+"$here/../../scripts/take-screenshot" "$program" "$work/now.png" "$@" || { echo "FAIL: no screenshot"; exit 1; }
 size_now=$(identify -format '%wx%h' "$work/now.png")
 size_committed=$(identify -format '%wx%h' "$committed") || { echo "FAIL: cannot read $committed"; exit 1; }
 if [ "$size_now" != "$size_committed" ]; then

@@ -55,12 +55,20 @@ grep -qx "$prefix/bin/tintora" "$work/manifest" && pass "the link is in the mani
 echo "== desktop entry"
 entry="$prefix/share/applications/tintora.desktop"
 desktop-file-validate "$entry" && pass "desktop-file-validate" || fail "desktop-file-validate"
-# The Exec value: its string escapes first, then the quoting of its arguments,
-# which for these characters is the shell's inside double quotes.
-exec_value=$(sed -n 's/^Exec=//p' "$entry" | sed 's/\\\\/\\/g')
+# The Exec values, the program's and its pick action's: their string escapes
+# first, then the quoting of their arguments, which for these characters is
+# the shell's inside double quotes.
+mapfile -t exec_values < <(sed -n 's/^Exec=//p' "$entry" | sed 's/\\\\/\\/g')
+[ "${#exec_values[@]}" -eq 2 ] && pass "two Exec lines" || fail "${#exec_values[@]} Exec lines"
+exec_value=${exec_values[0]-}
 eval "command=($exec_value)"
 [ "${#command[@]}" -eq 1 ] && [ "${command[0]}" == "$prefix/lib/tintora/tintora" ] &&
   pass "Exec names the real executable: $exec_value" || fail "Exec=$exec_value"
+pick_value=${exec_values[1]-}
+eval "pick_command=($pick_value)"
+[ "${#pick_command[@]}" -eq 2 ] && [ "${pick_command[0]}" == "$prefix/lib/tintora/tintora" ] &&
+  [ "${pick_command[1]}" == --pick ] &&
+  pass "the pick action's Exec names the real executable: $pick_value" || fail "the action's Exec=$pick_value"
 
 echo "== started from its desktop entry, without bin/ on PATH"
 xs_start || { echo "FAIL: no virtual display"; exit 1; }

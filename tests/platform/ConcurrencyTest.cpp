@@ -12,8 +12,11 @@
 #include <vector>
 #include <string>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +149,71 @@ TEST_F(ConcurrencyTest, FourWritersLoseNoEntry) {
                 if (ini.ReadInteger("S", "w" + std::to_string(w) + "e" + std::to_string(e), -1) != e) ++missing;
         EXPECT_EQ(missing, 0);
         EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+    }
+}
+
+// Another user who may read the settings file, or even write the folder,
+// holds every lock they can get: on the file, on the folder and on a lock
+// file of their own planted where ours would go. Our write neither waits for
+// them nor is refused, and leaves nothing of theirs behind.
+TEST_F(ConcurrencyTest, AnotherUsersLockHoldsNoWriteUp) {
+    if (!testsupport::IsRoot()) GTEST_SKIP() << "needs another user (run as root)";
+    for (const unsigned folderMode : {0755u, 0777u}) {
+        SCOPED_TRACE(folderMode);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(::chmod(FFolder.c_str(), folderMode), 0);
+        testsupport::WriteBytes(IniPath(), "[S]\r\nk=old\r\n");
+        ASSERT_EQ(::chmod(IniPath().c_str(), 0644), 0);
+        int ready[2];
+        int release[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            ::alarm(60);
+            if (!testsupport::BecomeNobody()) ::_exit(30);
+            // Whatever may be planted is planted first, then every entry of
+            // the folder that opens is locked.
+            ::close(::open(Path(".tintora.ini.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644));
+            std::vector<int> held;
+            const int folder = ::open(FFolder.c_str(), O_RDONLY | O_DIRECTORY);
+            if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) ::_exit(31);
+            DIR* dir = ::opendir(FFolder.c_str());
+            if (dir == nullptr) ::_exit(32);
+            while (const dirent* entry = ::readdir(dir)) {
+                if (entry->d_name[0] == '.' && (entry->d_name[1] == '\0' || std::string(entry->d_name) == "..")) continue;
+                const int fd = ::open(Path(entry->d_name).c_str(), O_RDONLY | O_NONBLOCK);
+                if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) held.push_back(fd);
+            }
+            ::closedir(dir);
+            const char count = static_cast<char>(held.size());
+            if (::write(ready[1], &count, 1) != 1) ::_exit(33);
+            char done = 0;
+            if (::read(release[0], &done, 1) < 0) ::_exit(34);  // until the parent has written
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        char locked = 0;
+        ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+        // The settings file at least; in the open folder the planted file too.
+        EXPECT_EQ(locked, folderMode == 0777u ? 2 : 1);
+
+        TIniFile ini(IniPath());
+        EXPECT_NO_THROW(ini.WriteString("S", "k", "new"));
+        EXPECT_EQ(ini.ReadString("S", "k", ""), "new");
+        EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+
+        ::close(release[1]);
+        ::close(ready[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // Whatever lies in the folder, the settings stay ours: links that others
 // planted, a link swapped in during the write, a folder that cannot be
-// listed, a lock somebody else holds, and things that are no settings file.
+// listed, the writers' lock held by another instance, and things that are
+// no settings file.
 // Each write runs in a child process that an alarm ends should it ever
 // hang; cases that need another user run only as root.
 
@@ -75,7 +76,7 @@ pid_t HoldLock(const std::string& path) {
     if (::pipe(ready) != 0) return -1;
     const pid_t child = ::fork();
     if (child == 0) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT, 0600);
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
         if (::write(ready[1], "x", 1) != 1) ::_exit(1);
         for (;;) ::pause();
@@ -180,25 +181,25 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         {"planted link of another user", true,
          [](const Paths& p) {
              ::chmod(p.box.c_str(), 0777);
-             ::symlink(p.victim.c_str(), p.ini.c_str());
-             ::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1));
+             EXPECT_EQ(::symlink(p.victim.c_str(), p.ini.c_str()), 0);
+             EXPECT_EQ(::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1)), 0);
          },
          false, Result::Refused, "DEF", ""},
         {"link of another user in a sticky folder", true,
          [](const Paths& p) {
              ::chmod(p.box.c_str(), 01777);
-             ::symlink(p.victim.c_str(), p.ini.c_str());
-             ::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1));
+             EXPECT_EQ(::symlink(p.victim.c_str(), p.ini.c_str()), 0);
+             EXPECT_EQ(::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1)), 0);
          },
          false, Result::Refused, "DEF", ""},
         {"our own link is followed", false,
          [](const Paths& p) {
              WriteBytes(p.box + "/real.ini", kOld);
-             ::symlink("real.ini", p.ini.c_str());
+             EXPECT_EQ(::symlink("real.ini", p.ini.c_str()), 0);
          },
          false, Result::Written, "1", "real.ini"},
         {"our own link to a device", false,
-         [](const Paths& p) { ::symlink("/dev/zero", p.ini.c_str()); }, false, Result::Refused, "DEF", ""},
+         [](const Paths& p) { EXPECT_EQ(::symlink("/dev/zero", p.ini.c_str()), 0); }, false, Result::Refused, "DEF", ""},
         {"folder we may write but not list (0733)", false,
          [](const Paths& p) {
              WriteBytes(p.ini, kOld);
@@ -208,7 +209,7 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
          true, Result::Written, "1", ""},
         {"0733 folder without the file", false, [](const Paths& p) { ::chmod(p.box.c_str(), 0733); }, true,
          Result::Written, "1", ""},
-        {"lock held by another process", false, [](const Paths& p) { WriteBytes(p.ini, kOld); }, false,
+        {"writers' lock held by another instance", false, [](const Paths& p) { WriteBytes(p.ini, kOld); }, false,
          Result::Refused, "0", ""},
         {"FIFO", false, [](const Paths& p) { ::mkfifo(p.ini.c_str(), 0666); }, false, Result::Refused, "DEF",
          ""},
@@ -223,7 +224,7 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         {"1 GB sparse file", false,
          [](const Paths& p) {
              WriteBytes(p.ini, kOld);
-             ::truncate(p.ini.c_str(), off_t{1} << 30);
+             EXPECT_EQ(::truncate(p.ini.c_str(), off_t{1} << 30), 0);
          },
          false, Result::Refused, "DEF", ""},
     };
@@ -242,7 +243,8 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         ASSERT_EQ(::chmod(p.victim.c_str(), 0600), 0);
         c.prepare(p);
         const FileState iniBefore = StateOf(p.ini);
-        const pid_t holder = std::string(c.what) == "lock held by another process" ? HoldLock(p.ini) : 0;
+        const pid_t holder =
+            std::string(c.what) == "writers' lock held by another instance" ? HoldLock(p.box + "/.tintora.ini.lock") : 0;
         ASSERT_GE(holder, 0);
 
         const std::optional<Result> result = WriteInChild(p.ini, c.writerIsNobody && IsRoot());

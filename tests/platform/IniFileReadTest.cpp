@@ -20,6 +20,8 @@ using namespace std::string_literals;
 using testsupport::kIntegerTexts;
 using testsupport::TempFolderTest;
 using testsupport::Utf16;
+using testsupport::Utf16Be;
+using testsupport::Utf16BeBody;
 using testsupport::Utf16Body;
 using testsupport::TIntegerText;
 using testsupport::ValueInFile;
@@ -109,7 +111,18 @@ const ReadCase kReadCases[] = {
      "\xEF\xBF\xBDx"},
     {"UTF-16LE half a unit at the end, as a write completes it", Utf16("[S]\r\nk=1") + "x", "S", "k", "1x"},
     {"UTF-16 without its mark is single-byte text", Utf16Body("[S]\r\nk=1\r\n"), "S", "k", "DEF"},
-    {"UTF-16BE is single-byte text", "\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0001"s, "S", "k", "DEF"},
+    {"UTF-16BE with its mark", Utf16Be("[Option]\r\nRGB Hex=0\r\n"), "Option", "RGB Hex", "0"},
+    {"UTF-16BE, names in other case", Utf16Be("[OPTION]\nrgb hex = 7 \n"), "Option", "RGB Hex", "7"},
+    {"UTF-16BE value beyond ASCII read as UTF-8",
+     Utf16Be("[S]\r\nk=") + "\x00\xE9\x20\xAC\xD8\x3D\xDE\x00"s + Utf16BeBody("\r\n"), "S", "k",
+     "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+    {"UTF-16BE lone surrogate", Utf16Be("[S]\r\nk=") + "\xD8\x00"s + Utf16BeBody("x\r\n"), "S", "k",
+     "\xEF\xBF\xBDx"},
+    {"UTF-16BE half a unit at the end, as a write completes it", Utf16Be("[S]\r\nk=1") + "\x20", "S", "k",
+     "1\xE2\x80\x80"},
+    {"UTF-16BE half a surrogate at the end", Utf16Be("[S]\r\nk=1") + "\xD8", "S", "k", "1\xEF\xBF\xBD"},
+    {"UTF-16BE mark alone", "\xFE\xFF", "S", "k", "DEF"},
+    {"part of a UTF-16BE mark is text", "\xFE\r\n[S]\r\nk=1\r\n", "S", "k", "1"},
 };
 
 class IniFileReadTest : public TempFolderTest {};

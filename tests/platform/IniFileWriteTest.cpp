@@ -25,6 +25,8 @@ using testsupport::ModeBits;
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
 using testsupport::Utf16;
+using testsupport::Utf16Be;
+using testsupport::Utf16BeBody;
 using testsupport::Utf16Body;
 using testsupport::WriteBytes;
 using testsupport::WriteIsRefused;
@@ -82,6 +84,16 @@ const WriteCase kWriteCases[] = {
      Utf16("[T]") + "x\0"s + Utf16Body("\r\n[S]\r\nk=v\r\n")},
     {"UTF-16LE header ending in half a unit is a header", Utf16("[S]\r\nk=1\r\n[T") + "]", "S", "x", "v",
      Utf16("[S]\r\nk=1\r\nx=v\r\n[T") + "]"},
+    {"UTF-16BE entry rewritten", Utf16Be("[S]\r\nk=1\r\nz=2\n"), "S", "k", "2",
+     Utf16Be("[S]\r\nk=2\r\nz=2\n")},
+    {"UTF-16BE new entry", Utf16Be("[S]\r\na=1\r\n[T]\r\n"), "S", "k", "v",
+     Utf16Be("[S]\r\na=1\r\nk=v\r\n[T]\r\n")},
+    {"UTF-16BE new section", Utf16Be("[T]\r\nb=2"), "S", "k", "v", Utf16Be("[T]\r\nb=2\r\n[S]\r\nk=v\r\n")},
+    {"UTF-16BE mark alone", "\xFE\xFF", "S", "k", "v", Utf16Be("[S]\r\nk=v\r\n")},
+    {"UTF-16BE value beyond ASCII", Utf16Be("[S]\r\n"), "S", "k", "\xC3\xA9\xF0\x9F\x98\x80",
+     Utf16Be("[S]\r\nk=") + "\x00\xE9\xD8\x3D\xDE\x00"s + Utf16BeBody("\r\n")},
+    {"UTF-16BE half a unit at the end completed", Utf16Be("[T]") + "\x20", "S", "k", "v",
+     Utf16Be("[T]") + "\x20\0"s + Utf16BeBody("\r\n[S]\r\nk=v\r\n")},
     {"untouched LF lines keep their line ends", "[A]\nx=1\n[S]\nk=1\ny=2\n", "S", "k", "5",
      "[A]\nx=1\n[S]\nk=5\r\ny=2\n"},
     {"untouched CR lines keep their line ends", "[S]\rk=1\ry=2\r", "S", "y", "5",
@@ -276,7 +288,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
          [](const std::string& folder, const std::string& ini, const std::string& t) {
              WriteBytes(folder + "/target.ini", t);
              ::chmod((folder + "/target.ini").c_str(), 0444);
-             ::symlink("target.ini", ini.c_str());
+             EXPECT_EQ(::symlink("target.ini", ini.c_str()), 0);
          },
          false},
         {"directory in the file's place",
@@ -291,7 +303,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
          false},
         {"loop of links",
          [](const std::string&, const std::string& ini, const std::string&) {
-             ::symlink("tintora.ini", ini.c_str());
+             EXPECT_EQ(::symlink("tintora.ini", ini.c_str()), 0);
          },
          false},
     };

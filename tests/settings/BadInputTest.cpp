@@ -58,8 +58,9 @@ TEST_F(BadInputTest, GarbageGivesDefaults) {
         {"invalid UTF-8", "\xff\xfe\xc3\x28[\xe0\x80\x80]\r\n[Option]\r\nRGB LowerCase=\xc3\x28\r\n"
                           "Stay on Top=\xa0\xa1\r\n"},
         {"UTF-16 text without its mark", "[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000\0"s},
-        {"UTF-16 big-endian", "\xfe\xff\0[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000"s},
+        {"UTF-16 big-endian text read as UTF-16LE", "\xff\xfe\0[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000"s},
         {"UTF-16LE garbage", "\xff\xfe" + RandomBytes(1 << 16, 6)},
+        {"UTF-16BE garbage", "\xfe\xff" + RandomBytes(1 << 16, 7)},
         {"only line ends", std::string(50000, '\r') + std::string(50000, '\n')},
         {"only brackets", std::string(100000, '[')},
         {"only equals signs", "[Option]\r\n" + std::string(100000, '=')},

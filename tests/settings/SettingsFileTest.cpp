@@ -258,4 +258,28 @@ TEST_F(SettingsFileTest, WritePassStopsAtTheRefusedWrite) {
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
 }
 
+// A UTF-16 file with its mark, in either byte order, is read with its values
+// and written back whole in its own encoding: no line of another encoding.
+TEST_F(SettingsFileTest, Utf16FilesKeepTheirEncoding) {
+    const std::string before = "[Window Position]\r\nLeft=20\r\nTop=30\r\n[Option]\r\nRGB Hex=0\r\n";
+    const std::string after = "[Window Position]\r\nLeft=21\r\nTop=30\r\n[Option]\r\nRGB Hex=0\r\n"
+                              "Stay on Top=1\r\nRGB LowerCase=1\r\nWindow Position=1\r\n";
+    const struct {
+        const char* what;
+        std::string (*encode)(const std::string&);
+    } cases[] = {{"UTF-16LE", testsupport::Utf16}, {"UTF-16BE", testsupport::Utf16Be}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(IniPath(), c.encode(before));
+        TWindowSettings s = ReadSettings(IniPath());
+        EXPECT_EQ(s.Left, 20);
+        EXPECT_EQ(s.Top, 30);
+        EXPECT_FALSE(s.RGBHex);
+        s.Left = 21;
+        s.RGBLowerCase = true;
+        WriteSettings(IniPath(), s);
+        EXPECT_EQ(ReadBytes(IniPath()), c.encode(after));
+    }
+}
+
 }  // namespace

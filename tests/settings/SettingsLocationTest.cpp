@@ -2,6 +2,7 @@
 // folder is writable, else the user's own copy under XDG_CONFIG_HOME (or
 // ~/.config), seeded from the file beside the executable.
 
+#include "AsNobody.h"
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
@@ -196,6 +197,120 @@ TEST_F(SettingsLocationTest, UnknownExecutableFolder) {
     EXPECT_THROW(WriteSettings(location, TWindowSettings{}), EIniFileException);
     EXPECT_EQ(ReadBytes("tintora.ini"), WithLeft(55));
     ASSERT_EQ(::chdir(here.c_str()), 0);
+}
+
+// A folder of many programs keeps no settings file, however writable (root
+// may write /usr/bin); a folder of the program's own does.
+struct SharedFolderCase {
+    const char* folder;
+    bool shared;
+};
+
+TEST(SharedProgramFolder, ByNameAndPlace) {
+    const SharedFolderCase cases[] = {
+        {"/usr/bin/", true},
+        {"/usr/sbin/", true},
+        {"/usr/games/", true},
+        {"/usr/local/bin/", true},
+        {"/usr/local/sbin/", true},
+        {"/bin/", true},
+        {"/opt/tools/bin/", true},
+        {"/home/user/.local/bin/", true},
+        {"/usr/lib/tintora/", true},  // the package manager's tree
+        {"/usr/share/tintora/", true},
+        {"/usr/local/lib/tintora/", false},
+        {"/home/user/.local/lib/tintora/", false},
+        {"/opt/tintora/", false},
+        {"/home/user/src/tintora/build/", false},
+        {"/home/user/binaries/", false},
+        {"/usrx/bin2/", false},
+        {"/", false},
+    };
+    for (const SharedFolderCase& c : cases) EXPECT_EQ(IsSharedProgramFolder(c.folder), c.shared) << c.folder;
+}
+
+// The program in an install prefix's bin, run by a user who may write there
+// (root, or the prefix's owner): the user's own file, seeded from the
+// administrator's beside it, which stays as it is; without a home of the
+// user's own, every write is refused rather than made beside.
+TEST_F(SettingsLocationTest, SharedProgramFolderKeepsNoFile) {
+    std::filesystem::create_directories(Path("prefix/bin"));
+    std::filesystem::create_directories(Path("prefix/lib/tintora"));
+    const std::string bin = Path("prefix/bin/");
+    const std::string own = OwnUnder(Path("xdg"));
+    Plant(bin + "tintora.ini", kBesideLeft);
+
+    TSettingsEnvironment environment{bin, Path("xdg"), Path("home")};
+    EXPECT_EQ(ReadSettings(LocateSettings(environment)).Left, kBesideLeft);
+    TWindowSettings s;
+    s.Left = kWrittenLeft;
+    WriteSettings(LocateSettings(environment), s);
+    EXPECT_EQ(ReadSettings(own).Left, kWrittenLeft);
+    EXPECT_EQ(ReadBytes(bin + "tintora.ini"), WithLeft(kBesideLeft));
+
+    environment.ConfigHome.clear();
+    environment.Home.clear();
+    EXPECT_TRUE(WriteIsRefused([&] { WriteSettings(LocateSettings(environment), s); }, bin + "tintora.ini"));
+    EXPECT_EQ(ReadBytes(bin + "tintora.ini"), WithLeft(kBesideLeft));
+
+    // A folder of its own keeps the file beside the executable.
+    const std::string lib = Path("prefix/lib/tintora/");
+    WriteSettings(LocateSettings({lib, Path("xdg"), Path("home")}), s);
+    EXPECT_EQ(ReadSettings(lib + "tintora.ini").Left, kWrittenLeft);
+}
+
+// $XDG_CONFIG_HOME in a folder another user controls: what stands at
+// .../tintora must be a real folder of the user's, or the write is refused
+// and nothing is written where a link points.
+TEST_F(SettingsLocationTest, OwnFolderMustBeARealFolderOfTheUser) {
+    enum class Planted { Nothing, OwnFolder, OwnLink, OthersLink, OthersFolder };
+    const struct {
+        Planted planted;
+        bool written;
+    } cases[] = {
+        {Planted::Nothing, true},     {Planted::OwnFolder, true},     {Planted::OwnLink, false},
+        {Planted::OthersLink, false}, {Planted::OthersFolder, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.planted));
+        if ((c.planted == Planted::OthersLink || c.planted == Planted::OthersFolder) && !testsupport::IsRoot())
+            continue;  // only root can plant another user's files
+        TearDown();
+        SetUp();
+        ASSERT_EQ(::chmod(Path("exe").c_str(), 0555), 0);
+        ASSERT_EQ(::mkdir(Path("elsewhere").c_str(), 0777), 0);
+        const std::string folder = Path("xdg/tintora");
+        switch (c.planted) {
+        case Planted::Nothing:
+            break;
+        case Planted::OwnFolder:
+            ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+            break;
+        case Planted::OwnLink:
+        case Planted::OthersLink:
+            ASSERT_EQ(::symlink(Path("elsewhere").c_str(), folder.c_str()), 0);
+            if (c.planted == Planted::OthersLink) {
+                ASSERT_EQ(::lchown(folder.c_str(), testsupport::NobodyUid(), static_cast<gid_t>(-1)), 0);
+            }
+            break;
+        case Planted::OthersFolder:
+            ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+            ASSERT_EQ(::chown(folder.c_str(), testsupport::NobodyUid(), static_cast<gid_t>(-1)), 0);
+            break;
+        }
+        const TSettingsLocation location = LocateSettings(Environment(true));
+        ASSERT_EQ(location.WritePath, OwnUnder(Path("xdg")));
+        TWindowSettings s;
+        s.Left = kWrittenLeft;
+        if (c.written) {
+            WriteSettings(location, s);
+            EXPECT_EQ(ReadSettings(location.WritePath).Left, kWrittenLeft);
+        } else {
+            EXPECT_TRUE(WriteIsRefused([&] { WriteSettings(location, s); }, location.WritePath));
+        }
+        EXPECT_FALSE(Exists(Path("elsewhere/tintora.ini")));
+        EXPECT_FALSE(Exists(Path("exe/tintora.ini")));
+    }
 }
 
 }  // namespace

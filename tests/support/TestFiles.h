@@ -38,6 +38,17 @@ inline std::string Utf16Body(const std::string& ascii) {
 }
 inline std::string Utf16(const std::string& ascii) { return "\xFF\xFE" + Utf16Body(ascii); }
 
+// The same in UTF-16BE.
+inline std::string Utf16BeBody(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += '\0';
+        out += c;
+    }
+    return out;
+}
+inline std::string Utf16Be(const std::string& ascii) { return "\xFE\xFF" + Utf16BeBody(ascii); }
+
 inline bool Exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;

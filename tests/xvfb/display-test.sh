@@ -23,21 +23,6 @@ start() {
   main_wid=$wid
 }
 
-# Waits (bounded) for the program to end by itself; sets exit_status.
-wait_exit() {
-  local i
-  exit_status="still running"
-  for ((i = 0; i < ${1:-100}; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      exit_status=$?
-      pid=
-      return 0
-    fi
-    sleep 0.05
-  done
-}
-
 # Asks the window to close as the window manager does when the user asks it
 # (Alt+F4 sends WM_DELETE_WINDOW).
 ask_to_close() {
@@ -99,6 +84,29 @@ take_shot() {
   mapfile -t px < <(convert "$XS_DIR/shot.png" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk '{print $1" "$2" "$3}')
 }
 pixel() { echo "${px[$(( $2 * shot_w + $1 ))]}"; }
+
+# The clipboard as another process reads it, once it equals EXPECTED
+# (5 s at most); prints what it holds then.
+clipboard_when() { # expected
+  local i got=
+  for ((i = 0; i < 100; i++)); do
+    got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" == "$1" ] && break
+    sleep 0.05
+  done
+  printf '%s' "$got"
+}
+
+# Offers TEXT on the clipboard from another process, pastes it into the
+# window with KEYS, then copies the code field with Alt+C and checks it.
+paste_and_check() { # text keys expected-code
+  printf '%s' "$1" | xclip -selection clipboard -i
+  clipboard_when "$1" >/dev/null
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key --clearmodifiers "$2"
+  xdotool key --clearmodifiers alt+c
+  check_eq "code after pasting '${1:0:40}' with $2" "$3" "$(clipboard_when "$3")"
+}
 
 case $case_name in
 first-start)
@@ -304,6 +312,32 @@ signal-during-box)
   check_eq "exit status" 0 "$exit_status"
   check_eq "lines on stderr naming the file" 1 "$(grep -c 'tintora.ini' "$app/log")"
   ;;
+refused-write-languages)
+  # The refused write in the desktop's language, as a screen reader reads the
+  # error box (AT-SPI, on this test's own session bus), and on stderr when a
+  # signal ends the program while the box is open. Only the file is
+  # read-only (which binds root as well): the program runs as the user whose
+  # session bus it is.
+  while IFS='|' read -r desktop message; do
+    printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+    chmod 444 "$ini"
+    expected=$(printf "$message" "$ini")
+    start env LANG="$desktop" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    ask_to_close
+    box=$("$here/accessible-texts.py" tintora alert 10) || fail "$desktop: no error box read"
+    check_eq "$desktop: the box's text" "label: $expected" "$(grep '^label: ' <<<"$box")"
+    check_eq "$desktop: the box's button" "push button: OK" "$(grep '^push button: ' <<<"$box")"
+    kill -TERM "$pid"
+    wait_exit 100
+    check_eq "$desktop: exit status" 0 "$exit_status"
+    check_eq "$desktop: stderr" "tintora: $expected" "$(grep 'tintora.ini' "$app/log")"
+    rm -f "$ini"
+  done <<'TABLE'
+en_US.UTF-8|Cannot write %s.
+de_DE.UTF-8|%s kann nicht geschrieben werden.
+C.UTF-8|%s に書き込めません.
+TABLE
+  ;;
 signal-storm)
   # A storm of signals: one write pass, and the late ones during the shut-down
   # change nothing (status 0 every time).
@@ -429,6 +463,115 @@ print-after-refused-write)
   wait_titled_windows -eq 1
   check_eq "windows titled Tintora after OK" 1 "$(titled_windows)"
   close_and_check_printed 3366CC
+  ;;
+closed-descriptors)
+  # Started with standard descriptors closed, as a desktop launcher or a
+  # script may: the window comes up, the close writes the settings and ends
+  # the program, and the colour reaches standard output when it is open.
+  for closed in out-err in-err all; do
+    rm -f "$ini" "$app/out"
+    : >"$app/out"
+    case $closed in
+      out-err) "$app/tintora" --color 3366cc --print=hash >&- 2>&- & ;;
+      in-err) "$app/tintora" --color 3366cc --print=hash <&- 2>&- >"$app/out" & ;;
+      all) "$app/tintora" --color 3366cc --print=hash <&- >&- 2>&- & ;;
+    esac
+    pid=$!
+    wid=$(xs_wait_window "$pid" 20) || { fail "$closed closed: the window did not come up"; kill -KILL "$pid"; wait "$pid"; pid=; continue; }
+    main_wid=$wid
+    ask_to_close
+    wait_exit 100
+    check_eq "$closed closed: exit status" 0 "$exit_status"
+    [ "$exit_status" == "still running" ] && { kill -KILL "$pid"; wait "$pid"; pid=; }
+    [ -f "$ini" ] && echo "ok: $closed closed: settings written" || fail "$closed closed: no settings file written"
+    [ "$closed" == in-err ] && check_eq "$closed closed: printed" '#3366CC' "$(cat "$app/out")"
+  done
+  ;;
+lock-of-another-user)
+  # Another user who may read the settings holds a lock on them for as long
+  # as they like: the close still writes the settings and ends the program.
+  [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs another user (run as root)"; exit 77; }
+  printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
+  chmod 644 "$ini"
+  chmod 755 "$XS_DIR" "$app"
+  # One process that opens the file read-only, locks it and sleeps on.
+  # shellcheck disable=SC2016
+  setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
+    bash -c 'exec 9<"$1" && flock --exclusive 9 && exec sleep 60' holder "$ini" &
+  holder=$!
+  stop_holder() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
+  extra_cleanup=stop_holder
+  for ((i = 0; i < 100; i++)); do
+    flock --exclusive --nonblock "$ini" true 2>/dev/null || break
+    sleep 0.05
+  done
+  flock --exclusive --nonblock "$ini" true 2>/dev/null && die "the other user holds no lock"
+  echo "ok: another user holds a lock on the settings"
+  start
+  ask_to_close
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "settings" "[Window Position]|Left=40|Top=50|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
+    "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
+  ;;
+program-in-bin)
+  # The program in an install prefix's bin, writable for whoever runs it
+  # (root when the tests run as root): the settings go to the user's own
+  # folder, never into bin.
+  mkdir -p "$app/prefix/bin" "$XS_DIR/home"
+  mv "$app/tintora" "$app/prefix/bin/tintora"
+  env -u XDG_CONFIG_HOME HOME="$XS_DIR/home" "$app/prefix/bin/tintora" >"$app/out" 2>"$app/log" &
+  pid=$!
+  main_wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
+  kill -TERM "$pid"
+  wait_exit 100
+  check_eq "exit status" 0 "$exit_status"
+  [ -e "$app/prefix/bin/tintora.ini" ] && fail "settings written into bin/" || echo "ok: nothing written into bin/"
+  [ -f "$XS_DIR/home/.config/tintora/tintora.ini" ] && echo "ok: settings in ~/.config/tintora/" ||
+    fail "no settings in ~/.config/tintora/"
+  ;;
+paste)
+  # Every form through the real clipboard, read back through the code
+  # field, each giving another code than the one before; a refused text
+  # leaves the code as it was.
+  start
+  paste_and_check '3a7bd5' ctrl+v 3A7BD5
+  paste_and_check '#102030' shift+Insert 102030
+  paste_and_check '#abc' ctrl+v AABBCC
+  paste_and_check '#3A7BD580' ctrl+v 3A7BD5
+  paste_and_check 'rgb(1 2 3)' ctrl+v 010203
+  paste_and_check 'rgb(58, 123, 213)' ctrl+v 3A7BD5
+  paste_and_check 'rgb(100%, 50%, 0%)' ctrl+v FF8000
+  paste_and_check ' RebeccaPurple ' ctrl+v 663399
+  paste_and_check 'rgba(58, 123, 213, 0.5)' ctrl+v 3A7BD5
+  paste_and_check 'hsl(270, 50%, 40%)' ctrl+v 663399
+  paste_and_check 'rgb(256, 0, 0)' ctrl+v 663399
+  paste_and_check 'red;' shift+Insert 663399
+  # Ten megabytes: refused, and the window goes on at once.
+  head -c 10485760 /dev/zero | tr '\0' a | xclip -selection clipboard -i
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
+  xdotool key --clearmodifiers ctrl+v
+  xdotool key --clearmodifiers alt+c
+  check_eq "code after pasting ten megabytes" 663399 "$(clipboard_when 663399)"
+  paste_and_check 'navy' ctrl+v 000080
+  kill -0 "$pid" 2>/dev/null && echo "ok: still running" || fail "the program ended"
+  ;;
+print-hsl)
+  program_args=(--color 'rgb(58, 123, 213)' --print=hsl)
+  start
+  close_and_check_printed 'hsl(215, 65%, 53%)'
+  ;;
+print-round-trip)
+  # What one run prints, the next takes with --color, exactly.
+  program_args=(--color 'hsl(215, 65%, 53%)' --print=rgb)
+  start
+  close_and_check_printed 'rgb(57, 122, 213)'
+  program_args=(--color "$(cat "$app/out")" --print=hash)
+  start
+  close_and_check_printed '#397AD5'
+  program_args=(--color "$(cat "$app/out")" --print=rgb)
+  start
+  close_and_check_printed 'rgb(57, 122, 213)'
   ;;
 *)
   die "unknown case $case_name"

@@ -2,14 +2,18 @@
 # Picking a colour from the screen in the real program under a virtual display
 # with a window manager: the root window is painted with a known pattern, the
 # pick is started from the sample's context menu, and the code is read back
-# through the clipboard. The portal cases run as in a Wayland session, under
-# dbus-run-session, with or without the fake portal.
+# through the clipboard; or the program starts picking itself (--pick), with
+# the mouse or the keyboard, and prints the colour or shows it in the window.
+# The portal cases run as in a Wayland session, under dbus-run-session, with
+# or without the fake portal.
 # Usage: pick-test.sh CASE PROGRAM [FAKE_PORTAL]
 # Exit 77 (skipped) only when Xvfb is missing.
 set -uo pipefail
 case_name=$1
 program=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+# Two X screens without Xinerama, the second of another depth.
+[ "$case_name" == pick-second-screen ] && XS_SCREENS="-screen 0 1280x800x24 -screen 1 800x600x16"
 . "$here/test-harness.sh"
 portal_pid=
 stop_portal() { [ -n "$portal_pid" ] && kill -KILL "$portal_pid" 2>/dev/null && wait "$portal_pid" 2>/dev/null; }
@@ -23,9 +27,11 @@ xsetroot -bitmap "$XS_DIR/dot.xbm" -fg '#3366cc' -bg '#ffffff'
 # Device pixels per layout pixel; the pick must take the device pixel under
 # the pointer whatever it is.
 scale=1
-[ "$case_name" == pick-scaled ] && scale=2
+case $case_name in pick-scaled | start-pick-scaled) scale=2 ;; esac
 session=()
-case $case_name in portal | no-portal) session=(env WAYLAND_DISPLAY=wayland-test) ;; esac
+case $case_name in
+portal | no-portal | start-pick-portal* | start-pick-no-portal) session=(env WAYLAND_DISPLAY=wayland-test) ;;
+esac
 start() {
   QT_SCALE_FACTOR=$scale "${session[@]}" "$app/tintora" >"$app/log" 2>&1 &
   pid=$!
@@ -34,12 +40,12 @@ start() {
   sleep 0.3
 }
 
-# Right click on the sample panel beside its caption, then the third item of
+# Right click on the sample panel beside its caption, then the fourth item of
 # the menu, "Pick from screen", from the keyboard.
 start_pick() {
   xdotool mousemove --window "$wid" $((125 * scale)) $((124 * scale)) click 3
   sleep 0.4
-  xdotool key Down Down Down Return
+  xdotool key Down Down Down Down Return
   sleep 0.4
 }
 
@@ -59,8 +65,13 @@ clipboard_after() {
 # The code field's text, read through the copy button's accelerator.
 code() { clipboard_after alt+c; }
 
-if [ "$case_name" == portal ]; then
-  "$3" color 0.2 0.4 0.8 >"$XS_DIR/portal.log" 2>&1 &
+portal_answer=()
+case $case_name in
+portal | start-pick-portal) portal_answer=(color 0.2 0.4 0.8) ;;
+start-pick-portal-cancel) portal_answer=(cancel) ;;
+esac
+if [ "${#portal_answer[@]}" -gt 0 ]; then
+  "$3" "${portal_answer[@]}" >"$XS_DIR/portal.log" 2>&1 &
   portal_pid=$!
   for ((i = 0; i < 100; i++)); do
     grep -q ready "$XS_DIR/portal.log" && break
@@ -68,6 +79,169 @@ if [ "$case_name" == portal ]; then
   done
   grep -q ready "$XS_DIR/portal.log" || die "the fake portal did not start"
 fi
+
+# The end of every case: the checks' verdict, with the program's messages.
+report() {
+  [ "$failures" -eq 0 ] || { sed 's/^/  program: /' "$app/log"; exit 1; }
+  echo "PASS"
+  exit 0
+}
+
+# The program's first visible window titled Tintora, once it is up.
+wait_main_window() {
+  local i found
+  for ((i = 0; i < 400; i++)); do
+    found=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | head -n1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# The program started picking itself: tintora --pick ARGS with the pointer at
+# X Y, what it prints in $app/out. Under X11 the magnifier is up on return.
+start_picking() { # x y args...
+  xdotool mousemove "$1" "$2"
+  shift 2
+  QT_SCALE_FACTOR=$scale "${session[@]}" "$app/tintora" --pick "$@" >"$app/out" 2>"$app/log" &
+  pid=$!
+  [ "${#session[@]}" -gt 0 ] || xs_wait_window "$pid" 20 >/dev/null || die "picking did not start"
+}
+# Ends a program that is still there.
+stop_program() {
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null
+  wait_exit 100
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  pid=
+}
+# The user's part of a pick: "click", "right-click", or keys for xdotool.
+user_picks() { # [action...]
+  [ $# -gt 0 ] || return 0
+  case $1 in
+  click) xdotool click 1 ;;
+  right-click) xdotool click 3 ;;
+  *) xdotool key --delay 50 "$@" ;;
+  esac
+}
+# tintora --pick --print=hash from X Y: its status and what it printed.
+check_printed_pick() { # x y expected-status expected-output action...
+  local x=$1 y=$2 status=$3 out=$4
+  shift 4
+  local what="from $x,$y after ${*:-nothing done}"
+  start_picking "$x" "$y" --print=hash
+  user_picks "$@"
+  wait_exit 200
+  check_eq "status $what" "$status" "$exit_status"
+  check_eq "printed $what" "$out" "$(cat "$app/out")"
+  stop_program
+}
+# tintora --pick --color 112233: the code the window shows and the clipboard
+# once it is up.
+check_window_pick() { # x y expected-code expected-clipboard action...
+  local x=$1 y=$2 code_wanted=$3 clip_wanted=$4
+  shift 4
+  local what="after ${*:-nothing done}"
+  printf 'nothing' | xclip -selection clipboard -i
+  start_picking "$x" "$y" --color 112233
+  user_picks "$@"
+  wid=$(wait_main_window) || die "the window did not come up $what"
+  check_eq "clipboard when the window is up $what" "$clip_wanted" \
+    "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)"
+  check_eq "code field $what" "$code_wanted" "$(code)"
+  stop_program
+}
+
+# Only the top left pixel of each 32 x 32 square is #3366cc, the rest white:
+# a key press that moves the pointer by any other distance than the one
+# asked for ends on white. 800, 608 is such a pixel.
+marked_root() {
+  {
+    printf '#define mark_width 32\n#define mark_height 32\nstatic char mark_bits[] = {\n  0x01'
+    for ((i = 1; i < 128; i++)); do printf ', 0x00'; done
+    printf '};\n'
+  } >"$XS_DIR/mark.xbm"
+  xsetroot -bitmap "$XS_DIR/mark.xbm" -fg '#3366cc' -bg '#ffffff'
+}
+
+case $case_name in
+start-pick | start-pick-scaled)
+  marked_root
+  #                  x   y   status printed  user
+  check_printed_pick 800 608 0 '#3366CC' click
+  check_printed_pick 801 608 0 '#FFFFFF' click
+  check_printed_pick 799 608 0 '#3366CC' Right Return
+  check_printed_pick 801 608 0 '#3366CC' Left space
+  check_printed_pick 800 607 0 '#3366CC' Down KP_Enter
+  check_printed_pick 800 609 0 '#3366CC' Up Return
+  check_printed_pick 790 608 0 '#3366CC' shift+Right Return
+  check_printed_pick 810 608 0 '#3366CC' shift+Left Return
+  check_printed_pick 800 598 0 '#3366CC' shift+Down Return
+  check_printed_pick 800 618 0 '#3366CC' shift+Up Return
+  check_printed_pick 800 608 0 '#FFFFFF' Right Return
+  check_printed_pick 800 608 0 '#FFFFFF' shift+Down Return
+  # The screen's edges hold the pointer.
+  check_printed_pick 3 0 0 '#3366CC' shift+Left Return
+  check_printed_pick 0 5 0 '#3366CC' shift+Up Return
+  # A cancel prints nothing.
+  check_printed_pick 800 608 1 '' Escape
+  check_printed_pick 800 608 1 '' right-click
+  # So does a signal while picking.
+  start_picking 800 608 --print=hash
+  kill -TERM "$pid"
+  wait_exit 200
+  check_eq "status after a signal while picking" 1 "$exit_status"
+  check_eq "printed after a signal while picking" "" "$(cat "$app/out")"
+  report
+  ;;
+start-pick-window)
+  marked_root
+  # A signal while picking ends the program before the window shows: the
+  # user changed nothing, nothing is written.
+  start_picking 800 608
+  kill -TERM "$pid"
+  wait_exit 200
+  check_eq "status after a signal while picking" 0 "$exit_status"
+  [ -e "$ini" ] && fail "settings written after a signal while picking"
+  #                 x   y   code   clipboard user
+  check_window_pick 800 608 3366CC 3366CC click
+  check_window_pick 799 608 3366CC 3366CC Right Return
+  check_window_pick 800 608 112233 nothing Escape
+  check_window_pick 800 608 112233 nothing right-click
+  printf '[Option]\r\nRGB LowerCase=1\r\n' >"$ini"
+  check_window_pick 800 608 3366cc 3366cc click
+  report
+  ;;
+start-pick-portal)
+  # The portal picks; the program neither grabs nor reads the screen.
+  check_printed_pick 0 0 0 '#3366CC'
+  check_window_pick 0 0 3366CC 3366CC
+  report
+  ;;
+start-pick-portal-cancel)
+  check_printed_pick 0 0 1 ''
+  check_window_pick 0 0 112233 nothing
+  report
+  ;;
+start-pick-no-portal)
+  # No portal answers: the reason on standard error and status 1, or the
+  # window with the reason over it.
+  check_printed_pick 0 0 1 ''
+  grep -q '^tintora: No colour picker answered' "$app/log" && echo "ok: the reason on standard error" ||
+    fail "no reason on standard error"
+  start_picking 0 0
+  wid=$(wait_main_window) || die "the window did not come up without a portal"
+  boxes=0
+  for ((i = 0; i < 100; i++)); do
+    boxes=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l)
+    [ "$boxes" -ge 2 ] && break
+    sleep 0.05
+  done
+  check_eq "windows titled Tintora (the window and the message)" 2 "$boxes"
+  report
+  ;;
+esac
 
 start
 case $case_name in
@@ -81,6 +255,28 @@ pick | pick-scaled)
   xdotool mousemove 801 600 click 1
   sleep 0.3
   check_eq "code after picking the white pixel beside it" FFFFFF "$(code)"
+  # From the keyboard: one device pixel to the right of a white one.
+  start_pick
+  xdotool mousemove 799 600 key Right Return
+  sleep 0.3
+  check_eq "code after Right and Return from the white pixel" 3366CC "$(code)"
+  ;;
+pick-second-screen)
+  # The program on screen 0, the pick on screen 1: screen 1's pixel, not the
+  # one of screen 0 at the same place.
+  xsetroot -display "$DISPLAY.1" -solid '#ff0000'
+  start_pick
+  xdotool mousemove --screen 1 400 300
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
+  check_eq "code after picking on screen 1" FF0000 "$(code)"
+  start_pick
+  xdotool mousemove --screen 0 400 300
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
+  check_eq "code after picking on screen 0 again" 3366CC "$(code)"
   ;;
 cancel)
   start_pick
@@ -124,5 +320,4 @@ menu-keys)
   ;;
 esac
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-[ "$failures" -eq 0 ] || { sed 's/^/  program: /' "$app/log"; exit 1; }
-echo "PASS"
+report

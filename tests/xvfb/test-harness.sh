@@ -19,7 +19,27 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check_eq() { # what expected actual
   if [ "$2" == "$3" ]; then echo "ok: $1 = $3"; else fail "$1: expected '$2', got '$3'"; fi
 }
+# Waits (bounded: COUNT times 50 ms) for the program to end by itself; sets
+# exit_status.
+wait_exit() { # [COUNT]
+  local i
+  exit_status="still running"
+  for ((i = 0; i < ${1:-100}; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      exit_status=$?
+      pid=
+      return 0
+    fi
+    sleep 0.05
+  done
+}
 die() { echo "FAIL: $*"; [ -f "$app/log" ] && sed 's/^/  program: /' "$app/log"; exit 1; }
+
+# The window as designed, whatever the language of the desktop the tests
+# run on; a case that wants another language sets it for its program.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 xs_start || die "no virtual display"
 app="$XS_DIR/app"

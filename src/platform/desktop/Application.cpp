@@ -1,6 +1,8 @@
 #include "platform/desktop/Application.h"
 
+#include "platform/Exception.h"
 #include "platform/desktop/SessionGuard.h"
+#include "platform/desktop/Translations.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Form.h"
@@ -8,27 +10,32 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 TApplication* Application = nullptr;
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
+}
+
+QString ExceptionText(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const EIniFileException*>(&error))
+        return QCoreApplication::translate("TApplication", "%1 に書き込めません")
+            .arg(QString::fromStdString(refused->FileName()));
+    return QString::fromUtf8(error.what());
 }
 
 namespace {
@@ -71,20 +78,6 @@ private:
     bool FClosing = false;
 };
 
-// fontconfig reads its configuration files and font caches on first use, some
-// ten milliseconds of work that the first control asking for a font would
-// wait for. This starts it on a thread of its own, to run while Qt connects to
-// the display; Qt's font database then finds the configuration loaded. The
-// thread must be joined before the first font is made. If no thread can be
-// started, Qt loads the configuration itself when the first font is made.
-std::jthread LoadFontConfigurationAhead() {
-    try {
-        return std::jthread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        return {};
-    }
-}
-
 // The layout draws black text on the classic system colours; a desktop theme
 // (GTK's dark Adwaita through Qt's gtk3 theme, qt6ct, KDE's colour schemes)
 // would put that text on dark grey. No theme plugin of the desktop is loaded
@@ -101,7 +94,6 @@ void KeepTheClassicLook() {
 
 TApplication::TApplication(int& argc, char** argv) {
     KeepTheClassicLook();
-    std::jthread fontConfig = LoadFontConfigurationAhead();
     FQtApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -113,7 +105,8 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tintora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tintora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintora.ico")));
-    if (fontConfig.joinable()) fontConfig.join();  // before the first font is made
+    // Before the window is built: its captions are translated as they are set.
+    FTranslations = std::make_unique<TTranslations>(QLocale::system());
     RegisterFontSubstitutes();
     LoadSystemColors(QApplication::palette());
 
@@ -141,6 +134,7 @@ TApplication::~TApplication() {
     FForms.clear();
     FMainForm = nullptr;
     FEvents.reset();
+    FTranslations.reset();
     FQtApp.reset();
     if (Application == this) Application = nullptr;
 }
@@ -189,10 +183,17 @@ void TApplication::Run() {
     FRunning = false;
 }
 
+void TApplication::ExecBeforeShow(QEventLoop& loop) {
+    if (FTerminated) return;
+    ++FLoopsBeforeShow;
+    loop.exec();
+    --FLoopsBeforeShow;
+}
+
 void TApplication::Terminate() {
     FTerminated = true;
     // Ends the main loop and the loops of open error boxes alike.
-    if (FRunning || FOpenBoxes > 0) QCoreApplication::exit(0);
+    if (FRunning || FOpenBoxes > 0 || FLoopsBeforeShow > 0) QCoreApplication::exit(0);
 }
 
 namespace {
@@ -233,7 +234,7 @@ bool TApplication::CloseQuestionHoldingErrors(std::vector<std::string>& errors) 
     try {
         ok = FMainForm->CloseQuery();
     } catch (const std::exception& error) {
-        errors.emplace_back(error.what());
+        errors.emplace_back(ExceptionText(error).toStdString());
     }
     FHeldErrors = outer;
     return ok && errors.empty();
@@ -252,7 +253,7 @@ bool TApplication::CommitSession(const std::function<bool()>& askInteraction) {
 
 void TApplication::HandleEventError(const std::exception& error) {
     if (FHeldErrors) {
-        FHeldErrors->emplace_back(error.what());
+        FHeldErrors->emplace_back(ExceptionText(error).toStdString());
         return;
     }
     ShowException(error);
@@ -261,14 +262,14 @@ void TApplication::HandleEventError(const std::exception& error) {
 void TApplication::ShowException(const std::exception& error) {
     // Ending unasked, nobody answers a box.
     if (FEnding) {
-        PrintError(error.what());
+        PrintError(ExceptionText(error).toStdString());
         return;
     }
     // Over the main window, when it is up: the window manager keeps a box
     // that belongs to a window above that window (also above a window kept
     // on top of the others) and does not let it sink behind other programs.
     QWidget* owner = FMainForm && FMainForm->isVisible() ? FMainForm : nullptr;
-    QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(error.what())),
+    QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(ExceptionText(error)),
                     QMessageBox::Ok, owner);
     // Owned by the application: every window of the program waits for it.
     box.setWindowModality(Qt::ApplicationModal);

@@ -13,22 +13,31 @@
 #include <vector>
 
 class QApplication;
+class QEventLoop;
 class QMessageBox;
 class QObject;
 class QWidget;
 class TForm;
 class TSessionGuard;
+class TTranslations;
 
 // The text the error box shows for an error message: the message, with a full
 // stop added when it is not empty and its last character sorts after ".".
 QString ErrorBoxText(const QString& message);
 
+// The message of an error in the user's language: a refused write of a
+// settings file in the installed translation (untranslated it is the
+// exception's own message), any other error as its message says.
+QString ExceptionText(const std::exception& error);
+
 class TApplication {
 public:
     // Makes Qt's application (Fusion style, font substitutes, the icon, the
-    // system colours; the font configuration is loaded on a second thread
-    // meanwhile) and routes errors that leave event handlers to
-    // ShowException. One per program; sets the global Application.
+    // system colours) and routes errors that leave event handlers to
+    // ShowException. One per program; sets the global Application. The font
+    // configuration is loaded on this thread when the first font is made: a
+    // second thread for it competed with this one on two cores and made the
+    // first frame later.
     TApplication(int& argc, char** argv);
     // Destroys the forms it created, newest first, then Qt's application.
     ~TApplication();
@@ -48,6 +57,12 @@ public:
     // is shown and creation goes on. The first form becomes the main form.
     template <class T>
     void CreateForm(T*& reference);
+
+    // Runs `loop` before the main form is shown, for work the command line
+    // asks for first (a pick from the screen). A request to end quits it as
+    // well (Ending() then holds); once the loop of the program was ended it
+    // returns at once.
+    void ExecBeforeShow(QEventLoop& loop);
 
     // Shows the main form (OnShow first, then the window comes up at the
     // place already set) and runs the event loop until the main form closes.
@@ -99,6 +114,7 @@ private:
     static void WriteOnUnexpectedExit();
 
     std::unique_ptr<QApplication> FQtApp;
+    std::unique_ptr<TTranslations> FTranslations;  // the user's language, from start-up on
     std::vector<TForm*> FForms;  // owned, in order of creation
     TForm* FMainForm = nullptr;
     std::unique_ptr<TSessionGuard> FSessionGuard;
@@ -109,6 +125,7 @@ private:
     bool FShown = false;   // the main form has been shown by Run
     bool FEnding = false;  // ending unasked: nothing is shown any more
     int FOpenBoxes = 0;    // error boxes open now (each runs a loop of its own)
+    int FLoopsBeforeShow = 0;  // loops of ExecBeforeShow running now
     bool FClosedByUser = false;
     // While the session manager's question runs, errors are held here.
     std::vector<std::string>* FHeldErrors = nullptr;

@@ -20,6 +20,18 @@ QString TClipboard::AsText() const {
     return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
 }
 
+std::optional<QString> TClipboard::AsShortText(qsizetype maxLength) const {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return QString();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    if (!data || !data->hasText()) return QString();
+    // The transfer itself is Qt's, bounded by its clipboard timeout; the
+    // text is only measured here.
+    QString text = data->text();
+    if (text.size() > maxLength) return std::nullopt;
+    return text;
+}
+
 TClipboard* Clipboard() {
     static TClipboard clipboard;
     return &clipboard;

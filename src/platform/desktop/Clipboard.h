@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TClipboard {
 public:
     // Replaces the clipboard's content with text as plain text; other programs
@@ -11,6 +13,9 @@ public:
     void SetAsText(const QString& text);
     // The clipboard's plain text, empty when it holds none.
     QString AsText() const;
+    // The same for a short text: nothing when the text is longer than
+    // `maxLength`, so that its caller never scans a long one.
+    std::optional<QString> AsShortText(qsizetype maxLength) const;
 };
 
 // The one clipboard object of the program.

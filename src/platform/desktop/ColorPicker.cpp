@@ -15,7 +15,14 @@ TColorPicker::TColorPicker(QObject* parent)
     };
     FScreen->OnFailed = failed;
     FPortal->OnFailed = failed;
+    const auto cancelled = [this] {
+        if (OnCancelled) OnCancelled();
+    };
+    FScreen->OnCancelled = cancelled;
+    FPortal->OnCancelled = cancelled;
 }
+
+void TColorPicker::SetCodeText(std::function<QString(TColor)> codeText) { FScreen->SetCodeText(std::move(codeText)); }
 
 TColorPicker::~TColorPicker() = default;
 

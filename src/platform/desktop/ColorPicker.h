@@ -25,9 +25,13 @@ public:
     bool Picking() const;
 
     std::function<void(TColor)> OnPicked;
-    // A sentence for the user when no picker could be reached. A cancelled
-    // pick reports nothing.
+    // Escape, a right click, or a cancel in the portal's own picker.
+    std::function<void()> OnCancelled;
+    // A sentence for the user when no picker could be reached.
     std::function<void(const QString& message)> OnFailed;
+
+    // The code the screen picker's magnified view shows for a colour.
+    void SetCodeText(std::function<QString(TColor)> codeText);
 
     TScreenPicker* ScreenPicker() const { return FScreen.get(); }
     TPortalPicker* PortalPicker() const { return FPortal; }

@@ -1,5 +1,13 @@
 #include "platform/desktop/DisplayChoice.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPluginLoader>
+#include <QStringList>
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -49,11 +57,47 @@ std::optional<std::string> WaylandProblem(const TDisplayEnvironment& env) {
     return std::nullopt;
 }
 
+bool SameName(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// Qt finds a platform by its name without regard to case.
+bool IsInstalled(const std::string& name, const std::vector<std::string>& platforms) {
+    return platforms.empty() ||
+           std::any_of(platforms.begin(), platforms.end(), [&](const std::string& p) { return SameName(p, name); });
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 }  // namespace
+
+std::vector<std::string> InstalledPlatforms() {
+    QStringList folders;
+    for (const QString& path : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
+        folders << path;
+    for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+    std::vector<std::string> names;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            // The plugin's own description, read without loading it.
+            const QJsonObject data = QPluginLoader(dir.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
+            for (const QJsonValue key : data.value(QStringLiteral("Keys")).toArray())
+                if (!key.toString().isEmpty()) names.push_back(key.toString().toStdString());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
 
 TDisplayEnvironment DisplayEnvironmentFromProcess() {
     return {Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("WAYLAND_SOCKET"), Env("XDG_RUNTIME_DIR"),
-            Env("QT_QPA_PLATFORM")};
+            Env("QT_QPA_PLATFORM"), InstalledPlatforms()};
 }
 
 std::string ChoosePlatform(const TDisplayEnvironment& env) {
@@ -67,6 +111,7 @@ std::string ChoosePlatform(const TDisplayEnvironment& env) {
 
 std::optional<std::string> DisplayProblem(const std::string& platform, const TDisplayEnvironment& env) {
     std::string problems;
+    bool unknown = false;
     std::size_t start = 0;
     while (start <= platform.size()) {
         const std::size_t end = std::min(platform.find(';', start), platform.size());
@@ -75,7 +120,12 @@ std::optional<std::string> DisplayProblem(const std::string& platform, const TDi
         start = end + 1;
         if (name.empty()) continue;
         std::optional<std::string> problem;
-        if (name == "xcb")
+        if (!IsInstalled(name, env.Platforms)) {
+            problem = QCoreApplication::translate("DisplayChoice", "no Qt platform \"%1\"")
+                          .arg(QString::fromStdString(name))
+                          .toStdString();
+            unknown = true;
+        } else if (name == "xcb")
             problem = X11Problem(env);
         else if (name.rfind("wayland", 0) == 0)
             problem = WaylandProblem(env);
@@ -83,6 +133,10 @@ std::optional<std::string> DisplayProblem(const std::string& platform, const TDi
         problems += (problems.empty() ? "" : "; ") + *problem;
     }
     if (problems.empty()) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (unknown)
+        problems += QCoreApplication::translate("DisplayChoice", " (the platforms there are: %1)")
+                        .arg(QString::fromStdString(Joined(env.Platforms)))
+                        .toStdString();
     return problems;
 }
 

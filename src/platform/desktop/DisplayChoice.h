@@ -3,10 +3,11 @@
 // application object exists. On a Wayland desktop with XWayland the X11
 // platform is preferred: only there can the window be placed where it was
 // and kept above the others. A display that cannot be opened is reported in
-// one line instead of Qt's abort.
+// one line instead of Qt's abort, and so is a platform that Qt does not have.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the environment says about the displays. An unset variable is empty.
 struct TDisplayEnvironment {
@@ -15,7 +16,14 @@ struct TDisplayEnvironment {
     std::string WaylandSocket;   // WAYLAND_SOCKET (a descriptor handed over by the compositor)
     std::string RuntimeDir;      // XDG_RUNTIME_DIR
     std::string QtPlatform;      // QT_QPA_PLATFORM, the user's own choice
+    // The platforms Qt's plugins offer, sorted; empty when none were found
+    // (then every platform is left to Qt).
+    std::vector<std::string> Platforms;
 };
+
+// The names of the platform plugins in Qt's plugin folders and in
+// QT_QPA_PLATFORM_PLUGIN_PATH, sorted, each once.
+std::vector<std::string> InstalledPlatforms();
 
 TDisplayEnvironment DisplayEnvironmentFromProcess();
 
@@ -27,8 +35,9 @@ std::string ChoosePlatform(const TDisplayEnvironment& env);
 
 // Tries to open the display of each platform in the list ("a;b", options
 // after ':' ignored) as Qt would. Platforms without a display to open
-// (offscreen, minimal, ...) always succeed. Returns nothing when one can be
-// opened, else one line that names what was tried.
+// (offscreen, minimal, ...) always succeed, when Qt has them. Returns nothing
+// when one can be opened, else one line that names what was tried (and the
+// platforms there are, when one was unknown).
 std::optional<std::string> DisplayProblem(const std::string& platform, const TDisplayEnvironment& env);
 
 // Sets QT_QPA_PLATFORM to the choice when the user made none and checks the

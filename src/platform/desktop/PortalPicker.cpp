@@ -23,7 +23,7 @@ const QString kResponse = QStringLiteral("Response");
 constexpr uint kSuccess = 0;
 constexpr uint kCancelled = 1;
 
-QString CouldNotPick() { return QStringLiteral("The desktop portal could not pick a colour."); }
+QString CouldNotPick() { return TPortalPicker::tr("The desktop portal could not pick a colour."); }
 
 int Component(double value) {
     if (!std::isfinite(value)) return 0;
@@ -35,8 +35,7 @@ int Component(double value) {
 TPortalPicker::TPortalPicker(QObject* parent) : QObject(parent) {}
 
 QString TPortalPicker::NoPortalMessage() {
-    return QStringLiteral("No colour picker answered: the desktop portal (%1) is not available in this session.")
-        .arg(kScreenshot);
+    return tr("No colour picker answered: the desktop portal (%1) is not available in this session.").arg(kScreenshot);
 }
 
 void TPortalPicker::Start() {
@@ -49,11 +48,13 @@ void TPortalPicker::Start() {
     }
     // The portal answers on a request object named after our unique bus name
     // and a token of ours; listening before asking means no answer is missed.
+    // Only the portal's own answer is heard, not another program's on the
+    // same object.
     const QString token = QStringLiteral("tintora%1").arg(++FRequests);
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     FRequestPath = QStringLiteral("%1/request/%2/%3").arg(kObject, sender, token);
-    bus.connect(QString(), FRequestPath, kRequest, kResponse, this, SLOT(Response(uint, QVariantMap)));
+    bus.connect(kService, FRequestPath, kRequest, kResponse, this, SLOT(Response(uint, QVariantMap)));
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot, QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
@@ -71,7 +72,7 @@ void TPortalPicker::Start() {
                                 name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
                                 name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
             Fail(absent ? NoPortalMessage()
-                        : QStringLiteral("The desktop portal could not pick a colour: %1.").arg(reply.error().message()));
+                        : tr("The desktop portal could not pick a colour: %1.").arg(reply.error().message()));
             return;
         }
         // Older portals choose the request object themselves.
@@ -79,7 +80,7 @@ void TPortalPicker::Start() {
         if (path != FRequestPath) {
             Unsubscribe();
             FRequestPath = path;
-            QDBusConnection::sessionBus().connect(QString(), FRequestPath, kRequest, kResponse, this,
+            QDBusConnection::sessionBus().connect(kService, FRequestPath, kRequest, kResponse, this,
                                                   SLOT(Response(uint, QVariantMap)));
         }
     });
@@ -110,7 +111,7 @@ void TPortalPicker::Response(uint response, const QVariantMap& results) {
 }
 
 void TPortalPicker::Unsubscribe() {
-    QDBusConnection::sessionBus().disconnect(QString(), FRequestPath, kRequest, kResponse, this,
+    QDBusConnection::sessionBus().disconnect(kService, FRequestPath, kRequest, kResponse, this,
                                              SLOT(Response(uint, QVariantMap)));
     FRequestPath.clear();
 }

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <optional>
 
+#include "platform/desktop/PointerMove.h"
 #include "platform/desktop/ScreenPixels.h"
 
 namespace {
@@ -14,15 +16,28 @@ namespace {
 // The view stands this far from the pointer, so that it is never among the
 // pixels it shows.
 constexpr int kOffset = 24;
+// The strip under the magnified pixels that holds the code.
+constexpr int kCodeHeight = 20;
+// Device pixels an arrow key moves the pointer, and with Shift.
+constexpr int kStep = 1;
+constexpr int kShiftStep = 10;
+
+// The colour of a pixel read from the screen; none where it was unreadable.
+std::optional<TColor> ColorOf(QRgb pixel) {
+    if (qAlpha(pixel) == 0) return std::nullopt;
+    return RGBToColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
 
 }  // namespace
 
 TScreenPicker::TScreenPicker()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::X11BypassWindowManagerHint),
-      FRead(ReadScreenAround) {
+      FRead(ReadScreenAround), FMove(MovePointerBy) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize((2 * Radius + 1) * Zoom, (2 * Radius + 1) * Zoom);
+    // Its own title, so that the window is never taken for the program's.
+    setWindowTitle(tr("Pick a colour"));
+    setFixedSize((2 * Radius + 1) * Zoom, (2 * Radius + 1) * Zoom + kCodeHeight);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
 }
@@ -47,7 +62,10 @@ void TScreenPicker::Finish() {
 }
 
 void TScreenPicker::Follow(const QPointF& global) {
+    FPointer = global;
     FArea = FRead(global, Radius);
+    const std::optional<TColor> centre = FArea.isNull() ? std::nullopt : ColorOf(FArea.pixel(Radius, Radius));
+    FShownCode = centre && FCodeText ? FCodeText(*centre) : QString();
     // Below and to the right of the pointer, or on the other side where the
     // screen ends.
     QPoint place = global.toPoint() + QPoint(kOffset, kOffset);
@@ -76,29 +94,62 @@ void TScreenPicker::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton) return;
+    Pick(event->globalPosition());
+}
+
+void TScreenPicker::Pick(const QPointF& global) {
     // The pixel under the pointer now, not the one of the last movement.
-    const QImage area = FRead(event->globalPosition(), 0);
+    const QImage area = FRead(global, 0);
     Finish();
-    const QRgb pixel = area.isNull() ? 0 : area.pixel(0, 0);
-    if (qAlpha(pixel) == 0) {
-        if (OnFailed) OnFailed(QStringLiteral("The screen could not be read at that point."));
+    const std::optional<TColor> color = area.isNull() ? std::nullopt : ColorOf(area.pixel(0, 0));
+    if (!color) {
+        if (OnFailed) OnFailed(tr("The screen could not be read at that point."));
         return;
     }
-    if (OnPicked) OnPicked(RGBToColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    if (OnPicked) OnPicked(*color);
 }
 
 void TScreenPicker::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (FPicking && event->key() == Qt::Key_Escape) {
+    if (!FPicking) return;
+    const int step = event->modifiers() & Qt::ShiftModifier ? kShiftStep : kStep;
+    switch (event->key()) {
+    case Qt::Key_Escape:
         Finish();
         if (OnCancelled) OnCancelled();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Pick(FPointer);
+        break;
+    case Qt::Key_Left:
+        Follow(FMove(-step, 0));
+        break;
+    case Qt::Key_Right:
+        Follow(FMove(step, 0));
+        break;
+    case Qt::Key_Up:
+        Follow(FMove(0, -step));
+        break;
+    case Qt::Key_Down:
+        Follow(FMove(0, step));
+        break;
+    default:
+        break;
     }
 }
 
 void TScreenPicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::gray);
-    if (!FArea.isNull()) painter.drawImage(rect(), FArea);
+    const QRect pixels(0, 0, width(), width());
+    if (!FArea.isNull()) painter.drawImage(pixels, FArea);
+    // The code under the pixels, dark on light whatever the colours around.
+    const QRect strip(0, pixels.bottom() + 1, width(), kCodeHeight);
+    painter.fillRect(strip, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(strip, Qt::AlignCenter, FShownCode);
     // The pixel that a click takes, framed in black and white so that it
     // shows on any colour.
     const QRect centre(Radius * Zoom, Radius * Zoom, Zoom, Zoom);

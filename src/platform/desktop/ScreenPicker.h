@@ -2,8 +2,10 @@
 // Picking a colour anywhere on the screen where the program can read the
 // screen itself (X11): a crosshair pointer, the pointer and the keyboard
 // grabbed, and a small magnified view of the pixels around the pointer that
-// follows it. A left click takes the pixel under the pointer; Escape or a
-// right click cancels.
+// follows it, with the code of the pixel a pick would take. A left click takes
+// the pixel under the pointer; the arrow keys move the pointer one device
+// pixel (ten with Shift) and Return, Enter or Space take the pixel under it;
+// Escape or a right click cancels.
 
 #include <QImage>
 #include <QPointF>
@@ -18,11 +20,18 @@ public:
     // The pixels around the pointer at a global point (ReadScreenAround's
     // contract); tests put their own screen here.
     using TScreenReader = std::function<QImage(const QPointF& global, int radius)>;
+    // Moves the pointer by device pixels and gives its new global point
+    // (MovePointerBy's contract); tests keep their own pointer here.
+    using TPointerMover = std::function<QPointF(int dx, int dy)>;
 
     TScreenPicker();
     ~TScreenPicker() override;
 
     void SetScreenReader(TScreenReader reader) { FRead = std::move(reader); }
+    void SetPointerMover(TPointerMover mover) { FMove = std::move(mover); }
+    // The code the magnified view shows for a colour, as the owner writes
+    // codes; no code is shown without it.
+    void SetCodeText(std::function<QString(TColor)> codeText) { FCodeText = std::move(codeText); }
 
     // Shows the magnified view and grabs the pointer and the keyboard. A pick
     // already under way goes on.
@@ -33,13 +42,15 @@ public:
     std::function<void(TColor)> OnPicked;
     // Escape or a right click.
     std::function<void()> OnCancelled;
-    // A click where the screen could not be read: a sentence for the user.
+    // A pick where the screen could not be read: a sentence for the user.
     std::function<void(const QString& message)> OnFailed;
 
     // Device pixels on each side of the pointer in the magnified view.
     static constexpr int Radius = 5;
     // Screen pixels per magnified pixel.
     static constexpr int Zoom = 8;
+    // The code the magnified view shows now: of the pixel a pick would take.
+    QString ShownCode() const { return FShownCode; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -50,8 +61,13 @@ protected:
 
 private:
     void Follow(const QPointF& global);
+    void Pick(const QPointF& global);
     void Finish();
     TScreenReader FRead;
+    TPointerMover FMove;
+    std::function<QString(TColor)> FCodeText;
     QImage FArea;  // the pixels around the pointer, last read
+    QPointF FPointer;  // where the pointer was, last followed
+    QString FShownCode;
     bool FPicking = false;
 };

@@ -58,17 +58,22 @@ std::uint32_t PixelAt(const std::uint8_t* p, const TPixelFormat& format) {
     return value;
 }
 
-// The X11 root window: the whole desktop in device pixels.
+// The X11 root window that holds the pointer: the whole desktop in device
+// pixels. With several X screens (and no Xinerama) that may be another
+// screen than the program's own; the pointer's position is given on its root.
 QImage ReadX11RootAround(xcb_connection_t* connection, int radius, bool& ok) {
     ok = false;
     const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    const xcb_screen_t* first = xcb_setup_roots_iterator(setup).data;
+    if (!first) return {};
+    TReply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, first->root), nullptr), &std::free);
+    if (!pointer) return {};
+    const xcb_screen_t* screen = nullptr;
+    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
+        if (it.data->root == pointer->root) screen = it.data;
     TPixelFormat format;
     if (!screen || !RootFormat(setup, screen, format)) return {};
-
-    TReply<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr), &std::free);
-    if (!pointer || !pointer->same_screen) return {};
 
     const int size = 2 * radius + 1;
     QImage area(size, size, QImage::Format_ARGB32);

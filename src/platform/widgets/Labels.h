@@ -72,6 +72,7 @@ public:
     explicit TPanel(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
+    QString Caption() const { return FCaption; }
     // Children that follow their parent's colour repaint with it.
     void SetColor(TColor color);
     TColor Color() const { return FColor; }

@@ -1,0 +1,55 @@
+#include "app/StartPick.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "form/HSVForm.h"
+#include "form/SampleMenu.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/ColorPicker.h"
+
+TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form) {
+    TStartPick pick;
+    bool answered = false;
+    QEventLoop loop;
+    const auto answer = [&](TStartPick::TResult result) {
+        pick.Result = result;
+        answered = true;
+        loop.quit();
+    };
+    picker.OnPicked = [&](TColor color) {
+        pick.Color = color;
+        answer(TStartPick::TResult::Picked);
+    };
+    picker.OnCancelled = [&] { answer(TStartPick::TResult::Cancelled); };
+    picker.OnFailed = [&](const QString& message) {
+        pick.Message = message;
+        answer(TStartPick::TResult::Failed);
+    };
+    picker.SetCodeText([&form](TColor color) { return form.CodeText(color); });
+    picker.Start();
+    // A picker that cannot be reached answers at once.
+    if (!answered) Application->ExecBeforeShow(loop);
+    picker.OnPicked = nullptr;
+    picker.OnCancelled = nullptr;
+    picker.OnFailed = nullptr;
+    if (!answered) pick = TStartPick{};  // ended by a request to end
+    return pick;
+}
+
+void TakeStartPick(const TStartPick& pick, THSVForm& form) {
+    switch (pick.Result) {
+    case TStartPick::TResult::Picked:
+        form.SetStartTextColor(pick.Color);
+        Clipboard()->SetAsText(form.CodeText(pick.Color));
+        form.SampleMenu()->RememberColor(pick.Color);
+        break;
+    case TStartPick::TResult::Failed:
+        // Once the event loop runs, the window is up.
+        QTimer::singleShot(0, &form, [&form, message = pick.Message] { form.SampleMenu()->ShowMessage(message); });
+        break;
+    case TStartPick::TResult::Cancelled:
+        break;
+    }
+}

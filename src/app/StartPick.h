@@ -1,0 +1,28 @@
+#pragma once
+// A pick from the screen that the command line asks for (--pick), made before
+// the window shows, and what the window then does with it.
+
+#include <QString>
+
+#include "platform/Color.h"
+
+class TColorPicker;
+class THSVForm;
+
+struct TStartPick {
+    enum class TResult { Picked, Cancelled, Failed };
+    TResult Result = TResult::Cancelled;
+    TColor Color = clBlack;  // the picked colour
+    QString Message;         // why no picker could be reached
+};
+
+// Starts `picker`, its magnified view showing codes as the form's code field
+// does, and runs the application's event loop until it reports. A request to
+// end the program (a signal) counts as a cancel.
+TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form);
+
+// Before the window shows: a picked colour becomes the start colour, as
+// --color gives it, and its code goes on the clipboard as the code field
+// shows it; a failure is shown over the window once the window is up; a
+// cancel changes nothing.
+void TakeStartPick(const TStartPick& pick, THSVForm& form);

@@ -1,0 +1,164 @@
+// A pick the command line asks for, made before the window shows, on the
+// offscreen platform with a test screen: what the pick reports, the start
+// colour and the clipboard it leaves, the magnified view's codes, and a
+// picker that cannot be reached.
+
+#include "app/StartPick.h"
+
+#include "FormTestSupport.h"
+#include "form/SampleMenu.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/ColorPicker.h"
+#include "platform/desktop/PortalPicker.h"
+#include "platform/desktop/ScreenPicker.h"
+#include "settings/SettingsFile.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "tintora_start_pick_tests";
+char* argv[] = {arg0, nullptr};
+
+// Every device pixel of the test screen has the colour 0xRRGG5A with red from
+// x and green from y.
+QImage TestScreenAround(const QPointF& global, int radius) {
+    const QPoint centre(qFloor(global.x()), qFloor(global.y()));
+    QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            area.setPixel(dx + radius, dy + radius, qRgb((centre.x() + dx) & 0xFF, (centre.y() + dy) & 0xFF, 0x5A));
+    return area;
+}
+
+class StartPickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<TApplication>(argc, argv);
+        Application->SetTitle("Tintora");
+        formtest::RemoveSettingsFile();
+        picker = std::make_unique<TColorPicker>();
+        TScreenPicker* screen = picker->ScreenPicker();
+        screen->SetScreenReader(TestScreenAround);
+        screen->SetPointerMover([this](int dx, int dy) {
+            pointer += QPoint(dx, dy);
+            return QPointF(pointer);
+        });
+    }
+    void TearDown() override {
+        picker.reset();
+        formtest::DestroyForm();
+        formtest::RemoveSettingsFile();
+        qunsetenv("WAYLAND_DISPLAY");
+        app.reset();
+    }
+
+    // The window made as start-up makes it, not shown yet.
+    void CreateForm(const std::string& settings = {}) {
+        formtest::SettingsFile();
+        if (!settings.empty()) formtest::WriteSettingsFile(settings);
+        HSVForm = nullptr;
+        auto* form = new THSVForm();
+        HSVForm = form;
+        form->DoCreate();
+    }
+
+    // Picks, doing `user` on the screen picker once the pick waits.
+    TStartPick PickDoing(const std::function<void(TScreenPicker&)>& user) {
+        QTimer::singleShot(0, picker.get(), [this, user] {
+            ASSERT_TRUE(picker->ScreenPicker()->Picking());
+            user(*picker->ScreenPicker());
+        });
+        return PickBeforeShowing(*picker, *HSVForm);
+    }
+
+    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TColorPicker> picker;
+    QPoint pointer{100, 50};
+};
+
+void ClickAt(TScreenPicker& screen, QPoint global) {
+    QTest::mouseClick(&screen, Qt::LeftButton, {}, screen.mapFromGlobal(global));
+}
+
+}  // namespace
+
+TEST_F(StartPickTest, ClickPicksAndTheWindowStartsWithTheColourOnTheClipboard) {
+    CreateForm();
+    Clipboard()->SetAsText("before");
+    const TStartPick pick = PickDoing([](TScreenPicker& screen) { ClickAt(screen, QPoint(0x33, 0x66)); });
+    ASSERT_EQ(pick.Result, TStartPick::TResult::Picked);
+    EXPECT_EQ(pick.Color, RGBToColor(0x33, 0x66, 0x5A));
+    EXPECT_FALSE(HSVForm->isVisible());
+    TakeStartPick(pick, *HSVForm);
+    EXPECT_EQ(Clipboard()->AsText(), "33665A");
+    HSVForm->Show();
+    EXPECT_EQ(HSVForm->MaskRGB->Text(), "33665A");
+    EXPECT_EQ(HSVForm->TextColor->FontColor(), pick.Color);
+    EXPECT_EQ(HSVForm->ColorTarget(), THSVForm::kColorTargetText);
+}
+
+TEST_F(StartPickTest, KeysPickAndCodesFollowTheLowerCaseOption) {
+    CreateForm("[Option]\r\nRGB LowerCase=1\r\n");
+    QString shown;
+    const TStartPick pick = PickDoing([&](TScreenPicker& screen) {
+        QTest::keyClick(&screen, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&screen, Qt::Key_Up);
+        shown = screen.ShownCode();
+        QTest::keyClick(&screen, Qt::Key_Space);
+    });
+    ASSERT_EQ(pick.Result, TStartPick::TResult::Picked);
+    EXPECT_EQ(pick.Color, RGBToColor(110, 49, 0x5A));
+    EXPECT_EQ(shown, "6e315a");
+    TakeStartPick(pick, *HSVForm);
+    EXPECT_EQ(Clipboard()->AsText(), "6e315a");
+}
+
+TEST_F(StartPickTest, CancelKeepsTheStartColourAndTheClipboard) {
+    for (const bool byEscape : {true, false}) {
+        CreateForm();
+        HSVForm->SetStartTextColor(RGBToColor(1, 2, 3));
+        Clipboard()->SetAsText("before");
+        const TStartPick pick = PickDoing([byEscape](TScreenPicker& screen) {
+            if (byEscape)
+                QTest::keyClick(&screen, Qt::Key_Escape);
+            else
+                QTest::mouseClick(&screen, Qt::RightButton, {}, QPoint(2, 2));
+        });
+        EXPECT_EQ(pick.Result, TStartPick::TResult::Cancelled) << byEscape;
+        TakeStartPick(pick, *HSVForm);
+        EXPECT_EQ(Clipboard()->AsText(), "before");
+        HSVForm->Show();
+        EXPECT_EQ(HSVForm->MaskRGB->Text(), "010203");
+        formtest::DestroyForm();
+    }
+}
+
+// In a Wayland session without a session bus no portal answers: the pick
+// fails at once, and the window says so once it is up.
+TEST_F(StartPickTest, UnreachablePortalIsShownOverTheWindow) {
+    CreateForm();
+    qputenv("WAYLAND_DISPLAY", "wayland-test");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    Clipboard()->SetAsText("before");
+    const TStartPick pick = PickBeforeShowing(*picker, *HSVForm);
+    ASSERT_EQ(pick.Result, TStartPick::TResult::Failed);
+    EXPECT_EQ(pick.Message, TPortalPicker::NoPortalMessage());
+    TakeStartPick(pick, *HSVForm);
+    HSVForm->Show();
+    QTest::qWait(0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return HSVForm->SampleMenu()->Message() != nullptr; }, 5000));
+    EXPECT_EQ(HSVForm->SampleMenu()->Message()->text(), pick.Message);
+    EXPECT_EQ(Clipboard()->AsText(), "before");
+    EXPECT_EQ(HSVForm->MaskRGB->Text(), "000000");
+}

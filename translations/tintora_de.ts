@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>%1 に書き込めません</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>THSVForm</name>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hellwert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Farbcode</translation>
+    </message>
+    <message>
+        <source>Sample: text colour on background colour</source>
+        <translation>Muster: Textfarbe auf Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>常に上に表示</source>
+        <translation>Immer oben</translation>
+    </message>
+    <message>
+        <source>RGBを小文字で表示</source>
+        <translation>Code in Kleinschrift</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳの位置を保存</source>
+        <translation>Position merken</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>RGBの各成分を16進数で表示</source>
+        <translation>RGB hexadezimal</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Tintora developers</source>
+        <translation>Copyright (C) 2026 Die Tintora-Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalPicker</name>
+    <message>
+        <source>The desktop portal could not pick a colour.</source>
+        <translation>Das Desktop-Portal konnte keine Farbe aufnehmen.</translation>
+    </message>
+    <message>
+        <source>No colour picker answered: the desktop portal (%1) is not available in this session.</source>
+        <translation>Keine Farbauswahl hat geantwortet: Das Desktop-Portal (%1) ist in dieser Sitzung nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The desktop portal could not pick a colour: %1.</source>
+        <translation>Das Desktop-Portal konnte keine Farbe aufnehmen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TSampleMenu</name>
+    <message>
+        <source>Copy #RRGGBB</source>
+        <translation>#RRGGBB kopieren</translation>
+    </message>
+    <message>
+        <source>Copy rgb(R, G, B)</source>
+        <translation>rgb(R, G, B) kopieren</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Edit background colour</source>
+        <translation>Hintergrundfarbe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit text colour</source>
+        <translation>Textfarbe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Contrast %1:1 (%2)</source>
+        <translation>Kontrast %1:1 (%2)</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>keine Stufe</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA groß</translation>
+    </message>
+    <message>
+        <source>AAA large</source>
+        <translation>AAA groß</translation>
+    </message>
+    <message>
+        <source>Text colour %1 on background colour %2. %3</source>
+        <translation>Textfarbe %1 auf Hintergrundfarbe %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPicker</name>
+    <message>
+        <source>The screen could not be read at that point.</source>
+        <translation>Der Bildschirm konnte an dieser Stelle nicht gelesen werden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>%1 に書き込めません</source>
+        <translation>Cannot write %1</translation>
+    </message>
+</context>
+<context>
+    <name>THSVForm</name>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample: text colour on background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>常に上に表示</source>
+        <translation>Stay on top</translation>
+    </message>
+    <message>
+        <source>RGBを小文字で表示</source>
+        <translation>Lower-case code</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳの位置を保存</source>
+        <translation>Remember position</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>RGBの各成分を16進数で表示</source>
+        <translation>RGB in hexadecimal</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Tintora developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPortalPicker</name>
+    <message>
+        <source>The desktop portal could not pick a colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No colour picker answered: the desktop portal (%1) is not available in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop portal could not pick a colour: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSampleMenu</name>
+    <message>
+        <source>Copy #RRGGBB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy rgb(R, G, B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast %1:1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAA large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text colour %1 on background colour %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPicker</name>
+    <message>
+        <source>The screen could not be read at that point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>%1 に書き込めません</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>THSVForm</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>カラーコード</translation>
+    </message>
+    <message>
+        <source>Sample: text colour on background colour</source>
+        <translation>見本: 背景色の上の文字色</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>ウェブページ</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Text Color</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>常に上に表示</source>
+        <translation>常に上に表示</translation>
+    </message>
+    <message>
+        <source>RGBを小文字で表示</source>
+        <translation>RGBを小文字で表示</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳの位置を保存</source>
+        <translation>ｳｨﾝﾄﾞｳの位置を保存</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>RGBの各成分を16進数で表示</source>
+        <translation>RGBの各成分を16進数で表示</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Tintora developers</source>
+        <translation>Copyright (C) 2026 Tintora 開発者</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalPicker</name>
+    <message>
+        <source>The desktop portal could not pick a colour.</source>
+        <translation>デスクトップポータルで色を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>No colour picker answered: the desktop portal (%1) is not available in this session.</source>
+        <translation>色を取得できません: このセッションではデスクトップポータル (%1) を利用できません。</translation>
+    </message>
+    <message>
+        <source>The desktop portal could not pick a colour: %1.</source>
+        <translation>デスクトップポータルで色を取得できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TSampleMenu</name>
+    <message>
+        <source>Copy #RRGGBB</source>
+        <translation>#RRGGBB をコピー</translation>
+    </message>
+    <message>
+        <source>Copy rgb(R, G, B)</source>
+        <translation>rgb(R, G, B) をコピー</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>画面から色を取得</translation>
+    </message>
+    <message>
+        <source>Edit background colour</source>
+        <translation>背景色を編集</translation>
+    </message>
+    <message>
+        <source>Edit text colour</source>
+        <translation>文字色を編集</translation>
+    </message>
+    <message>
+        <source>Contrast %1:1 (%2)</source>
+        <translation>コントラスト %1:1 (%2)</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>基準なし</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA 大きな文字</translation>
+    </message>
+    <message>
+        <source>AAA large</source>
+        <translation>AAA 大きな文字</translation>
+    </message>
+    <message>
+        <source>Text colour %1 on background colour %2. %3</source>
+        <translation>背景色 %2 の上の文字色 %1。%3</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPicker</name>
+    <message>
+        <source>The screen could not be read at that point.</source>
+        <translation>その位置の画面を読み取れませんでした。</translation>
+    </message>
+</context>
+</TS>
