@@ -366,6 +366,51 @@ display-lost)
   check_eq "settings" "[Option]|Stay on Top=0|RGB Hex=1|RGB LowerCase=0|Window Position=1|[Window Position]|Left=$left|Top=$top" \
     "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
   ;;
+scaled-dpi-* | scaled-factor-*)
+  # At a fractional scale the stored position is in the screen's pixels: the
+  # first start opens at 10, 10, start and close without a move leave the
+  # file byte for byte, and a move is saved and restored to the pixel.
+  scale=()
+  case $case_name in
+    scaled-dpi-*) printf 'Xft.dpi: %s\n' "${case_name#scaled-dpi-}" | xrdb -merge ;;
+    scaled-factor-*) scale=(env QT_SCALE_FACTOR="${case_name#scaled-factor-}") ;;
+  esac
+  start "${scale[@]}"
+  read -r w < <(xwininfo -id "$main_wid" | awk '/Width:/{print $2}')
+  ((w > 297)) && echo "ok: scaled, client width $w" || fail "not scaled: client width $w"
+  check_position_over_time 10 10
+  ask_to_close
+  wait_exit 100
+  check_eq "first close" 0 "$exit_status"
+  check_eq "first position saved" "Left=10|Top=10" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
+  cp "$ini" "$XS_DIR/first.ini"
+  for ((run = 1; run <= 5; run++)); do
+    start "${scale[@]}"
+    check_eq "frame at start $run" "10 10" "$(xs_frame_pos "$main_wid")"
+    ask_to_close
+    wait_exit 100
+    cmp -s "$ini" "$XS_DIR/first.ini" && echo "ok: start $run left the file as it was" ||
+      fail "start $run changed the file to $(tr -d '\r' <"$ini" | paste -sd'|')"
+  done
+  start "${scale[@]}"
+  # Moved as the window manager moves it; corrected until the frame stands
+  # at 100, 100 whatever the window manager makes of the request.
+  rx=100 ry=100
+  for ((i = 0; i < 4; i++)); do
+    before=$(xs_frame_pos "$main_wid")
+    xdotool windowmove "$main_wid" "$rx" "$ry"
+    for ((k = 0; k < 40; k++)); do [ "$(xs_frame_pos "$main_wid")" != "$before" ] && break; sleep 0.05; done
+    read -r fx fy <<<"$(xs_frame_pos "$main_wid")"
+    [ "$fx $fy" == "100 100" ] && break
+    rx=$((rx + 100 - fx)) ry=$((ry + 100 - fy))
+  done
+  check_eq "frame after the move" "100 100" "$(xs_frame_pos "$main_wid")"
+  ask_to_close
+  wait_exit 100
+  check_eq "moved position saved" "Left=100|Top=100" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
+  start "${scale[@]}"
+  check_position_over_time 100 100
+  ;;
 print-code)
   # Started with a colour, closed through the window manager: the code as the
   # code field shows it, after the settings were written.
