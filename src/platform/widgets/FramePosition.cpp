@@ -28,7 +28,7 @@ xcb_window_t X11Window(const QWidget* window) {
 
 std::optional<QPoint> ScreenFramePosition(const QWidget* window) {
     xcb_connection_t* connection = X11Connection();
-    xcb_window_t w = connection ? X11Window(window) : XCB_WINDOW_NONE;
+    xcb_window_t w = connection ? X11Window(window) : xcb_window_t(XCB_WINDOW_NONE);
     if (w == XCB_WINDOW_NONE) return std::nullopt;
     // The frame is the window's ancestor that is a child of the root (the
     // window itself without a reparenting window manager); its place
