@@ -83,9 +83,9 @@ private:
     TPageControl* PageControlFor(QWidget* focus) const;
     QWidget* ControlOf(QWidget* widget) const;
     void UpdateWindowFlags();
+    QPoint ScreenPosition() const;
 
     bool FSystemMenu = true, FMinimize = true, FMaximize = true;
-    QPoint ScreenPosition() const;
     int FPlacedLeft = 0, FPlacedTop = 0;  // the position last set
     // Which edges were set while the window was hidden, to be placed in
     // device pixels when it is shown.
