@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DisplayChoice</name>
+    <message>
+        <source>no Qt platform &quot;%1&quot;</source>
+        <translation>keine Qt-Plattform &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source> (the platforms there are: %1)</source>
+        <translation> (vorhandene Plattformen: %1)</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>%1 に書き込めません</source>
@@ -105,14 +116,6 @@
 <context>
     <name>TSampleMenu</name>
     <message>
-        <source>Copy #RRGGBB</source>
-        <translation>#RRGGBB kopieren</translation>
-    </message>
-    <message>
-        <source>Copy rgb(R, G, B)</source>
-        <translation>rgb(R, G, B) kopieren</translation>
-    </message>
-    <message>
         <source>Pick from screen</source>
         <translation>Vom Bildschirm aufnehmen</translation>
     </message>
@@ -144,12 +147,57 @@
         <source>Text colour %1 on background colour %2. %3</source>
         <translation>Textfarbe %1 auf Hintergrundfarbe %2. %3</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>Recent colours</source>
+        <translation>Letzte Farben</translation>
+    </message>
+    <message>
+        <source>Clear recent colours</source>
+        <translation>Letzte Farben löschen</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour.</source>
+        <translation>Die Zwischenablage enthält keine Farbe.</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1</source>
+        <translation>Keine Farbe: %1</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>
     <message>
         <source>The screen could not be read at that point.</source>
         <translation>Der Bildschirm konnte an dieser Stelle nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tintora: cannot write to standard output: %1
+</source>
+        <translation>tintora: kann nicht auf die Standardausgabe schreiben: %1
+</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DisplayChoice</name>
+    <message>
+        <source>no Qt platform &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the platforms there are: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>%1 に書き込めません</source>
@@ -105,14 +116,6 @@
 <context>
     <name>TSampleMenu</name>
     <message>
-        <source>Copy #RRGGBB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy rgb(R, G, B)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pick from screen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -144,11 +147,55 @@
         <source>Text colour %1 on background colour %2. %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear recent colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a colour: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>
     <message>
         <source>The screen could not be read at that point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tintora: cannot write to standard output: %1
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>DisplayChoice</name>
+    <message>
+        <source>no Qt platform &quot;%1&quot;</source>
+        <translation>Qt のプラットフォーム &quot;%1&quot; はありません</translation>
+    </message>
+    <message>
+        <source> (the platforms there are: %1)</source>
+        <translation>(あるプラットフォーム: %1)</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>%1 に書き込めません</source>
@@ -105,14 +116,6 @@
 <context>
     <name>TSampleMenu</name>
     <message>
-        <source>Copy #RRGGBB</source>
-        <translation>#RRGGBB をコピー</translation>
-    </message>
-    <message>
-        <source>Copy rgb(R, G, B)</source>
-        <translation>rgb(R, G, B) をコピー</translation>
-    </message>
-    <message>
         <source>Pick from screen</source>
         <translation>画面から色を取得</translation>
     </message>
@@ -144,12 +147,57 @@
         <source>Text colour %1 on background colour %2. %3</source>
         <translation>背景色 %2 の上の文字色 %1。%3</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 をコピー</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>色を貼り付け</translation>
+    </message>
+    <message>
+        <source>Recent colours</source>
+        <translation>最近の色</translation>
+    </message>
+    <message>
+        <source>Clear recent colours</source>
+        <translation>最近の色を消去</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour.</source>
+        <translation>クリップボードに色がありません。</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1</source>
+        <translation>色ではありません: %1</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>
     <message>
         <source>The screen could not be read at that point.</source>
         <translation>その位置の画面を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Pick a colour</source>
+        <translation>色を拾う</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tintora: cannot write to standard output: %1
+</source>
+        <translation>tintora: 標準出力に書き込めません: %1
+</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include "model/ColorText.h"
 
@@ -13,8 +12,7 @@ namespace {
 const QString kProgram = QStringLiteral("tintora");
 const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]");
 
-// The help after the usage line, %1 standing for the help of --pick. The man
-// page says the same.
+// The help after the usage line. The man page says the same.
 const QString kHelpBody = QStringLiteral(
     "Holds one colour and shows it in HSV and RGB, with its code RRGGBB.\n"
     "\n"
@@ -24,7 +22,14 @@ const QString kHelpBody = QStringLiteral(
     "  --color CODE      Start with the text colour CODE instead of black.\n"
     "                    CODE is RRGGBB, #RRGGBB, #RGB, rgb(R, G, B),\n"
     "                    hsl(H, S%, L%) or a CSS colour name, in any case.\n"
-    "%1"
+    "  --pick            Pick a colour from the screen before the window shows:\n"
+    "                    click, or move with the arrow keys (Shift: ten pixels)\n"
+    "                    and press Return or Space. The window then shows the\n"
+    "                    picked colour and its code is on the clipboard;\n"
+    "                    Escape or a right click keeps the start colour.\n"
+    "                    With --print no window shows: the picked colour is\n"
+    "                    printed, and a cancelled pick prints nothing and\n"
+    "                    exits with status 1.\n"
     "  --print[=FORMAT]  When the window is closed, print the colour it edits\n"
     "                    on standard output, as FORMAT:\n"
     "                      code  RRGGBB as the code field shows it (default)\n"
@@ -36,18 +41,8 @@ const QString kHelpBody = QStringLiteral(
     "                    Nothing is printed when a signal ends the program.\n"
     "\n"
     "Qt's own options, such as -platform, -display and -style, work as usual.\n"
-    "Exit status: 0, or 2 for a bad command line.\n");
-
-const char* const kPickHelp = QT_TRANSLATE_NOOP(
-    "TCommandLine",
-    "  --pick            Pick a colour from the screen before the window shows:\n"
-    "                    click, or move with the arrow keys (Shift: ten pixels)\n"
-    "                    and press Return or Space. The window then shows the\n"
-    "                    picked colour and its code is on the clipboard;\n"
-    "                    Escape or a right click keeps the start colour.\n"
-    "                    With --print no window shows: the picked colour is\n"
-    "                    printed, and a cancelled pick prints nothing and\n"
-    "                    exits with status 1.\n");
+    "Exit status: 0; 1 when no display could be opened, standard output could\n"
+    "not be written or --pick --print picked nothing; 2 for a bad command line.\n");
 
 const QString kColorExpected =
     QStringLiteral("tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name");
@@ -158,7 +153,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     result.Pick = parser.isSet(pick);
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::Help;
-        result.Message = kUsage + u'\n' + kHelpBody.arg(QCoreApplication::translate("TCommandLine", kPickHelp));
+        result.Message = kUsage + u'\n' + kHelpBody;
     } else if (parser.isSet(version)) {
         result.Action = TCommandLine::TAction::Version;
         result.Message = VersionText() + u'\n' + QStringLiteral(TINTORA_COPYRIGHT "\n" TINTORA_HOMEPAGE "\n");

@@ -83,7 +83,8 @@
 // file that no writer holds any more (those of killed writers), where the
 // folder can be listed.
 //
-// A refused write throws EIniFileException("<path> に書き込めません") and
+// A refused write throws EIniFileException naming the file (the message is
+// worded in the user's language where it is shown) and
 // leaves the file as it was. A write is refused when the file or its folder
 // is read-only, when the file is not a regular file or larger than 1 MiB (or
 // would become so), when a link on the way belongs to somebody else, when

@@ -43,7 +43,7 @@ void CreateFoldersOf(const std::string& path) {
     }
 }
 
-[[noreturn]] void Refuse(const std::string& path) { throw EIniFileException(path + " に書き込めません"); }
+[[noreturn]] void Refuse(const std::string& path) { throw EIniFileException(path); }
 
 // The user's own settings folder, held open once it is found to be a real
 // folder that belongs to the user: a link there, or a folder of somebody

@@ -13,7 +13,7 @@ usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FOR
 color_error='tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name'
 print_error='tintora: --print expects code, hash, rgb or hsl'
 help_first=$usage
-help_last='Exit status: 0, or 2 for a bad command line.'
+help_last='not be written or --pick --print picked nothing; 2 for a bad command line.'
 
 failures=0
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintora-cli.XXXXXX")

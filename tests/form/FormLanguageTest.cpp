@@ -74,19 +74,19 @@ int PrintCaptions(int argc, char** argv) {
 // The window as designed: Japanese captions, English additions.
 const QStringList kAsDesigned = {
     "設定", "情報", "常に上に表示", "RGBの各成分を16進数で表示", "RGBを小文字で表示", "ｳｨﾝﾄﾞｳの位置を保存", "更新",
-    "Copy #RRGGBB", "Saturation", "/x/tintora.ini に書き込めません.",
+    "Copy #000000", "Saturation", "/x/tintora.ini に書き込めません.",
 };
 const QStringList kEnglish = {
     "Settings", "Info", "Stay on top", "RGB in hexadecimal", "Lower-case code", "Remember position", "Apply",
-    "Copy #RRGGBB", "Saturation", "Cannot write /x/tintora.ini.",
+    "Copy #000000", "Saturation", "Cannot write /x/tintora.ini.",
 };
 const QStringList kJapanese = {
     "設定", "情報", "常に上に表示", "RGBの各成分を16進数で表示", "RGBを小文字で表示", "ｳｨﾝﾄﾞｳの位置を保存", "更新",
-    "#RRGGBB をコピー", "彩度", "/x/tintora.ini に書き込めません.",
+    "#000000 をコピー", "彩度", "/x/tintora.ini に書き込めません.",
 };
 const QStringList kGerman = {
     "Extras", "Info", "Immer oben", "RGB hexadezimal", "Code in Kleinschrift", "Position merken",
-    "Übernehmen", "#RRGGBB kopieren", "Sättigung", "/x/tintora.ini kann nicht geschrieben werden.",
+    "Übernehmen", "#000000 kopieren", "Sättigung", "/x/tintora.ini kann nicht geschrieben werden.",
 };
 
 }  // namespace

@@ -76,6 +76,37 @@ private slots:
     void hsvPageHasNoSeams() { CheckPage(form->HSVTab); }
     void rgbPageHasNoSeams() { CheckPage(form->RGBTab); }
 
+    // The hue slider's selection range is empty: no pixel of it, focused or
+    // not, depends on the highlight colour.
+    void hueChannelHoldsNoHighlight() {
+        form->MainPage->SetActivePage(form->HSVTab);
+        for (const bool focused : {false, true}) {
+            if (focused)
+                form->Track_H->setFocus(Qt::TabFocusReason);
+            else
+                form->ButtonCopy->setFocus(Qt::TabFocusReason);
+            const QPalette plain = form->Track_H->palette();
+            const QImage before = form->Track_H->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QPalette marked = plain;
+            marked.setColor(QPalette::Highlight, QColor(0, 255, 0));
+            form->Track_H->setPalette(marked);
+            const QImage after = form->Track_H->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            form->Track_H->setPalette(plain);
+            QCOMPARE(after.size(), before.size());
+            QStringList columns;
+            for (int x = 0; x < before.width(); ++x)
+                for (int y = 0; y < before.height(); ++y)
+                    if (before.pixel(x, y) != after.pixel(x, y)) {
+                        columns << QString::number(x);
+                        break;
+                    }
+            QVERIFY2(columns.isEmpty(), qPrintable(QStringLiteral("ratio %1, focused %2: highlight in device columns %3")
+                                                       .arg(form->devicePixelRatioF())
+                                                       .arg(focused)
+                                                       .arg(columns.join(", "))));
+        }
+    }
+
     void cleanupTestCase() {
         DestroyForm();
         RemoveSettingsFile();

@@ -4,6 +4,7 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/PageControl.h"
 
 namespace {
@@ -152,6 +153,27 @@ TEST_F(PageControlTest, TheWheelChoosesNoTab) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(pages->tabBar(), &wheel);
     EXPECT_EQ(Active(), 0);
+    EXPECT_EQ(log.Count(), 0);
+}
+
+// A click on a sheet's empty space or on a label on it moves no focus; a
+// click on a tab focuses the row of tabs.
+TEST_F(PageControlTest, OnlyTheRowOfTabsTakesTheFocusByAClick) {
+    auto* label = new TLabel(sheets[0]);
+    label->SetCaption("H");
+    label->SetBounds(4, 13, 12, 19);
+    label->show();
+    button->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    const QPoint empty(sheets[0]->width() - 3, sheets[0]->height() - 3);
+    ASSERT_EQ(sheets[0]->childAt(empty), nullptr);
+    QTest::mouseClick(sheets[0], Qt::LeftButton, {}, empty);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    QTest::mouseClick(pages, Qt::LeftButton, {}, QPoint(1, pages->height() - 2));  // the page control's frame
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+    EXPECT_EQ(QApplication::focusWidget(), pages->tabBar());
     EXPECT_EQ(log.Count(), 0);
 }
 

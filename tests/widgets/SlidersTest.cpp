@@ -5,6 +5,8 @@
 #include <set>
 
 #include "WidgetsTestSupport.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Sliders.h"
 
 namespace {
@@ -481,3 +483,38 @@ TEST(ScrollBarFocus, TheBarWithTheFocusLooksDifferent) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------ buttons of the mouse
+
+// Each slider beside a button that holds the focus: the middle and the right
+// button neither move the slider nor take the focus; the left button's press
+// takes it.
+template <class Slider>
+void CheckOnlyTheLeftButtonWorks(int max) {
+    TForm form;
+    form.SetClientSize(300, 80);
+    auto* slider = new Slider(&form);
+    slider->SetBounds(10, 10, 200, 22);
+    slider->SetMax(max);
+    EventLog log;
+    slider->OnChange = log.Handler();
+    auto* button = new TButton(&form);
+    button->SetBounds(10, 40, 80, 25);
+    ShowActive(&form);
+    button->setFocus(Qt::TabFocusReason);
+    const QPoint channel(slider->width() * 3 / 4, slider->height() / 2);
+    for (const Qt::MouseButton other : {Qt::MiddleButton, Qt::RightButton}) {
+        QTest::mouseClick(slider, other, {}, channel);
+        QTest::mouseClick(slider, other, {}, channel);
+        EXPECT_EQ(slider->Position(), 0) << other;
+        EXPECT_EQ(log.Count(), 0) << other;
+        EXPECT_EQ(QApplication::focusWidget(), button) << other;
+    }
+    QTest::mousePress(slider, Qt::LeftButton, {}, channel);
+    EXPECT_EQ(QApplication::focusWidget(), slider);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, channel);
+    EXPECT_GT(slider->Position(), 0);  // the page step of the left button
+}
+
+TEST(SliderButtons, OnlyTheLeftButtonWorksTheScrollBar) { CheckOnlyTheLeftButtonWorks<TScrollBar>(200); }
+TEST(SliderButtons, OnlyTheLeftButtonWorksTheTrackBar) { CheckOnlyTheLeftButtonWorks<TTrackBar>(360); }

@@ -400,6 +400,98 @@ display-lost)
   check_eq "settings" "[Option]|Stay on Top=0|RGB Hex=1|RGB LowerCase=0|Window Position=1|[Window Position]|Left=$left|Top=$top" \
     "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
   ;;
+mouse-*)
+  # Real clicks at the layout's places (window pixels at scale 1): the sheet
+  # starts at 6, 26 of the window, the tabs are 71 wide from x 4.
+  activate() { xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"; }
+  click() { xdotool mousemove --window "$main_wid" "$1" "$2" click "$3"; sleep 0.2; }
+  case $case_name in
+  mouse-check-box)
+    # The strip right of CheckStayOnTop's caption unticks it; the update
+    # button applies it: the window leaves the top layer.
+    start
+    activate
+    click 181 12 1                # the settings tab
+    click $((6 + 8 + 100)) $((26 + 12 + 8)) 1
+    click $((6 + 170 + 50)) $((26 + 55 + 12)) 1
+    check_eq "stay on top after a click right of the caption" no "$(has_above "$main_wid")"
+    ;;
+  mouse-no-focus)
+    # With the hue slider focused, clicks on "H", the hue strip and the
+    # sheet's empty space leave it the focus: Right then moves the hue by one.
+    program_args=(--color ff0000 --print)
+    start
+    activate
+    xdotool key Tab
+    for p in "16 48" "181 36" "10 105"; do
+      # shellcheck disable=SC2086
+      click $p 1
+    done
+    xdotool key Right
+    close_and_check_printed FF0400
+    ;;
+  mouse-other-buttons)
+    # Middle and right clicks in the hue channel, the saturation trough and
+    # on COPY change nothing (a menu they open is closed with Escape).
+    program_args=(--color 3366cc --print)
+    start
+    activate
+    for b in 2 3; do
+      for p in "236 53" "231 73" "58 156"; do
+        # shellcheck disable=SC2086
+        click $p $b
+        xdotool key Escape
+      done
+    done
+    close_and_check_printed 3366CC
+    ;;
+  esac
+  ;;
+scaled-dpi-* | scaled-factor-*)
+  # At a fractional scale the stored position is in the screen's pixels: the
+  # first start opens at 10, 10, start and close without a move leave the
+  # file byte for byte, and a move is saved and restored to the pixel.
+  scale=()
+  case $case_name in
+    scaled-dpi-*) printf 'Xft.dpi: %s\n' "${case_name#scaled-dpi-}" | xrdb -merge ;;
+    scaled-factor-*) scale=(env QT_SCALE_FACTOR="${case_name#scaled-factor-}") ;;
+  esac
+  start "${scale[@]}"
+  read -r w < <(xwininfo -id "$main_wid" | awk '/Width:/{print $2}')
+  ((w > 297)) && echo "ok: scaled, client width $w" || fail "not scaled: client width $w"
+  check_position_over_time 10 10
+  ask_to_close
+  wait_exit 100
+  check_eq "first close" 0 "$exit_status"
+  check_eq "first position saved" "Left=10|Top=10" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
+  cp "$ini" "$XS_DIR/first.ini"
+  for ((run = 1; run <= 5; run++)); do
+    start "${scale[@]}"
+    check_eq "frame at start $run" "10 10" "$(xs_frame_pos "$main_wid")"
+    ask_to_close
+    wait_exit 100
+    cmp -s "$ini" "$XS_DIR/first.ini" && echo "ok: start $run left the file as it was" ||
+      fail "start $run changed the file to $(tr -d '\r' <"$ini" | paste -sd'|')"
+  done
+  start "${scale[@]}"
+  # Moved as the window manager moves it; corrected until the frame stands
+  # at 100, 100 whatever the window manager makes of the request.
+  rx=100 ry=100
+  for ((i = 0; i < 4; i++)); do
+    before=$(xs_frame_pos "$main_wid")
+    xdotool windowmove "$main_wid" "$rx" "$ry"
+    for ((k = 0; k < 40; k++)); do [ "$(xs_frame_pos "$main_wid")" != "$before" ] && break; sleep 0.05; done
+    read -r fx fy <<<"$(xs_frame_pos "$main_wid")"
+    [ "$fx $fy" == "100 100" ] && break
+    rx=$((rx + 100 - fx)) ry=$((ry + 100 - fy))
+  done
+  check_eq "frame after the move" "100 100" "$(xs_frame_pos "$main_wid")"
+  ask_to_close
+  wait_exit 100
+  check_eq "moved position saved" "Left=100|Top=100" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
+  start "${scale[@]}"
+  check_position_over_time 100 100
+  ;;
 print-code)
   # Started with a colour, closed through the window manager: the code as the
   # code field shows it, after the settings were written.

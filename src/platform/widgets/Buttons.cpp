@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 
 #include "platform/widgets/Buttons.h"
 
@@ -25,6 +26,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
     SetControlTabStop(this, true);
+    SetFocusOnLeftPress(this);
     connect(this, &QAbstractButton::clicked, this, [this] { RaiseEvent([this] { OnClick(this); }); });
 }
 
@@ -48,11 +50,17 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
+void TButton::mousePressEvent(QMouseEvent* event) {
+    TakeLeftPress(this, event);
+    QPushButton::mousePressEvent(event);
+}
+
 // ---------------------------------------------------------------------------
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(false);
     SetControlTabStop(this, true);
+    SetFocusOnLeftPress(this);
 }
 
 void TCheckBox::SetCaption(const QString& caption) {
@@ -61,3 +69,10 @@ void TCheckBox::SetCaption(const QString& caption) {
 }
 
 QChar TCheckBox::Accelerator() const { return AcceleratorOf(text()); }
+
+bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void TCheckBox::mousePressEvent(QMouseEvent* event) {
+    TakeLeftPress(this, event);
+    QCheckBox::mousePressEvent(event);
+}

@@ -24,9 +24,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
-// Two-state check box, box on the left; nothing raised.
+// Two-state check box, box on the left; nothing raised. A click anywhere in
+// its rectangle toggles the tick, not only on the box and the caption.
 class TCheckBox : public QCheckBox, public TWinControlSettings<TCheckBox> {
     Q_OBJECT
 public:
@@ -36,4 +38,8 @@ public:
     QChar Accelerator() const;
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -234,7 +234,14 @@ private:
                        static_cast<quint64>(static_cast<quint32>(track.maximum - track.minimum)) << 24;
         key.Position = static_cast<qint64>(track.sliderPosition) - track.minimum;
         DrawCovering(key, track, painter, [&](const QStyleOptionSlider& option, QPainter* p) {
-            QProxyStyle::drawComplexControl(CC_Slider, &option, p, widget);
+            // The selection range is empty. The caller puts the thumb at the
+            // start, but Fusion still fills the channel up to one pixel past
+            // the thumb's left edge in the highlight colour, which at 1.25 or
+            // 1.75 lands on a device column of the channel: the fill is drawn
+            // in no colour at all.
+            QStyleOptionSlider unfilled = option;
+            unfilled.palette.setColor(QPalette::Highlight, Qt::transparent);
+            QProxyStyle::drawComplexControl(CC_Slider, &unfilled, p, widget);
         });
     }
 

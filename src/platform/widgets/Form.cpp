@@ -12,6 +12,7 @@
 
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/FramePosition.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Palette.h"
 
@@ -128,15 +129,45 @@ bool WindowSystemKnowsPositions() { return !QGuiApplication::platformName().star
 
 }  // namespace
 
-int TForm::Left() const { return WindowSystemKnowsPositions() ? frameGeometry().x() : FPlacedLeft; }
-int TForm::Top() const { return WindowSystemKnowsPositions() ? frameGeometry().y() : FPlacedTop; }
+QPoint TForm::ScreenPosition() const {
+    if (!WindowSystemKnowsPositions()) return QPoint(FPlacedLeft, FPlacedTop);
+    if (FLeftPending || FTopPending) {
+        const QPoint shown = frameGeometry().topLeft() * devicePixelRatioF();
+        return QPoint(FLeftPending ? FPlacedLeft : shown.x(), FTopPending ? FPlacedTop : shown.y());
+    }
+    if (const std::optional<QPoint> frame = ScreenFramePosition(this)) return *frame;
+    if (FLastFrame) return *FLastFrame;
+    // Without device positions (the offscreen platform): Qt's own.
+    return frameGeometry().topLeft() * devicePixelRatioF();
+}
+
+int TForm::Left() const { return ScreenPosition().x(); }
+int TForm::Top() const { return ScreenPosition().y(); }
 void TForm::SetLeft(int left) {
     FPlacedLeft = left;
-    move(left, pos().y());
+    FLeftPending = !isVisible();
+    move(LogicalFromScreen(this, QPoint(left, 0)).x(), pos().y());
 }
 void TForm::SetTop(int top) {
     FPlacedTop = top;
-    move(pos().x(), top);
+    FTopPending = !isVisible();
+    move(pos().x(), LogicalFromScreen(this, QPoint(0, top)).y());
+}
+
+void TForm::setVisible(bool visible) {
+    if (visible && !isVisible() && (FLeftPending || FTopPending)) {
+        // The logical position given to Qt is only near the device pixel
+        // set at a fractional scale: the window comes up at the set one.
+        const QPoint frame = ScreenPosition();
+        FLeftPending = FTopPending = false;
+        PlaceScreenFrame(this, frame);
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (const std::optional<QPoint> frame = ScreenFramePosition(this)) FLastFrame = frame;
 }
 
 void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -3,6 +3,7 @@
 // controls, the accelerators and its creation, show and close events.
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/Color.h"
@@ -22,8 +23,10 @@ public:
     void SetClientSize(int width, int height);
     // Which buttons the title bar shows (the close button always).
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
-    // The outer frame's position on the screen. Where the window system
-    // neither reports nor honours it (Wayland), the position last set.
+    // The outer frame's position on the screen, in the screen's device
+    // pixels at every scale factor. Set before the window is shown, it is
+    // where the window comes up; until then it reads as set. Where the window
+    // system neither reports nor honours it (Wayland), the position last set.
     int Left() const;
     int Top() const;
     void SetLeft(int left);
@@ -70,6 +73,8 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void setVisible(bool visible) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     bool HandleKey(QWidget* target, QKeyEvent* key);
@@ -78,8 +83,15 @@ private:
     TPageControl* PageControlFor(QWidget* focus) const;
     QWidget* ControlOf(QWidget* widget) const;
     void UpdateWindowFlags();
+    QPoint ScreenPosition() const;
 
     bool FSystemMenu = true, FMinimize = true, FMaximize = true;
     int FPlacedLeft = 0, FPlacedTop = 0;  // the position last set
+    // Which edges were set while the window was hidden, to be placed in
+    // device pixels when it is shown.
+    bool FLeftPending = false, FTopPending = false;
+    // Where the frame was at the last move, for when the window system can
+    // no longer be asked (the display went away).
+    std::optional<QPoint> FLastFrame;
     bool FFirstActivation = true;
 };

@@ -40,6 +40,7 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTracking(true);
     setRange(0, 10);
     SetControlTabStop(this, true);
+    SetFocusOnLeftPress(this);
     // Each action of the user (step, page, end, drag movement) is counted
     // here; it is reported once the slider has taken the new position, so
     // that the handler reads it.
@@ -84,6 +85,11 @@ void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TTrackBar::mousePressEvent(QMouseEvent* event) {
+    // Qt's slider sets the position under the pointer with the middle button.
+    if (!TakeLeftPress(this, event)) {
+        event->accept();
+        return;
+    }
     FPendingActions = 0;
     QSlider::mousePressEvent(event);
     FMouseAction = isSliderDown() || FPendingActions > 0;
@@ -190,6 +196,7 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setPageStep(1);
     setTracking(true);
     SetControlTabStop(this, true);
+    SetFocusOnLeftPress(this);
     // valueChanged comes exactly when the position really changes, by the
     // user or by the program.
     connect(this, &QAbstractSlider::valueChanged, this,
@@ -207,6 +214,16 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
     }
     triggerAction(action);
     event->accept();
+}
+
+void TScrollBar::mousePressEvent(QMouseEvent* event) {
+    // Qt's scroll bar sets the position under the pointer with the middle
+    // button.
+    if (!TakeLeftPress(this, event)) {
+        event->accept();
+        return;
+    }
+    QScrollBar::mousePressEvent(event);
 }
 
 void TScrollBar::initStyleOption(QStyleOptionSlider* option) const {

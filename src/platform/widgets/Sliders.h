@@ -12,6 +12,7 @@
 // Horizontal slider. OnChange is raised for every notification while the user
 // works it (each step, each movement during a drag, and the end of an
 // action), also when the position did not move; never for a program write.
+// Only the left button works it (and gives it the focus).
 class TTrackBar : public QSlider, public TWinControlSettings<TTrackBar> {
     Q_OBJECT
 public:
@@ -48,7 +49,8 @@ private:
 // Horizontal scroll bar. OnChange is raised whenever the position really
 // changes, by the user or by the program, and never otherwise. The thumb is a
 // square as long as the bar is thick, whatever the range; LargeChange is only
-// the step of Page Up/Down and of a click in the channel.
+// the step of Page Up/Down and of a click in the channel. Only the left
+// button works it (and gives it the focus).
 class TScrollBar : public QScrollBar, public TWinControlSettings<TScrollBar> {
     Q_OBJECT
 public:
@@ -64,6 +66,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void initStyleOption(QStyleOptionSlider* option) const override;
     void paintEvent(QPaintEvent* event) override;
     void sliderChange(SliderChange change) override;
