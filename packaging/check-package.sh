@@ -97,6 +97,10 @@ done
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.tintora.Tintora.metainfo.xml" &&
   pass "metainfo" || fail "metainfo"
+# Pedantic notes: only the one about the id's capitals, which cannot change.
+notes=$(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/io.github.tintora.Tintora.metainfo.xml" |
+  grep -E '^[EWIP]: ' | grep -v 'cid-contains-uppercase-letter')
+[ -z "$notes" ] && pass "metainfo: no pedantic note but the id's capitals" || fail "metainfo notes:$(printf '\n%s' "$notes")"
 appstreamcli compose --no-net --origin=tintora --result-root="$work/compose" "$root" >/dev/null &&
   zcat "$work/compose/usr/share/swcatalog/xml/tintora.xml.gz" | grep -q '<icon type="cached"' &&
   pass "appstreamcli compose finds the icon" || fail "appstreamcli compose finds no icon"
