@@ -4,6 +4,7 @@
 #   make bench  build and run the benchmarks
 #   make install / make uninstall   for the present user, under ~/.local
 #   make package    the Debian package build/tintora_<version>_<arch>.deb
+# install and package build only what they ship (the target "shipped").
 #   make screenshot docs/screenshot*.png drawn again by the program
 #   make translations   translations/*.ts brought up to date with the code
 BUILD   ?= build
@@ -12,7 +13,7 @@ CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build test bench run clean install uninstall package screenshot translations
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations
 
 all: build
 
@@ -25,6 +26,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+shipped: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target shipped
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
@@ -35,17 +39,18 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tintora
 	@scripts/run-tintora $(BUILD)
 
-install: build
+install: shipped
 	@cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 uninstall:
 	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P packaging/Uninstall.cmake
 
-package: build
+package: shipped
 	@cd $(BUILD) && cpack --config CPackConfig.cmake
 
-screenshot: build
+screenshot: shipped
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot.png
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-menu.png C.UTF-8 menu
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-en.png en_US.UTF-8 2
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-de.png de_DE.UTF-8 2
 

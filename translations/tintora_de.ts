@@ -93,10 +93,6 @@
         <source>RGBの各成分を16進数で表示</source>
         <translation>RGB hexadezimal</translation>
     </message>
-    <message>
-        <source>Copyright (C) 2026 The Tintora developers</source>
-        <translation>Copyright (C) 2026 Die Tintora-Entwickler</translation>
-    </message>
 </context>
 <context>
     <name>TPortalPicker</name>

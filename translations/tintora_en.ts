@@ -93,10 +93,6 @@
         <source>RGBの各成分を16進数で表示</source>
         <translation>RGB in hexadecimal</translation>
     </message>
-    <message>
-        <source>Copyright (C) 2026 The Tintora developers</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TPortalPicker</name>

@@ -93,10 +93,6 @@
         <source>RGBの各成分を16進数で表示</source>
         <translation>RGBの各成分を16進数で表示</translation>
     </message>
-    <message>
-        <source>Copyright (C) 2026 The Tintora developers</source>
-        <translation>Copyright (C) 2026 Tintora 開発者</translation>
-    </message>
 </context>
 <context>
     <name>TPortalPicker</name>

@@ -156,7 +156,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         result.Message = kUsage + u'\n' + kHelpBody;
     } else if (parser.isSet(version)) {
         result.Action = TCommandLine::TAction::Version;
-        result.Message = VersionText() + u'\n';
+        result.Message = VersionText() + u'\n' + QStringLiteral(TINTORA_COPYRIGHT "\n" TINTORA_HOMEPAGE "\n");
     }
     return result;
 }

@@ -280,6 +280,10 @@ TEdit* InfoEdit(QWidget* parent, const TInfoEditRow& row) {
     edit->SetTabStop(false);
     edit->SetTabOrder(row.TabOrder);
     edit->SetText(QString::fromUtf8(row.Text));
+    // An address longer than the field shows its beginning; the whole of it
+    // is in the tooltip, and selecting copies it all.
+    edit->setCursorPosition(0);
+    edit->setToolTip(edit->text());
     return edit;
 }
 
@@ -385,11 +389,13 @@ void THSVForm::LoadLayout() {
                                     .Font = kAppNameFont});
     Label_Version = Label(InfoTab, {.Name = "Label_Version", .Bounds = {128, 12, 69, 15},
                                     .Caption = "Version " TINTORA_VERSION, .Font = kVersionFont});
+    // The copyright is LICENSE's line, a legal statement: the same words in
+    // every language, as in --version, the package and the manual page.
     Label_Copyright = Label(InfoTab, {.Name = "Label_Copyright", .Bounds = {8, 30, 0, 0},
-                                      .Caption = QT_TRANSLATE_NOOP("THSVForm", "Copyright (C) 2026 The Tintora developers"), .Font = kInfoFont});
+                                      .Caption = TINTORA_COPYRIGHT, .Font = kInfoFont});
     Edit_URL = InfoEdit(InfoTab, {.Name = "Edit_URL", .Bounds = {96, 68, 185, 20},
-                                  .Text = "https://tintora.example.org/", .TabOrder = 0});
-    Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = "tintora@example.org",
+                                  .Text = TINTORA_HOMEPAGE_SHOWN, .TabOrder = 0});
+    Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = TINTORA_CONTACT,
                                    .TabOrder = 1});
 
     ApplyTabOrder();

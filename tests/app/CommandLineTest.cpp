@@ -3,6 +3,7 @@
 // colour texts.
 
 #include "app/CommandLine.h"
+#include "CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ struct ParseCase {
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
-    for (const char* a : c.arguments) *os << '[' << a << ']';
+    if (c.arguments.empty()) *os << "no arguments";
+    for (const char* a : c.arguments) *os << '[' << (*a ? a : "empty") << ']';
 }
 
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--print", "code"}, TAction::Error, std::nullopt, None},
         ParseCase{{"-color", "3366cc"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--platform"}, TAction::Run, std::nullopt, None},
-        ParseCase{{""}, TAction::Error, std::nullopt, None}));
+        ParseCase{{""}, TAction::Error, std::nullopt, None}),
+    testsupport::TPrintedCaseName());
 
 struct PickCase {
     std::vector<const char*> arguments;  // without the program
@@ -101,6 +104,7 @@ struct PickCase {
 };
 
 void PrintTo(const PickCase& c, std::ostream* os) {
+    if (c.arguments.empty()) *os << "no arguments";
     for (const char* a : c.arguments) *os << '[' << a << ']';
 }
 
@@ -121,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PickTest,
                                            PickCase{{"--pick", "--print"}, true, Code},
                                            PickCase{{"--print=hash", "--pick"}, true, Hash},
                                            PickCase{{"--pick", "--pick", "--color", "3366cc"}, true, None},
-                                           PickCase{{"-title", "--pick"}, false, None}));
+                                           PickCase{{"-title", "--pick"}, false, None}),
+                         testsupport::TPrintedCaseName());
 
 TEST(CommandLineMessages, HelpTellsOfThePick) {
     const QString help = ParseCommandLine({"tintora", "--help"}).Message;
@@ -140,7 +145,8 @@ TEST(CommandLineMessages, ErrorsAreOneLineOrOneLineAndTheUsage) {
 }
 
 TEST(CommandLineMessages, VersionComesFromTheProject) {
-    EXPECT_EQ(ParseCommandLine({"tintora", "--version"}).Message, VersionText() + u'\n');
+    EXPECT_EQ(ParseCommandLine({"tintora", "--version"}).Message,
+              VersionText() + QStringLiteral("\n" TINTORA_COPYRIGHT "\n" TINTORA_HOMEPAGE "\n"));
     EXPECT_TRUE(VersionText().startsWith(QStringLiteral("Tintora ")));
     EXPECT_EQ(VersionText().count(u' '), 1);
 }
@@ -152,7 +158,10 @@ struct PrintCase {
     const char* printed;
 };
 
-void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.printed; }
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << (c.format == Code ? "code " : c.format == Hash ? "hash " : c.format == Rgb ? "rgb " : c.format == Hsl ? "hsl " : "none ")
+        << (c.lowerCase ? "lower " : "upper ") << c.printed;
+}
 
 class PrintedColorTest : public ::testing::TestWithParam<PrintCase> {};
 
@@ -171,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintedColorTest,
                                            PrintCase{Rgb, false, 255, 255, 255, "rgb(255, 255, 255)"},
                                            PrintCase{Hsl, false, 0x3A, 0x7B, 0xD5, "hsl(215, 65%, 53%)"},
                                            PrintCase{Hsl, true, 255, 255, 255, "hsl(0, 0%, 100%)"},
-                                           PrintCase{None, false, 1, 2, 3, ""}));
+                                           PrintCase{None, false, 1, 2, 3, ""}),
+                         testsupport::TPrintedCaseName());
 
 // What --print writes in hash or rgb form, --color reads back as the same
 // colour, in either letter case.

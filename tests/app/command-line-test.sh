@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The program run with a table of arguments, without any display: what it
 # writes to standard output and standard error, and its exit status.
-# Usage: command-line-test.sh PROGRAM VERSION
+# Usage: command-line-test.sh PROGRAM VERSION COPYRIGHT HOMEPAGE
 # Qt is pointed at an X display that is not there, so anything that tries to
 # open a window aborts and fails its case.
 set -uo pipefail
 program=$1
 version=$2
+copyright=$3
+homepage=$4
 usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]'
 color_error='tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name'
 print_error='tintora: --print expects code, hash, rgb or hsl'
@@ -46,19 +48,20 @@ expect() {
 }
 
 nl=$'\n'
+version_text="Tintora $version$nl$copyright$nl$homepage"
 #      status stdout            stderr                                      arguments
 expect 0 HELP                   ''                                       -- --help
 expect 0 HELP                   ''                                       -- -h
 expect 0 HELP                   ''                                       -- --color '#3366cc' --print=rgb --help
-expect 0 "Tintora $version"     ''                                       -- --version
-expect 0 "Tintora $version"     ''                                       -- --version --print
-expect 0 "Tintora $version"     ''                                       -- --pick --print --version
+expect 0 "$version_text"        ''                                       -- --version
+expect 0 "$version_text"        ''                                       -- --version --print
+expect 0 "$version_text"        ''                                       -- --pick --print --version
 expect 0 HELP                   ''                                       -- --pick --help
 # Qt's own options, with one or two dashes, with their values.
-expect 0 "Tintora $version"     ''                                       -- -platform offscreen --version
-expect 0 "Tintora $version"     ''                                       -- --platform offscreen --version
-expect 0 "Tintora $version"     ''                                       -- -style Fusion -display :99 --version
-expect 0 "Tintora $version"     ''                                       -- -style=Fusion -reverse -name x --version
+expect 0 "$version_text"        ''                                       -- -platform offscreen --version
+expect 0 "$version_text"        ''                                       -- --platform offscreen --version
+expect 0 "$version_text"        ''                                       -- -style Fusion -display :99 --version
+expect 0 "$version_text"        ''                                       -- -style=Fusion -reverse -name x --version
 expect 0 HELP                   ''                                       -- --help -qwindowtitle 'A title' -geometry 10x10
 # Bad colour codes: one line naming the option.
 expect 2 ''                     "$color_error"                           -- --color xyz

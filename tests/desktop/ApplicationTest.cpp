@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -441,7 +442,10 @@ TEST_P(SignalTest, IsAbsorbedAfterTheApplicationIsGone) {
     SUCCEED();
 }
 
-INSTANTIATE_TEST_SUITE_P(TermHupInt, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
+INSTANTIATE_TEST_SUITE_P(TermHupInt, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string("SIG") + sigabbrev_np(info.param);
+                         });
 
 TEST_F(ApplicationTest, SessionQuestionRunsTheCloseQuestion) {
     ProbeForm* form = nullptr;

@@ -2,6 +2,7 @@
 // Qt's application object exists.
 
 #include "platform/desktop/DisplayChoice.h"
+#include "CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,11 @@ struct PlatformCase {
     const char* qtPlatform;
     const char* chosen;
 };
+
+void PrintTo(const PlatformCase& c, std::ostream* os) {
+    *os << "DISPLAY " << (*c.display ? c.display : "unset") << " WAYLAND " << (*c.waylandDisplay ? "set" : "unset")
+        << " QT " << (*c.qtPlatform ? c.qtPlatform : "unset") << " gives " << (*c.chosen ? c.chosen : "none");
+}
 
 class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};
 
@@ -41,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlatformChoice, ::testing::Values(
     PlatformCase{":0", "wayland-0", "wayland", "wayland"},  // the user's choice stands
     PlatformCase{":0", "", "offscreen", "offscreen"},
     PlatformCase{"", "wayland-0", "xcb", "xcb"},
-    PlatformCase{"", "", "wayland;xcb", "wayland;xcb"}));
+    PlatformCase{"", "", "wayland;xcb", "wayland;xcb"}), testsupport::TPrintedCaseName());
 
 TEST(PlatformChoice, AHandedOverWaylandSocketIsAWaylandSession) {
     TDisplayEnvironment env;
@@ -128,6 +134,10 @@ struct KnownPlatformCase {
     const char* problem;  // nullptr: none
 };
 
+void PrintTo(const KnownPlatformCase& c, std::ostream* os) {
+    *os << c.platform << (c.problem ? " refused" : " left to Qt");
+}
+
 class KnownPlatform : public ::testing::TestWithParam<KnownPlatformCase> {};
 
 TEST_P(KnownPlatform, OnlyPlatformsQtHasAreTried) {
@@ -152,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownPlatform, ::testing::Values(
     KnownPlatformCase{"nosuch:x=1", "no Qt platform \"nosuch\" (the platforms there are: minimal, offscreen, xcb)"},
     KnownPlatformCase{"wayland", "no Qt platform \"wayland\" (the platforms there are: minimal, offscreen, xcb)"},
     KnownPlatformCase{"a;b", "no Qt platform \"a\"; no Qt platform \"b\" (the platforms there are: minimal, "
-                             "offscreen, xcb)"}));
+                             "offscreen, xcb)"}),
+    testsupport::TPrintedCaseName());
 
 // The plugins installed with Qt are found, the ones this program runs on
 // among them.

@@ -182,6 +182,21 @@ private slots:
                                 "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"));
     }
 
+    void infoTabShowsTheProjectsIdentity() {
+        QCOMPARE(form->Label_Copyright->text(), QStringLiteral(TINTORA_COPYRIGHT));
+        QCOMPARE(form->Edit_URL->Text(), QStringLiteral(TINTORA_HOMEPAGE_SHOWN));
+        QVERIFY(QStringLiteral(TINTORA_HOMEPAGE).endsWith(QStringLiteral("://" TINTORA_HOMEPAGE_SHOWN)));
+        QCOMPARE(form->Edit_Mail->Text(), QStringLiteral(TINTORA_CONTACT));
+        // The web address fits its field; a longer text shows its beginning
+        // and has the whole of it in its tooltip.
+        QVERIFY(form->Edit_URL->fontMetrics().horizontalAdvance(form->Edit_URL->Text()) <=
+                form->Edit_URL->width());
+        for (TEdit* edit : {form->Edit_URL, form->Edit_Mail}) {
+            QCOMPARE(edit->cursorPosition(), 0);
+            QCOMPARE(edit->toolTip(), edit->Text());
+        }
+    }
+
     void cleanupTestCase() {
         DestroyForm();
         RemoveSettingsFile();

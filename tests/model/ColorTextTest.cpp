@@ -3,6 +3,7 @@
 // every written form back.
 
 #include "model/ColorText.h"
+#include "CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Ties that round up: hue 7.5, saturation 2.5 (above and below L 50).
                       WriteCase{0x080100, "080100", "080100", "rgb(8, 1, 0)", "hsl(8, 100%, 2%)"},
                       WriteCase{0x292727, "292727", "292727", "rgb(41, 39, 39)", "hsl(0, 3%, 16%)"},
-                      WriteCase{0xD8D6D6, "D8D6D6", "d8d6d6", "rgb(216, 214, 214)", "hsl(0, 3%, 84%)"}));
+                      WriteCase{0xD8D6D6, "D8D6D6", "d8d6d6", "rgb(216, 214, 214)", "hsl(0, 3%, 84%)"}),
+    testsupport::TPrintedCaseName());
 
 TEST(ColorTextWrite, OutOfRangeComponentsAsTheModelHoldsThem) {
     EXPECT_EQ(CodeText({256, 0, -1}, false), "10000FFFFFFFF");
@@ -138,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Named colours, in any case.
         ReadCase{"red", 0xFF0000}, ReadCase{"Red", 0xFF0000}, ReadCase{"REBECCAPURPLE", 0x663399},
         ReadCase{"aliceblue", 0xF0F8FF}, ReadCase{"yellowgreen", 0x9ACD32}, ReadCase{"grey", 0x808080},
-        ReadCase{"gray", 0x808080}, ReadCase{"LightGoldenrodYellow", 0xFAFAD2}, ReadCase{"aqua", 0x00FFFF}));
+        ReadCase{"gray", 0x808080}, ReadCase{"LightGoldenrodYellow", 0xFAFAD2}, ReadCase{"aqua", 0x00FFFF}),
+    testsupport::TPrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ColorTextRead,
@@ -176,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"transparent", kRefused}, ReadCase{"currentcolor", kRefused}, ReadCase{"reds", kRefused},
         ReadCase{"re d", kRefused}, ReadCase{"zzz", kRefused}, ReadCase{"a", kRefused},
         // Not ASCII: a full-width digit, a no-break space.
-        ReadCase{"\xef\xbc\x93" "A7BD5", kRefused}, ReadCase{"\xc2\xa0#3A7BD5", kRefused}));
+        ReadCase{"\xef\xbc\x93" "A7BD5", kRefused}, ReadCase{"\xc2\xa0#3A7BD5", kRefused}),
+    testsupport::TPrintedCaseName());
 
 TEST(ColorTextRead, ALongTextIsRefusedWithoutBeingRead) {
     // Blanks around a colour up to the limit are fine, one more is refused.

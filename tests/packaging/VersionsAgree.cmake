@@ -6,11 +6,11 @@ file(STRINGS ${SOURCE}/packaging/changelog top LIMIT_COUNT 1)
 string(REGEX MATCH "^tintora \\(([^)]*)\\)" _ "${top}")
 set(changelog "${CMAKE_MATCH_1}")
 
-file(READ ${SOURCE}/resources/io.github.tintora.Tintora.metainfo.xml metainfo)
+file(READ ${SOURCE}/resources/io.github.tintora.Tintora.metainfo.xml.in metainfo)
 string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
 set(release "${CMAKE_MATCH_1}")
 
-file(STRINGS ${SOURCE}/docs/tintora.1 header REGEX "^\\.TH ")
+file(STRINGS ${SOURCE}/docs/tintora.1.in header REGEX "^\\.TH ")
 string(REGEX MATCH "\"Tintora ([^\"]*)\"" _ "${header}")
 set(manual "${CMAKE_MATCH_1}")
 

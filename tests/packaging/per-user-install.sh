@@ -42,7 +42,7 @@ echo "== layout"
   pass "bin/tintora links to ../lib/tintora/tintora" || fail "bin/tintora: '$(readlink "$prefix/bin/tintora")'"
 for f in share/applications/tintora.desktop share/man/man1/tintora.1.gz \
          share/metainfo/io.github.tintora.Tintora.metainfo.xml \
-         share/icons/hicolor/scalable/apps/tintora.svg; do
+         share/doc/tintora/README.md.gz share/icons/hicolor/scalable/apps/tintora.svg; do
   [ -f "$prefix/$f" ] && pass "$f" || fail "$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -103,6 +103,8 @@ while IFS= read -r f; do
 done <"$work/manifest"
 ((left)) || pass "all $(grep -c "" "$work/manifest") installed files removed"
 [ -f "$prefix/lib/tintora/tintora.ini" ] && pass "the settings file stays" || fail "the settings file was removed"
+[ ! -e "$prefix/share/doc/tintora" ] && pass "the README's folder is gone" ||
+  fail "left behind: $(find "$prefix/share/doc/tintora" | tr '\n' ' ')"
 
 if ((failures)); then
   echo "per-user-install: $failures check(s) failed"

@@ -193,7 +193,7 @@ TEST_F(ConcurrencyTest, AnotherUsersLockHoldsNoWriteUp) {
             const char count = static_cast<char>(held.size());
             if (::write(ready[1], &count, 1) != 1) ::_exit(33);
             char done = 0;
-            (void)::read(release[0], &done, 1);  // until the parent has written
+            if (::read(release[0], &done, 1) < 0) ::_exit(34);  // until the parent has written
             ::_exit(0);
         }
         ::close(ready[1]);

@@ -1,5 +1,6 @@
 // The edit masks' formatting, row by row of the shared mask table.
 
+#include "CaseNames.h"
 #include "EditMaskRows.h"
 
 #include "platform/EditMask.h"
@@ -17,7 +18,9 @@ TEST_P(MaskTable, ShowsTheFormattedText) {
     EXPECT_EQ(FormatMaskText(row.Mask, row.Text), row.Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowFields, MaskTable, ::testing::ValuesIn(testsupport::kWindowFieldMasks));
-INSTANTIATE_TEST_SUITE_P(Rules, MaskTable, ::testing::ValuesIn(testsupport::kMaskRules));
+INSTANTIATE_TEST_SUITE_P(WindowFields, MaskTable, ::testing::ValuesIn(testsupport::kWindowFieldMasks),
+                         testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Rules, MaskTable, ::testing::ValuesIn(testsupport::kMaskRules),
+                         testsupport::TPrintedCaseName());
 
 }  // namespace

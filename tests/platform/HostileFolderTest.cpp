@@ -181,25 +181,25 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         {"planted link of another user", true,
          [](const Paths& p) {
              ::chmod(p.box.c_str(), 0777);
-             ::symlink(p.victim.c_str(), p.ini.c_str());
-             ::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1));
+             EXPECT_EQ(::symlink(p.victim.c_str(), p.ini.c_str()), 0);
+             EXPECT_EQ(::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1)), 0);
          },
          false, Result::Refused, "DEF", ""},
         {"link of another user in a sticky folder", true,
          [](const Paths& p) {
              ::chmod(p.box.c_str(), 01777);
-             ::symlink(p.victim.c_str(), p.ini.c_str());
-             ::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1));
+             EXPECT_EQ(::symlink(p.victim.c_str(), p.ini.c_str()), 0);
+             EXPECT_EQ(::lchown(p.ini.c_str(), NobodyUid(), static_cast<gid_t>(-1)), 0);
          },
          false, Result::Refused, "DEF", ""},
         {"our own link is followed", false,
          [](const Paths& p) {
              WriteBytes(p.box + "/real.ini", kOld);
-             ::symlink("real.ini", p.ini.c_str());
+             EXPECT_EQ(::symlink("real.ini", p.ini.c_str()), 0);
          },
          false, Result::Written, "1", "real.ini"},
         {"our own link to a device", false,
-         [](const Paths& p) { ::symlink("/dev/zero", p.ini.c_str()); }, false, Result::Refused, "DEF", ""},
+         [](const Paths& p) { EXPECT_EQ(::symlink("/dev/zero", p.ini.c_str()), 0); }, false, Result::Refused, "DEF", ""},
         {"folder we may write but not list (0733)", false,
          [](const Paths& p) {
              WriteBytes(p.ini, kOld);
@@ -224,7 +224,7 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         {"1 GB sparse file", false,
          [](const Paths& p) {
              WriteBytes(p.ini, kOld);
-             ::truncate(p.ini.c_str(), off_t{1} << 30);
+             EXPECT_EQ(::truncate(p.ini.c_str(), off_t{1} << 30), 0);
          },
          false, Result::Refused, "DEF", ""},
     };

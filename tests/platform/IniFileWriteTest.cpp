@@ -288,7 +288,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
          [](const std::string& folder, const std::string& ini, const std::string& t) {
              WriteBytes(folder + "/target.ini", t);
              ::chmod((folder + "/target.ini").c_str(), 0444);
-             ::symlink("target.ini", ini.c_str());
+             EXPECT_EQ(::symlink("target.ini", ini.c_str()), 0);
          },
          false},
         {"directory in the file's place",
@@ -303,7 +303,7 @@ TEST_F(IniFileWriteTest, RefusedWrites) {
          false},
         {"loop of links",
          [](const std::string&, const std::string& ini, const std::string&) {
-             ::symlink("tintora.ini", ini.c_str());
+             EXPECT_EQ(::symlink("tintora.ini", ini.c_str()), 0);
          },
          false},
     };

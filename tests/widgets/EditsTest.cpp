@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionFrame>
 
+#include "CaseNames.h"
 #include "EditMaskRows.h"
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Edits.h"
@@ -23,8 +24,10 @@ TEST_P(MaskEditFormats, AsTheMaskTableSays) {
     EXPECT_EQ(edit.text(), edit.Text());
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowFields, MaskEditFormats, ::testing::ValuesIn(testsupport::kWindowFieldMasks));
-INSTANTIATE_TEST_SUITE_P(Rules, MaskEditFormats, ::testing::ValuesIn(testsupport::kMaskRules));
+INSTANTIATE_TEST_SUITE_P(WindowFields, MaskEditFormats, ::testing::ValuesIn(testsupport::kWindowFieldMasks),
+                         testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Rules, MaskEditFormats, ::testing::ValuesIn(testsupport::kMaskRules),
+                         testsupport::TPrintedCaseName());
 
 // The letter case on top of the mask, for the code field.
 struct FieldCase {
@@ -32,6 +35,10 @@ struct FieldCase {
     const char* written;
     const char* shown;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << '"' << c.written << "\" shows " << c.shown << (c.charCase == ecLowerCase ? " in lower case" : "");
+}
 
 class MaskEditShows : public ::testing::TestWithParam<FieldCase> {};
 
@@ -48,7 +55,7 @@ TEST_P(MaskEditShows, WhatTheMaskAndCaseMakeOfTheText) {
 INSTANTIATE_TEST_SUITE_P(Fields, MaskEditShows, ::testing::Values(
     FieldCase{ecUpperCase, "ff8000", "FF8000"},
     FieldCase{ecLowerCase, "FF8000", "ff8000"},
-    FieldCase{ecUpperCase, "      ", "000000"}));
+    FieldCase{ecUpperCase, "      ", "000000"}), testsupport::TPrintedCaseName());
 
 TEST(MaskEdit, ChangingTheCaseConvertsTheTextHeldAtOnceAndLaterTexts) {
     TMaskEdit edit;
@@ -175,6 +182,11 @@ struct ImeCase {
     bool enabled;
 };
 
+void PrintTo(const ImeCase& c, std::ostream* os) {
+    *os << (c.mode == imDontCare ? "DontCare" : c.mode == imClose ? "Close" : c.mode == imDisable ? "Disable" : "other")
+        << (c.enabled ? " leaves it on" : " switches it off");
+}
+
 class ImeModes : public ::testing::TestWithParam<ImeCase> {};
 
 TEST_P(ImeModes, SwitchTheInputMethodOffWhenTheFieldTakesTheFocus) {
@@ -198,7 +210,8 @@ TEST_P(ImeModes, SwitchTheInputMethodOffWhenTheFieldTakesTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ImeModes, ::testing::Values(
-    ImeCase{imDontCare, true}, ImeCase{imClose, false}, ImeCase{imDisable, false}));
+    ImeCase{imDontCare, true}, ImeCase{imClose, false}, ImeCase{imDisable, false}),
+    testsupport::TPrintedCaseName());
 
 TEST(Edit, ABorderlessFieldInTheParentsColour) {
     QWidget parent;

@@ -12,6 +12,11 @@ struct FaceCase {
     QString drawnBy;
 };
 
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    // The Japanese face names are not ASCII: their place in the list names them.
+    *os << "drawn by " << c.drawnBy.toStdString();
+}
+
 class FontFaces : public ::testing::TestWithParam<FaceCase> {};
 
 TEST_P(FontFaces, TheNamedFaceIsDrawnByItsSubstitute) {
@@ -24,7 +29,7 @@ TEST_P(FontFaces, TheNamedFaceIsDrawnByItsSubstitute) {
 INSTANTIATE_TEST_SUITE_P(Substitutes, FontFaces, ::testing::Values(
     FaceCase{kFontFaceMSPGothic, QStringLiteral("IPAPGothic")},
     FaceCase{kFontFaceMSGothic, QStringLiteral("IPAGothic")},
-    FaceCase{kFontFaceArial, QStringLiteral("Liberation Sans")}));
+    FaceCase{kFontFaceArial, QStringLiteral("Liberation Sans")}), testsupport::TPrintedCaseName());
 
 TEST(FontFaces, EachFaceHasItsChainAsSubstitutes) {
     for (const QString& face : {kFontFaceMSPGothic, kFontFaceMSGothic, kFontFaceArial}) {

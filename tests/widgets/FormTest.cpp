@@ -122,6 +122,8 @@ struct ArrowCase {
     const char* to;
 };
 
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.from << ' ' << KeyText(c.key) << " to " << c.to; }
+
 class Arrows : public FormFixture, public ::testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(Arrows, MoveWithinTheParentIncludingWhatTabSkips) {
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arrows, ::testing::Values(
     ArrowCase{"Copy", Qt::Key_Left, "Pages"}, ArrowCase{"Copy", Qt::Key_Up, "Pages"},
     ArrowCase{"CheckA", Qt::Key_Down, "CheckB"}, ArrowCase{"CheckA", Qt::Key_Up, "CheckD"},
     ArrowCase{"CheckD", Qt::Key_Right, "CheckA"}, ArrowCase{"CheckC", Qt::Key_Right, "Update"},
-    ArrowCase{"Update", Qt::Key_Left, "CheckC"}));
+    ArrowCase{"Update", Qt::Key_Left, "CheckC"}), testsupport::TPrintedCaseName());
 
 TEST_F(FormFixture, ChoosingAnotherSheetMovesTheFocusFromTheOldSheetToTheTabs) {
     Named("First")->setFocus();
@@ -163,6 +165,10 @@ struct AcceleratorCase {
     int clicks;
 };
 
+void PrintTo(const AcceleratorCase& c, std::ostream* os) {
+    *os << KeyText(c.key, c.modifiers) << " in " << c.focus << (c.clicks ? " clicks" : " does not click");
+}
+
 class Accelerators : public FormFixture, public ::testing::WithParamInterface<AcceleratorCase> {};
 
 TEST_P(Accelerators, ClickTheButtonWithAltAnywhereAloneOutsideTextFields) {
@@ -185,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Accelerators, ::testing::Values(
     AcceleratorCase{"Zeroth", Qt::Key_C, Qt::NoModifier, 1},
     AcceleratorCase{"Copy", Qt::Key_C, Qt::AltModifier, 1},
     AcceleratorCase{"First", Qt::Key_X, Qt::AltModifier, 0},
-    AcceleratorCase{"First", Qt::Key_C, Qt::ControlModifier, 0}));
+    AcceleratorCase{"First", Qt::Key_C, Qt::ControlModifier, 0}), testsupport::TPrintedCaseName());
 
 TEST_F(FormFixture, AButtonOnAHiddenSheetHasNoAccelerator) {
     int updates = 0;

@@ -102,6 +102,11 @@ struct CaptionCase {
     QSize size;
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << c.caption << ' ' << c.face << ' ' << -c.height << (c.bold ? " bold " : " ") << c.size.width() << 'x'
+        << c.size.height();
+}
+
 class CaptionLikeQLabel : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionLikeQLabel, SamePixels) {
@@ -144,12 +149,17 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionLikeQLabel, ::testing::Values(
     CaptionCase{"\u8A2D\u5B9A abc", "IPAPGothic", -12, false, Qt::AlignHCenter | Qt::AlignTop, {77, 15}},
     CaptionCase{"Two\nlines", "Arial", -12, false, Qt::AlignLeft | Qt::AlignTop, {60, 30}},
     CaptionCase{" spaced ", "Arial", -12, false, Qt::AlignRight | Qt::AlignTop, {60, 15}},
-    CaptionCase{"Middle", "Arial", -12, false, Qt::AlignHCenter | Qt::AlignVCenter, {60, 30}}));
+    CaptionCase{"Middle", "Arial", -12, false, Qt::AlignHCenter | Qt::AlignVCenter, {60, 30}}),
+    testsupport::TPrintedCaseName());
 
 struct SizeCase {
     TAlignment alignment;
     int left;   // after the caption grows from "H" to "HHH"
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << (c.alignment == taLeftJustify ? "left" : c.alignment == taRightJustify ? "right" : "centre");
+}
 
 class LabelAutoSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -169,7 +179,8 @@ TEST_P(LabelAutoSize, TakesTheCaptionsSizeKeepingTheAlignedEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelAutoSize, ::testing::Values(
-    SizeCase{taLeftJustify, 40}, SizeCase{taRightJustify, 0}, SizeCase{taCenter, 40}));
+    SizeCase{taLeftJustify, 40}, SizeCase{taRightJustify, 0}, SizeCase{taCenter, 40}),
+    testsupport::TPrintedCaseName());
 
 // Bounds the program sets stay as given, though they differ from the size of
 // the caption: set after the caption, or with the size not following it.

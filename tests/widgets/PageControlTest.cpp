@@ -95,6 +95,10 @@ struct CtrlTabCase {
     int to;
 };
 
+void PrintTo(const CtrlTabCase& c, std::ostream* os) {
+    *os << "sheet " << c.from << (c.backward ? " back" : " on") << " from " << c.focusOn << " to " << c.to;
+}
+
 class CtrlTab : public PageControlTest, public ::testing::WithParamInterface<CtrlTabCase> {};
 
 TEST_P(CtrlTab, ChoosesTheNeighbourWithWrapAroundFromAnywhere) {
@@ -117,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CtrlTab, ::testing::Values(
     CtrlTabCase{0, false, "Button", 1}, CtrlTabCase{3, false, "Button", 0},
     CtrlTabCase{3, false, "Field", 0}, CtrlTabCase{0, true, "Field", 3},
     CtrlTabCase{2, true, "Button", 1}, CtrlTabCase{1, false, "Pages", 2},
-    CtrlTabCase{0, true, "Pages", 3}));
+    CtrlTabCase{0, true, "Pages", 3}), testsupport::TPrintedCaseName());
 
 TEST_F(PageControlTest, CtrlShiftBacktabAlsoGoesBack) {
     button->setFocus();

@@ -93,6 +93,8 @@ struct KeyStep {
     int to;
 };
 
+void PrintTo(const KeyStep& s, std::ostream* os) { *os << KeyText(s.key) << " from " << s.from << " to " << s.to; }
+
 class ScrollBarKeys : public ScrollBarTest, public ::testing::WithParamInterface<KeyStep> {};
 
 TEST_P(ScrollBarKeys, MovesByTheStepAndRaisesOnlyOnAChange) {
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys, ::testing::Values(
     KeyStep{Qt::Key_PageDown, 100, 120}, KeyStep{Qt::Key_PageUp, 100, 80},
     KeyStep{Qt::Key_PageUp, 10, 0}, KeyStep{Qt::Key_Home, 100, 0},
     KeyStep{Qt::Key_End, 100, 200}, KeyStep{Qt::Key_Left, 0, 0},
-    KeyStep{Qt::Key_Right, 200, 200}, KeyStep{Qt::Key_End, 200, 200}));
+    KeyStep{Qt::Key_Right, 200, 200}, KeyStep{Qt::Key_End, 200, 200}), testsupport::TPrintedCaseName());
 
 TEST_F(ScrollBarTest, AClickInTheTroughIsAPageStep) {
     bar.SetPosition(100);
@@ -281,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, TrackBarKeys, ::testing::Values(
     KeyStep{Qt::Key_Left, 100, 99}, KeyStep{Qt::Key_Up, 100, 99},
     KeyStep{Qt::Key_PageDown, 100, 101}, KeyStep{Qt::Key_PageUp, 100, 99},
     KeyStep{Qt::Key_Home, 100, 0}, KeyStep{Qt::Key_End, 100, 360},
-    KeyStep{Qt::Key_Left, 0, 0}));
+    KeyStep{Qt::Key_Left, 0, 0}), testsupport::TPrintedCaseName());
 
 TEST_F(TrackBarTest, OtherKeysRaiseNothing) {
     QTest::keyClick(&track, Qt::Key_A);
@@ -383,6 +385,11 @@ struct KeyCase {
     int to;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << (c.kind == SliderKind::Track ? "track " : "scroll ") << KeyText(c.key, c.modifiers) << " from " << c.from
+        << " to " << c.to;
+}
+
 class SliderKeys : public ::testing::TestWithParam<KeyCase> {};
 
 // Shift or Ctrl held does what the key does alone; only the two ends differ
@@ -438,7 +445,7 @@ std::vector<KeyCase> KeyCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SliderKeys, ::testing::ValuesIn(KeyCases()));
+INSTANTIATE_TEST_SUITE_P(Table, SliderKeys, ::testing::ValuesIn(KeyCases()), testsupport::TPrintedCaseName());
 
 }  // namespace
 

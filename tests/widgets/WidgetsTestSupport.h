@@ -6,13 +6,20 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "platform/widgets/Events.h"
+
+// A key as the rows of the key tables name it: "Shift+PgDown".
+inline std::string KeyText(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return QKeySequence(QKeyCombination(modifiers, key)).toString(QKeySequence::PortableText).toStdString();
+}
 
 // Records which sender raised an event, in order.
 struct EventLog {

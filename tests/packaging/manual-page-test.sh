@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The manual page renders without a warning, and it, `--help` and the README
+# list the same options; the README's synopsis is the usage line of --help.
+# Usage: manual-page-test.sh PROGRAM MANUAL-PAGE README
+set -uo pipefail
+program=$1
+manual=$2
+readme=$3
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+warnings=$(LC_ALL=C.UTF-8 groff -ww -man -Tutf8 -z "$manual" 2>&1)
+[ -z "$warnings" ] && pass "groff -ww renders the manual page without a warning" ||
+  fail "groff -ww warns:$(printf '\n%s' "$warnings")"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$manual" 2>&1 >/dev/null)
+[ -z "$warnings" ] && pass "man -l renders it without a warning" ||
+  fail "man -l warns:$(printf '\n%s' "$warnings")"
+
+# The long options, one a line, sorted.
+options() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
+
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || fail "--help failed"
+from_help=$(sed -n '/^Options:/,/^$/p' <<<"$help" | grep -E '^  -' | options)
+# Each entry of OPTIONS: the line after .TP.
+from_manual=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$manual" | sed -n '/^\.TP/{n;p}' | sed 's/\\-/-/g' | options)
+# The README's synopsis and the options it explains, under "## Command line".
+section=$(sed -n '/^## Command line/,/^## /p' "$readme")
+synopsis=$(sed -n '/^```/,/^```/p' <<<"$section" | grep -m1 '^tintora ')
+from_readme=$(grep -E '^- ' <<<"$section" | grep -o -- '`--[a-z][a-z-]*' | tr -d '`' | sort -u)
+
+[ -n "$from_help" ] && pass "--help lists $(echo $from_help)" || fail "--help lists no option"
+[ "$from_manual" == "$from_help" ] && pass "the manual page lists the same options" ||
+  fail "the manual page lists $(echo $from_manual), --help $(echo $from_help)"
+[ "$from_readme" == "$from_help" ] && pass "the README explains the same options" ||
+  fail "the README explains $(echo $from_readme), --help $(echo $from_help)"
+usage=$(head -n1 <<<"$help")
+[ "Usage: $synopsis" == "$usage" ] && pass "the README's synopsis is the usage line" ||
+  fail "the README's synopsis '$synopsis' differs from '$usage'"
+
+if ((failures)); then
+  echo "manual-page-test: $failures check(s) failed"
+  exit 1
+fi
