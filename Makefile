@@ -51,6 +51,7 @@ package: shipped
 screenshot: shipped
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot.png
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-menu.png C.UTF-8 menu
+	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-picker.png C.UTF-8 picker
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-en.png en_US.UTF-8 2
 	@scripts/take-screenshot $(BUILD)/tintora docs/screenshot-de.png de_DE.UTF-8 2
 

@@ -38,6 +38,7 @@ for f in usr/bin/tintora usr/share/applications/tintora.desktop \
          usr/share/man/man1/tintora.1.gz usr/share/doc/tintora/copyright \
          usr/share/doc/tintora/changelog.gz usr/share/doc/tintora/README.md.gz \
          usr/share/doc/tintora/docs/screenshot.png usr/share/doc/tintora/docs/screenshot-menu.png \
+         usr/share/doc/tintora/docs/screenshot-picker.png \
          usr/share/icons/hicolor/scalable/apps/tintora.svg; do
   [ -f "$root/$f" ] && pass "$f" || fail "$f is missing"
 done

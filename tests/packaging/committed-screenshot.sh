@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A picture in docs/ shows what the program draws now: the window is drawn
-# again on a virtual display (in the desktop language LANG, on the tab PAGE
-# or with the sample's menu open, as scripts/take-screenshot takes them) and
-# compared with the committed picture pixel for pixel.
-# Usage: committed-screenshot.sh PROGRAM COMMITTED.png [LANG [PAGE|menu]]
+# again on a virtual display (in the desktop language LANG, on the tab PAGE,
+# with the sample's menu open or while picking from the screen, as
+# scripts/take-screenshot takes them) and compared with the committed
+# picture pixel for pixel.
+# Usage: committed-screenshot.sh PROGRAM COMMITTED.png [LANG [PAGE|menu|picker]]
 # Exit 77 (skipped) only when Xvfb is missing.
 set -uo pipefail
 program=$1
