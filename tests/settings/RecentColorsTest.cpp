@@ -2,6 +2,7 @@
 // there are any, read back with bad entries skipped, emptied when the list
 // is, and a refused write as for the whole pass.
 
+#include "DefaultSettingsFile.h"
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
@@ -17,36 +18,27 @@
 
 namespace {
 
+using testsupport::kDefaultSettingsFile;
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
 using testsupport::WriteIsRefused;
 
-const std::string kEightLines =
-    "[Window Position]\r\n"
-    "Left=10\r\n"
-    "Top=10\r\n"
-    "[Option]\r\n"
-    "Stay on Top=1\r\n"
-    "RGB Hex=1\r\n"
-    "RGB LowerCase=0\r\n"
-    "Window Position=1\r\n";
-
 class RecentColorsFileTest : public TempFolderTest {};
 
 TEST_F(RecentColorsFileTest, NoneWrittenWhileThereAreNone) {
     WriteSettings(IniPath(), TWindowSettings{});
-    EXPECT_EQ(ReadBytes(IniPath()), kEightLines);
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
     EXPECT_TRUE(ReadSettings(IniPath()).RecentColors.empty());
     WriteSettings(IniPath(), ReadSettings(IniPath()));
-    EXPECT_EQ(ReadBytes(IniPath()), kEightLines);
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
 }
 
 TEST_F(RecentColorsFileTest, WrittenAfterTheOptionsAndReadBack) {
     TWindowSettings s;
     s.RecentColors = {0x3A7BD5, 0x000000, 0xFFFFFF};
     WriteSettings(IniPath(), s);
-    EXPECT_EQ(ReadBytes(IniPath()), kEightLines +
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile +
                                         "[Recent Colors]\r\n"
                                         "1=3A7BD5\r\n"
                                         "2=000000\r\n"
@@ -64,7 +56,7 @@ TEST_F(RecentColorsFileTest, WrittenAfterTheOptionsAndReadBack) {
     s.RecentColors.clear();
     WriteSettings(IniPath(), s);
     EXPECT_TRUE(ReadSettings(IniPath()).RecentColors.empty());
-    EXPECT_EQ(ReadBytes(IniPath()), kEightLines + "[Recent Colors]\r\n1=\r\n2=\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n");
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile + "[Recent Colors]\r\n1=\r\n2=\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n");
 }
 
 struct ReadCase {
@@ -87,7 +79,7 @@ const ReadCase kReadCases[] = {
 
 TEST_F(RecentColorsFileTest, ReadWithBadEntriesSkipped) {
     for (const ReadCase& c : kReadCases) {
-        WriteBytes(IniPath(), kEightLines + "[Recent Colors]\r\n" + c.section);
+        WriteBytes(IniPath(), kDefaultSettingsFile + "[Recent Colors]\r\n" + c.section);
         EXPECT_EQ(ReadSettings(IniPath()).RecentColors, c.read) << c.name;
     }
 }
@@ -98,7 +90,7 @@ TEST_F(RecentColorsFileTest, ARefusedWriteIsThePassesError) {
     TWindowSettings s;
     s.RecentColors = {0x3A7BD5};
     EXPECT_TRUE(WriteIsRefused([&] { WriteSettings(IniPath(), s); }, IniPath()));
-    EXPECT_EQ(ReadBytes(IniPath()), kEightLines);
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The read pass and the write pass of "tintora.ini".
 
 #include "IntegerTexts.h"
+#include "DefaultSettingsFile.h"
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
@@ -24,6 +25,7 @@
 namespace {
 
 using testsupport::kIntegerTexts;
+using testsupport::kDefaultSettingsFile;
 using testsupport::ReadBytes;
 using testsupport::RefusalMessage;
 using testsupport::TempFolderTest;
@@ -31,16 +33,6 @@ using testsupport::TIntegerText;
 using testsupport::ValueInFile;
 using testsupport::WriteBytes;
 using testsupport::WriteIsRefused;
-
-const char* const kDefaultFile =
-    "[Window Position]\r\n"
-    "Left=10\r\n"
-    "Top=10\r\n"
-    "[Option]\r\n"
-    "Stay on Top=1\r\n"
-    "RGB Hex=1\r\n"
-    "RGB LowerCase=0\r\n"
-    "Window Position=1\r\n";
 
 void ExpectSettings(const TWindowSettings& s, int left, int top, bool stayOnTop, bool rgbHex,
                     bool lowerCase, bool savePos) {
@@ -79,7 +71,7 @@ TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
 
 TEST_F(SettingsFileTest, FirstWriteWithDefaults) {
     WriteSettings(IniPath(), ReadSettings(IniPath()));
-    EXPECT_EQ(ReadBytes(IniPath()), kDefaultFile);
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
 }
 
@@ -95,7 +87,7 @@ TEST_F(SettingsFileTest, UnchangedWritePassLeavesTheFile) {
     ASSERT_EQ(::stat(IniPath().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
-    EXPECT_EQ(ReadBytes(IniPath()), kDefaultFile);
+    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
 }
 
 TEST_F(SettingsFileTest, FirstWriteWithoutPositionSaving) {
