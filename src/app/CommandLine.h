@@ -6,7 +6,7 @@
 // display. Qt's own options (-platform, -display, -style ...) are left to Qt.
 
 #include "model/ColorTypes.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <QString>
 #include <QStringList>

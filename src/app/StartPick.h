@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class TColorPicker;
 class THSVForm;

@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/StartPick.h"
 #include "form/HSVForm.h"
-#include "platform/StandardDescriptors.h"
+#include "platform/core/StandardDescriptors.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ColorPicker.h"
 #include "platform/desktop/DisplayChoice.h"

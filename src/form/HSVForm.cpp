@@ -6,7 +6,7 @@
 
 #include "form/SampleMenu.h"
 #include "model/ColorText.h"
-#include "platform/SysUtils.h"
+#include "platform/core/SysUtils.h"
 #include "platform/desktop/TopLayer.h"
 #include "platform/widgets/Palette.h"
 #include "settings/SettingsFile.h"

@@ -14,7 +14,7 @@
 #include <QString>
 
 #include "model/RecentColors.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class QAction;
 class QActionGroup;

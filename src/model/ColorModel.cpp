@@ -1,7 +1,7 @@
 #include "model/ColorModel.h"
 
 #include "model/ColorConvert.h"
-#include "platform/SysUtils.h"
+#include "platform/core/SysUtils.h"
 
 #include <utility>
 

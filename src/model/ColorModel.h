@@ -9,8 +9,8 @@
 
 #include "model/ColorText.h"
 #include "model/ColorTypes.h"
-#include "platform/Color.h"
-#include "platform/Method.h"
+#include "platform/core/Color.h"
+#include "platform/core/Method.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "model/ColorText.h"
 
-#include "platform/SysUtils.h"
+#include "platform/core/SysUtils.h"
 
 #include <algorithm>
 #include <array>

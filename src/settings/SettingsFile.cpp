@@ -1,8 +1,8 @@
 #include "settings/SettingsFile.h"
 
-#include "platform/Exception.h"
-#include "platform/IniFile.h"
-#include "platform/SysUtils.h"
+#include "platform/core/Exception.h"
+#include "platform/ini/IniFile.h"
+#include "platform/core/SysUtils.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // session manager's question as close requests, the title, the icon, the
 // system colours, the top layer and the clipboard.
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"

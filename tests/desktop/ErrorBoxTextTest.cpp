@@ -1,7 +1,7 @@
 // The error box's text rule: a full stop is added when the message is not
 // empty and its last character sorts after ".".
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/desktop/Application.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "TestApplication.h"
 
 #include "form/SampleMenu.h"
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Translations.h"
 

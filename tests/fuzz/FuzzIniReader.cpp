@@ -9,8 +9,8 @@
 //  - TIniFile writing the file on disk gives the same bytes as the write in
 //    memory, and leaves no other file in the folder.
 
-#include "platform/IniFile.h"
-#include "platform/ProfileText.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ini/ProfileText.h"
 
 #include <cstdint>
 #include <cstdlib>

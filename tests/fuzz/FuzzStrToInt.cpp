@@ -1,8 +1,8 @@
 // libFuzzer target for the integer conversion: TryStrToInt against a second,
 // plainly written reading of the same rules, and StrToInt against both.
 
-#include "platform/Exception.h"
-#include "platform/SysUtils.h"
+#include "platform/core/Exception.h"
+#include "platform/core/SysUtils.h"
 
 #include <cstdint>
 #include <cstdlib>

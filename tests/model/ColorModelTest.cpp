@@ -3,7 +3,7 @@
 
 #include "Printers.h"
 #include "model/ColorModel.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // ColorToRGB and the table of present system colours.
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <gtest/gtest.h>
 

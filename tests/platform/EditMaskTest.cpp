@@ -3,7 +3,7 @@
 #include "CaseNames.h"
 #include "EditMaskRows.h"
 
-#include "platform/EditMask.h"
+#include "platform/core/EditMask.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "IntegerTexts.h"
 #include "TestFiles.h"
 
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 
 #include <gtest/gtest.h>
 

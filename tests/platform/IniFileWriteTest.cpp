@@ -4,8 +4,8 @@
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
-#include "platform/Exception.h"
-#include "platform/IniFile.h"
+#include "platform/core/Exception.h"
+#include "platform/ini/IniFile.h"
 
 #include <gtest/gtest.h>
 

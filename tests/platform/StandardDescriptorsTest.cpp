@@ -1,7 +1,7 @@
 // A program started with standard descriptors closed gets /dev/null there,
 // so that the next file it opens takes a number of its own.
 
-#include "platform/StandardDescriptors.h"
+#include "platform/core/StandardDescriptors.h"
 
 #include <gtest/gtest.h>
 

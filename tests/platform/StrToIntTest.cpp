@@ -1,7 +1,7 @@
 // The integer conversion behind ReadInteger and StrToInt, case by case.
 
-#include "platform/Exception.h"
-#include "platform/SysUtils.h"
+#include "platform/core/Exception.h"
+#include "platform/core/SysUtils.h"
 
 #include "IntegerTexts.h"
 

@@ -1,7 +1,7 @@
 // Number texts: IntToHex, IntToStr, FloatToStr, and reading them back with
 // StrToInt in the forms the colour model uses.
 
-#include "platform/SysUtils.h"
+#include "platform/core/SysUtils.h"
 
 #include <gtest/gtest.h>
 

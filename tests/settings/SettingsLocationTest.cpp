@@ -6,7 +6,7 @@
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
 

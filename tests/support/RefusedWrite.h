@@ -2,7 +2,7 @@
 // The one error every refused write of a settings file gives, and the check
 // that a write is refused with it.
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 

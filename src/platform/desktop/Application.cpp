@@ -1,6 +1,6 @@
 #include "platform/desktop/Application.h"
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/desktop/SessionGuard.h"
 #include "platform/desktop/Translations.h"
 #include "platform/widgets/Events.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class TScreenPicker;
 class TPortalPicker;

@@ -9,7 +9,7 @@
 #include <QVariantMap>
 #include <functional>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class TPortalPicker : public QObject {
     Q_OBJECT

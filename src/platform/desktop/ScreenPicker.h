@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class TScreenPicker : public QWidget {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 
-#include "platform/EditMask.h"
+#include "platform/core/EditMask.h"
 #include "platform/widgets/ControlStyle.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Palette.h"

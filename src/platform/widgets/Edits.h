@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "platform/widgets/ControlSettings.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };

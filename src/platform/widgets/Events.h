@@ -7,7 +7,7 @@
 #include <exception>
 #include <functional>
 
-#include "platform/Method.h"
+#include "platform/core/Method.h"
 
 // Handler signature void(QObject* Sender).
 using TNotifyEvent = TMethod<QObject*>;

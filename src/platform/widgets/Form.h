@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "platform/widgets/ControlSettings.h"
 #include "platform/widgets/Events.h"
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QStaticText>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "platform/widgets/ControlSettings.h"
 #include "platform/widgets/Events.h"
 

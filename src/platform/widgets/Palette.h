@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "platform/StandardDescriptors.h"
+#include "platform/core/StandardDescriptors.h"
 
 #include <cerrno>
 

@@ -2,7 +2,7 @@
 // usual light desktop scheme; the window replaces entries from its toolkit's
 // palette once it exists.
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <array>
 

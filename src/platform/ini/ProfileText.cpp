@@ -2,7 +2,7 @@
 // as it streams past (blank, section header, entry, anything else), and
 // only what the one wanted section and key need is kept.
 
-#include "platform/ProfileText.h"
+#include "platform/ini/ProfileText.h"
 
 #include <algorithm>
 

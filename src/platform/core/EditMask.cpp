@@ -1,4 +1,4 @@
-#include "platform/EditMask.h"
+#include "platform/core/EditMask.h"
 
 #include <cctype>
 #include <cstddef>

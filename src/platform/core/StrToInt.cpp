@@ -1,8 +1,8 @@
 // Reading an integer the way the platform's run-time library does: the same
 // rules serve StrToInt and the INI file's ReadInteger.
 
-#include "platform/Exception.h"
-#include "platform/SysUtils.h"
+#include "platform/core/Exception.h"
+#include "platform/core/SysUtils.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Number texts as the platform's run-time library writes them, always ASCII
 // and independent of the user's locale. StrToInt lives in StrToInt.cpp.
 
-#include "platform/SysUtils.h"
+#include "platform/core/SysUtils.h"
 
 #include <algorithm>
 #include <charconv>

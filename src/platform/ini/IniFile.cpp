@@ -2,11 +2,11 @@
 // The rules of the text form live in ProfileText.cpp; the choices are
 // listed in IniFile.h.
 
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 
-#include "platform/Exception.h"
-#include "platform/ProfileText.h"
-#include "platform/SysUtils.h"
+#include "platform/core/Exception.h"
+#include "platform/ini/ProfileText.h"
+#include "platform/core/SysUtils.h"
 
 #include <algorithm>
 #include <cctype>
