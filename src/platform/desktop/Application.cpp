@@ -33,8 +33,8 @@ QString ErrorBoxText(const QString& message) {
 
 QString ExceptionText(const std::exception& error) {
     if (const auto* refused = dynamic_cast<const EIniFileException*>(&error))
-        return QCoreApplication::translate("TApplication", "%1 に書き込めません")
-            .arg(QString::fromStdString(refused->FileName()));
+        return QString::fromStdString(RefusedWriteText(
+            refused->FileName(), QCoreApplication::translate("TApplication", kRefusedWriteWords).toStdString()));
     return QString::fromUtf8(error.what());
 }
 
