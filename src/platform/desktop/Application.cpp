@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -139,8 +138,6 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {}
-
 void TApplication::SetTitle(const QString& title) {
     FTitle = title;
     // The name the desktop shows for the program (taskbar, window lists).
@@ -148,8 +145,6 @@ void TApplication::SetTitle(const QString& title) {
 }
 
 QString TApplication::Title() const { return FTitle; }
-
-QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
 void TApplication::AddForm(TForm* form) {
     FForms.push_back(form);
