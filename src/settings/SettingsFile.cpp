@@ -31,9 +31,42 @@ bool ReadColorCode(const std::string& text, std::uint32_t& rgb) {
     return true;
 }
 
+// Where the window goes when no usable position is stored.
+constexpr int kDefaultPosition = 10;
+
 // The position rule: a negative edge (the -1 of a missing entry, or a
 // window that reached past the screen's left or top edge) gives the default.
 int PlacedEdge(int edge) { return edge >= 0 ? edge : kDefaultPosition; }
+
+// One entry of the file: where it stands, what a missing or unreadable value
+// reads as, and what it holds: a position edge (written only while the
+// position is saved) or an option flag (written on every pass).
+struct TEntry {
+    const char* Section;
+    const char* Key;
+    int Default;
+    int TWindowSettings::*Edge;
+    bool TWindowSettings::*Flag;
+};
+
+// Every entry but the recent colours, in the order both passes take them.
+constexpr TEntry kEntries[] = {
+    {kPositionSection, "Left", -1, &TWindowSettings::Left, nullptr},
+    {kPositionSection, "Top", -1, &TWindowSettings::Top, nullptr},
+    {kOptionSection, "Stay on Top", 1, nullptr, &TWindowSettings::StayOnTop},
+    {kOptionSection, "RGB Hex", 1, nullptr, &TWindowSettings::RGBHex},
+    {kOptionSection, "RGB LowerCase", 0, nullptr, &TWindowSettings::RGBLowerCase},
+    {kOptionSection, "Window Position", 1, nullptr, &TWindowSettings::SaveWindowPos},
+};
+
+// Holds the integer read for `entry` in `s`. A flag is on for any value but
+// 0; the saved position applies whether or not it is still being saved.
+void Hold(TWindowSettings& s, const TEntry& entry, int value) {
+    if (entry.Edge)
+        s.*entry.Edge = PlacedEdge(value);
+    else
+        s.*entry.Flag = value != 0;
+}
 
 // Creates the folders of `path` that are missing, each for the user alone.
 void CreateFoldersOf(const std::string& path) {
@@ -83,6 +116,10 @@ std::string gPathOverride;
 
 }  // namespace
 
+TWindowSettings::TWindowSettings() {
+    for (const TEntry& entry : kEntries) Hold(*this, entry, entry.Default);
+}
+
 void OverrideSettingsPath(const std::string& path) { gPathOverride = path; }
 
 TSettingsLocation SettingsLocation() {
@@ -90,26 +127,16 @@ TSettingsLocation SettingsLocation() {
     return LocateSettings(CurrentSettingsEnvironment());
 }
 
-std::string SettingsPath() { return SettingsLocation().WritePath; }
-
 TWindowSettings ReadSettings(const std::string& path) {
     const TIniFile ini(path);
-    const int left = ini.ReadInteger(kPositionSection, "Left", -1);
-    const int top = ini.ReadInteger(kPositionSection, "Top", -1);
     TWindowSettings s;
-    s.StayOnTop = ini.ReadBool(kOptionSection, "Stay on Top", true);
-    s.RGBHex = ini.ReadBool(kOptionSection, "RGB Hex", true);
-    s.RGBLowerCase = ini.ReadBool(kOptionSection, "RGB LowerCase", false);
-    s.SaveWindowPos = ini.ReadBool(kOptionSection, "Window Position", true);
+    for (const TEntry& entry : kEntries) Hold(s, entry, ini.ReadInteger(entry.Section, entry.Key, entry.Default));
     for (int i = 0; i < kRecentColorEntries; ++i) {
         std::uint32_t rgb = 0;
         if (!ReadColorCode(ini.ReadString(kRecentSection, RecentKey(i), ""), rgb)) continue;
         if (std::find(s.RecentColors.begin(), s.RecentColors.end(), rgb) == s.RecentColors.end())
             s.RecentColors.push_back(rgb);
     }
-    // The saved position applies whether or not it is still being saved.
-    s.Left = PlacedEdge(left);
-    s.Top = PlacedEdge(top);
     return s;
 }
 
@@ -118,14 +145,12 @@ TWindowSettings ReadSettings(const TSettingsLocation& location) { return ReadSet
 
 void WriteSettings(const std::string& path, const TWindowSettings& s) {
     TIniFile ini(path);
-    if (s.SaveWindowPos) {
-        ini.WriteInteger(kPositionSection, "Left", s.Left);
-        ini.WriteInteger(kPositionSection, "Top", s.Top);
+    for (const TEntry& entry : kEntries) {
+        if (entry.Flag)
+            ini.WriteBool(entry.Section, entry.Key, s.*entry.Flag);
+        else if (s.SaveWindowPos)  // the position's section is left alone otherwise
+            ini.WriteInteger(entry.Section, entry.Key, s.*entry.Edge);
     }
-    ini.WriteBool(kOptionSection, "Stay on Top", s.StayOnTop);
-    ini.WriteBool(kOptionSection, "RGB Hex", s.RGBHex);
-    ini.WriteBool(kOptionSection, "RGB LowerCase", s.RGBLowerCase);
-    ini.WriteBool(kOptionSection, "Window Position", s.SaveWindowPos);
     for (int i = 0; i < kRecentColorEntries; ++i) {
         const bool held = static_cast<std::size_t>(i) < s.RecentColors.size();
         const std::string value = held ? IntToHex(static_cast<std::int32_t>(s.RecentColors[i] & 0xFFFFFF), 6) : "";

@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
-// Where the window goes when no usable position is stored.
-constexpr int kDefaultPosition = 10;
-
+// What the window takes from the file and gives to it. A new one holds what a
+// read of no file gives: every entry's default.
 struct TWindowSettings {
-    int Left = kDefaultPosition;
-    int Top = kDefaultPosition;
-    bool StayOnTop = true;
-    bool RGBHex = true;
-    bool RGBLowerCase = false;
-    bool SaveWindowPos = true;
+    TWindowSettings();
+
+    int Left;
+    int Top;
+    bool StayOnTop;
+    bool RGBHex;
+    bool RGBLowerCase;
+    bool SaveWindowPos;
     // The recent colours as 0xRRGGBB, newest first, at most
     // kRecentColorEntries of them.
     std::vector<std::uint32_t> RecentColors;
@@ -34,8 +35,6 @@ TSettingsLocation SettingsLocation();
 // path works the location out again. For a program, such as a test, that
 // keeps its settings elsewhere.
 void OverrideSettingsPath(const std::string& path);
-// The file the next write pass writes.
-std::string SettingsPath();
 
 // The read pass. Missing or invalid entries give their defaults; a negative
 // (or missing) position gives 10, any other position is used unchanged. A

@@ -136,7 +136,6 @@ TEST_F(ApplicationTest, SetsTheGlobalAndTheTitle) {
     EXPECT_EQ(Application, app.get());
     EXPECT_EQ(Application->Title(), "Tintora");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Tintora");
-    EXPECT_TRUE(Application->ExeName().endsWith("/tintora_desktop_tests"));
     EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
 }
 
@@ -414,7 +413,13 @@ TEST_F(ApplicationTest, SignalEndsTheLoopBeforeShowing) {
     Application->ExecBeforeShow(loop);
     EXPECT_TRUE(ranLoop);
     EXPECT_FALSE(timedOut);
-    EXPECT_TRUE(Application->Ending());
+    // Ending unasked: an error goes to stderr, no box waits for an answer.
+    BoxAnswers boxes;
+    ::testing::internal::CaptureStderr();
+    Application->ShowException(std::runtime_error("late"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(boxes.Seen.empty());
+    EXPECT_EQ(Occurrences(err, "tintora: late.\n"), 1);
     // Ended: later loops and Run return at once.
     Application->ExecBeforeShow(loop);
     EXPECT_TRUE(RunBounded());
@@ -431,7 +436,10 @@ TEST_F(ApplicationTest, LoopBeforeShowingEndsWhenQuit) {
     });
     Application->ExecBeforeShow(loop);
     EXPECT_TRUE(ran);
-    EXPECT_FALSE(Application->Ending());
+    // Not ending: an error is still shown in a box.
+    BoxAnswers boxes;
+    Application->ShowException(std::runtime_error("shown"));
+    EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
 // Once the application object is gone, a late signal of a storm changes

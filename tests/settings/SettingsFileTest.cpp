@@ -54,11 +54,11 @@ TEST_F(SettingsFileTest, PathIsBesideTheExecutable) {
     const TSettingsEnvironment environment = CurrentSettingsEnvironment();
     ASSERT_TRUE(environment.ExecutableFolder.has_value());
     EXPECT_EQ(*environment.ExecutableFolder, exe.parent_path().string() + "/");
-    const std::string path = SettingsPath();
+    const std::string path = SettingsLocation().WritePath;
     EXPECT_EQ(path, LocateSettings(environment).WritePath);
     EXPECT_EQ(std::filesystem::path(path).filename(), "tintora.ini");
     EXPECT_EQ(path.front(), '/');
-    EXPECT_EQ(SettingsPath(), path);
+    EXPECT_EQ(SettingsLocation().WritePath, path);
     if (::access(exe.parent_path().c_str(), W_OK) == 0) {
         EXPECT_EQ(std::filesystem::path(path).parent_path(), exe.parent_path());
     }

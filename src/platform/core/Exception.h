@@ -10,13 +10,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A write to an INI file was refused. The message names the file in the
-// words of the window's own captions; the application shows it in the
-// user's language from FileName (ExceptionText).
+// Marks a text for the translations in code without Qt; defined as Qt defines
+// it, so that either definition may come first.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+// The words of a refused write, "%1" standing for the file.
+inline constexpr const char kRefusedWriteWords[] = QT_TRANSLATE_NOOP("TApplication", "%1 に書き込めません");
+
+// The message of a refused write of `fileName`: `words` (the ones above, or
+// their translation) with the file in place of "%1".
+inline std::string RefusedWriteText(const std::string& fileName, const std::string& words = kRefusedWriteWords) {
+    const auto at = words.find("%1");
+    if (at == std::string::npos) return words;
+    return words.substr(0, at) + fileName + words.substr(at + 2);
+}
+
+// A write to an INI file was refused. The message is RefusedWriteText's
+// untranslated; the application shows it in the user's language from
+// FileName (ExceptionText).
 class EIniFileException : public Exception {
 public:
     explicit EIniFileException(const std::string& fileName)
-        : Exception(fileName + " に書き込めません"), FFileName(fileName) {}
+        : Exception(RefusedWriteText(fileName)), FFileName(fileName) {}
     const std::string& FileName() const { return FFileName; }
 
 private:

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -33,8 +32,8 @@ QString ErrorBoxText(const QString& message) {
 
 QString ExceptionText(const std::exception& error) {
     if (const auto* refused = dynamic_cast<const EIniFileException*>(&error))
-        return QCoreApplication::translate("TApplication", "%1 に書き込めません")
-            .arg(QString::fromStdString(refused->FileName()));
+        return QString::fromStdString(RefusedWriteText(
+            refused->FileName(), QCoreApplication::translate("TApplication", kRefusedWriteWords).toStdString()));
     return QString::fromUtf8(error.what());
 }
 
@@ -139,8 +138,6 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {}
-
 void TApplication::SetTitle(const QString& title) {
     FTitle = title;
     // The name the desktop shows for the program (taskbar, window lists).
@@ -148,8 +145,6 @@ void TApplication::SetTitle(const QString& title) {
 }
 
 QString TApplication::Title() const { return FTitle; }
-
-QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
 void TApplication::AddForm(TForm* form) {
     FForms.push_back(form);

@@ -16,7 +16,6 @@ class QApplication;
 class QEventLoop;
 class QMessageBox;
 class QObject;
-class QWidget;
 class TForm;
 class TSessionGuard;
 class TTranslations;
@@ -44,9 +43,6 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Nothing of the program hooks into this step; kept for the start-up order.
-    void Initialize();
-
     // The taskbar text and the caption of every error box.
     void SetTitle(const QString& title);
     QString Title() const;
@@ -60,8 +56,7 @@ public:
 
     // Runs `loop` before the main form is shown, for work the command line
     // asks for first (a pick from the screen). A request to end quits it as
-    // well (Ending() then holds); once the loop of the program was ended it
-    // returns at once.
+    // well; once the loop of the program was ended it returns at once.
     void ExecBeforeShow(QEventLoop& loop);
 
     // Shows the main form (OnShow first, then the window comes up at the
@@ -76,9 +71,6 @@ public:
     // box without looking for it on the screen.
     static inline std::function<void(QMessageBox&)> BoxAnswerer;
 
-    // The full path of the running executable.
-    QString ExeName() const;
-
     TForm* MainForm() const { return FMainForm; }
 
     // The session manager's question before log-off or shut-down: the main
@@ -92,7 +84,6 @@ public:
     // instead of a box; then the program ends, also from an open error box.
     // Further requests change nothing.
     void RequestEnd();
-    bool Ending() const { return FEnding; }
 
     // Ends the event loop as when the main form closes (also before Run:
     // Run then returns at once after showing nothing).
