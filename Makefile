@@ -7,13 +7,14 @@
 # install and package build only what they ship (the target "shipped").
 #   make screenshot docs/screenshot*.png drawn again by the program
 #   make translations   translations/*.ts brought up to date with the code
+#   make format  the code laid out by clang-format (.clang-format)
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format
 
 all: build
 
@@ -57,6 +58,9 @@ screenshot: shipped
 
 translations: configure
 	@scripts/update-translations $(BUILD)
+
+format: deps
+	@scripts/format
 
 clean:
 	rm -rf $(BUILD) build-*
