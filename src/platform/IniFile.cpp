@@ -419,14 +419,7 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
     TLocation source;
     std::string text;
     if (!Locate(from, source) || ReadRegular(source, text, st) != TOpened::File) return true;  // nothing to copy
-    switch (PutInPlace(where, text, nullptr)) {
-    case TPut::Done:
-        SyncFolder(where);
-        return true;
-    case TPut::NameTaken:  // somebody else made it first
-        return true;
-    case TPut::Failed:
-        break;
-    }
-    return false;
+    const TPut put = PutInPlace(where, text, nullptr);
+    if (put == TPut::Done) SyncFolder(where);
+    return put != TPut::Failed;  // NameTaken: somebody else made it first
 }
