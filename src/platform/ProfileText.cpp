@@ -57,6 +57,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 bool IsSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 bool IsHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 void AppendUtf8(std::string& out, std::uint32_t codePoint) {
     if (codePoint < 0x80) {
@@ -142,11 +143,11 @@ public:
             bool whole = true;
             const std::uint32_t unit = Take(whole);
             if (unit == '\r' || unit == '\n') {
-                const std::size_t crAt = FPos;
-                if (unit == '\r' && FPos < FFile.size() && Take(whole) != '\n') FPos = crAt;  // CR alone
+                const std::size_t afterCr = FPos;
+                if (unit == '\r' && FPos < FFile.size() && Take(whole) != '\n') FPos = afterCr;  // CR alone
                 line.HasLineEnd = true;
             } else if (FEncoding == TEncoding::Utf16Le || FEncoding == TEncoding::Utf16Be) {
-                if (high != 0 && whole && unit >= 0xDC00 && unit <= 0xDFFF) {
+                if (high != 0 && whole && IsLowSurrogate(unit)) {
                     AppendUtf8(line.Text, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
                     high = 0;
                     continue;
