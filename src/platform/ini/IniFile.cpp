@@ -1,6 +1,6 @@
-// TIniFile over POSIX files: streamed reads, atomic locked writes.
-// The rules of the text form live in ProfileText.cpp; the choices are
-// listed in IniFile.h.
+// TIniFile over POSIX files: each read takes the whole file, each write
+// renames a changed copy over it under the writers' lock. The rules of the
+// text form live in ProfileText.cpp; the choices are listed in IniFile.h.
 
 #include "platform/ini/IniFile.h"
 
@@ -13,10 +13,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kMaxSymlinkHops = 40;
 constexpr int kMaxReplacedWhileOpening = 100;
 constexpr auto kLockWait = std::chrono::seconds(2);
@@ -52,13 +51,6 @@ private:
     int FFd;
 };
 
-ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, size);
-        if (n >= 0 || errno != EINTR) return n;
-    }
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -67,35 +59,6 @@ bool WriteAll(int fd, std::string_view bytes) {
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Feeds the whole file to the scanner, or until it has what it needs.
-// False on a read error, or when the file grows past the size of a
-// settings file while it is read.
-bool ScanFile(int fd, profile::TProfileScanner& scanner) {
-    std::vector<char> buffer(kBufferSize);
-    std::uint64_t total = 0;
-    for (;;) {
-        const ssize_t n = ReadSome(fd, buffer.data(), buffer.size());
-        if (n < 0) return false;
-        if (n == 0) return true;
-        total += static_cast<std::uint64_t>(n);
-        if (total > profile::kMaxFileSize) return false;
-        if (!scanner.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return true;
-    }
-}
-
-// Copies `count` bytes from the current position of `from` to `to`.
-bool CopyBytes(int from, int to, std::uint64_t count) {
-    std::vector<char> buffer(kBufferSize);
-    while (count != 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
-        const ssize_t n = ReadSome(from, buffer.data(), want);
-        if (n <= 0) return false;  // a file that shrank under us is an error
-        if (!WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return false;
-        count -= static_cast<std::uint64_t>(n);
     }
     return true;
 }
@@ -149,23 +112,34 @@ bool Locate(const std::string& path, TLocation& where) {
 
 enum class TOpened { File, Missing, Refused };
 
-// Opens the located file for reading if it is a regular file, without
-// following a link that appeared after the check and without blocking on
-// anything else; what is opened must be what was checked. A file that
-// another writer replaced in between is looked at again.
-TOpened OpenRegular(const TLocation& where, TFileDescriptor& file, struct stat& st) {
-    for (int attempt = 0; attempt < kMaxReplacedWhileOpening; ++attempt) {
+// Reads the located file whole if it is a regular file of a settings
+// file's size, without following a link that appeared after the check and
+// without blocking on anything else; what is opened must be what was
+// checked. A file that another writer replaced in between is looked at
+// again. `st` describes the file read.
+TOpened ReadRegular(const TLocation& where, std::string& text, struct stat& st) {
+    TFileDescriptor file;
+    for (int attempt = 0; attempt < kMaxReplacedWhileOpening && !file.Valid(); ++attempt) {
         struct stat checked {};
         if (::fstatat(where.Folder.Get(), where.Name.c_str(), &checked, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT ? TOpened::Missing : TOpened::Refused;
         if (!S_ISREG(checked.st_mode)) return TOpened::Refused;
         file.Reset(::openat(where.Folder.Get(), where.Name.c_str(),
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!file.Valid() || ::fstat(file.Get(), &st) != 0) return TOpened::Refused;
-        if (SameFile(st, checked)) return TOpened::File;
-        if (!S_ISREG(st.st_mode)) return TOpened::Refused;
+        if (!file.Valid() || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return TOpened::Refused;
+        if (!SameFile(st, checked)) file.Reset();
     }
-    return TOpened::Refused;
+    if (!file.Valid() || static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize) return TOpened::Refused;
+    // A file that grows past the limit while it is read is none.
+    text.clear();
+    char buffer[16 * 1024];
+    for (ssize_t n; (n = ::read(file.Get(), buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return TOpened::Refused;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > profile::kMaxFileSize) return TOpened::Refused;
+    }
+    return TOpened::File;
 }
 
 // A file or folder with no write bit for anybody counts as read-only even
@@ -254,15 +228,11 @@ private:
 // can be told from one in use.
 std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
 
-bool IsTemporaryOf(const std::string& name, const std::string& candidate) {
+bool IsTemporaryOf(const std::string& name, std::string_view candidate) {
     const std::string prefix = TemporaryPrefix(name);
-    constexpr std::string_view kSuffix = ".tmp";
-    if (candidate.size() != prefix.size() + 12 + kSuffix.size()) return false;
-    if (candidate.compare(0, prefix.size(), prefix) != 0) return false;
-    if (candidate.compare(candidate.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return false;
-    for (std::size_t i = prefix.size(); i < prefix.size() + 12; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(candidate[i]))) return false;
-    return true;
+    return candidate.size() == prefix.size() + 12 + 4 && candidate.starts_with(prefix) && candidate.ends_with(".tmp") &&
+           std::all_of(candidate.begin() + prefix.size(), candidate.end() - 4,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 // A new, locked file beside the target with a name nobody else uses.
@@ -338,140 +308,105 @@ void SyncFolder(const TLocation& where) {
     if (folder.Valid()) ::fsync(folder.Get());
 }
 
-enum class TWriteOutcome { Written, Unchanged, Retry, Refused };
+// Puts `text` in a new temporary file beside the file, with the owner and
+// permission bits of `like` (without it the usual ones of a new file),
+// flushes it to disk and gives it the file's name: over the file that was
+// read when there is `like`, else only where no file has appeared
+// meanwhile (NameTaken otherwise). Nothing is left behind when it fails.
+enum class TPut { Done, NameTaken, Failed };
 
-// One attempt at the write, under the writers' lock: reads the file (or
-// nothing, when it is missing), and renames the changed text over it.
-TWriteOutcome WriteOnce(const TLocation& where, const std::string& section, const std::string& key,
-                        const std::string& value, TWriterLock& lock) {
-    TFileDescriptor source;
-    struct stat fileStat {};
-    const TOpened opened = OpenRegular(where, source, fileStat);
-    if (opened == TOpened::Refused) return TWriteOutcome::Refused;
-    const bool exists = opened == TOpened::File;
-    if (exists) {
-        if (IsReadOnly(where.Folder.Get(), where.Name.c_str(), fileStat) || fileStat.st_size < 0 ||
-            static_cast<std::uint64_t>(fileStat.st_size) > profile::kMaxFileSize)
-            return TWriteOutcome::Refused;
-    }
-
-    profile::TProfileScanner scanner(section, key);
-    if (exists && !ScanFile(source.Get(), scanner)) return TWriteOutcome::Refused;
-    const profile::TProfileEdit edit = profile::PlanWrite(scanner, scanner.Finish(), value);
-    if (edit.None) return TWriteOutcome::Unchanged;
-    const std::uint64_t size = exists ? static_cast<std::uint64_t>(fileStat.st_size) : 0;
-    if (edit.To > size || size - (edit.To - edit.From) + edit.Text.size() > profile::kMaxFileSize)
-        return TWriteOutcome::Refused;
-
+TPut PutInPlace(const TLocation& where, std::string_view text, const struct stat* like) {
     std::string tempName;
-    TFileDescriptor temp(CreateTemporary(where, exists ? 0600 : 0666, tempName));
-    if (!temp.Valid()) return TWriteOutcome::Refused;
-
+    TFileDescriptor temp(CreateTemporary(where, like != nullptr ? 0600 : 0666, tempName));
+    if (!temp.Valid()) return TPut::Failed;
     bool ok = true;
-    if (exists) {
-        // Keep owner and permission bits; the owner first, as a change of
-        // owner clears the set-id bits.
-        if (::geteuid() == 0) ok = ::fchown(temp.Get(), fileStat.st_uid, fileStat.st_gid) == 0;
-        ok = ok && ::fchmod(temp.Get(), fileStat.st_mode & 07777) == 0;
-        ok = ok && ::lseek(source.Get(), 0, SEEK_SET) == 0;
-        ok = ok && CopyBytes(source.Get(), temp.Get(), edit.From);
+    if (like != nullptr) {
+        // The owner first, as a change of owner clears the set-id bits.
+        if (::geteuid() == 0) ok = ::fchown(temp.Get(), like->st_uid, like->st_gid) == 0;
+        ok = ok && ::fchmod(temp.Get(), like->st_mode & 07777) == 0;
     }
-    ok = ok && WriteAll(temp.Get(), edit.Text);
-    if (ok && exists) {
-        ok = ::lseek(source.Get(), static_cast<off_t>(edit.To), SEEK_SET) >= 0 &&
-             CopyBytes(source.Get(), temp.Get(), size - edit.To);
-    }
-    ok = ok && ::fsync(temp.Get()) == 0;
+    ok = ok && WriteAll(temp.Get(), text) && ::fsync(temp.Get()) == 0;
     // Renamed while still locked, so that no cleaner takes it for stale.
-    const bool renamed = ok && Rename(where, tempName, exists);
-    const int renameError = errno;
-    if (!renamed) {
-        ::unlinkat(where.Folder.Get(), tempName.c_str(), 0);
-        // A missing file that another writer created meanwhile: read theirs.
-        return ok && !exists && renameError == EEXIST ? TWriteOutcome::Retry : TWriteOutcome::Refused;
-    }
-    temp.Reset();
-    // The next writer reads the renamed file; the folder is made durable
-    // meanwhile.
-    lock.Release();
-    SyncFolder(where);
-    RemoveStaleTemporaries(where);
-    return TWriteOutcome::Written;
+    if (ok && Rename(where, tempName, like != nullptr)) return TPut::Done;
+    const bool taken = ok && errno == EEXIST;
+    ::unlinkat(where.Folder.Get(), tempName.c_str(), 0);
+    return taken ? TPut::NameTaken : TPut::Failed;
 }
 
-// Writes key=value into the file at `path`. False when the write is refused
-// or fails; the file is then as it was.
+// Writes key=value into the file at `path`: under the writers' lock, reads
+// the file (or nothing, when it is missing) and renames the changed text
+// over it. False when the write is refused or fails; the file is then as it
+// was.
 bool WriteEdited(const std::string& path, const std::string& section, const std::string& key,
                  const std::string& value) {
     TLocation where;
     if (!Locate(path, where)) return false;
-    struct stat folderStat {};
-    if (::fstat(where.Folder.Get(), &folderStat) != 0 || IsReadOnly(where.Folder.Get(), ".", folderStat))
-        return false;
+    struct stat st {};
+    if (::fstat(where.Folder.Get(), &st) != 0 || IsReadOnly(where.Folder.Get(), ".", st)) return false;
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     TWriterLock lock;
     if (!lock.Take(where, deadline)) return false;
     for (;;) {
-        switch (WriteOnce(where, section, key, value, lock)) {
-        case TWriteOutcome::Written:
-        case TWriteOutcome::Unchanged:
-            return true;
-        case TWriteOutcome::Refused:
+        std::string text;
+        const TOpened opened = ReadRegular(where, text, st);
+        const bool exists = opened == TOpened::File;
+        if (opened == TOpened::Refused || (exists && IsReadOnly(where.Folder.Get(), where.Name.c_str(), st)))
             return false;
-        case TWriteOutcome::Retry:
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            break;
-        }
+        const std::optional<std::string> edited = profile::WriteValue(text, section, key, value);
+        if (!edited) return true;
+        if (edited->size() > profile::kMaxFileSize) return false;
+        const TPut put = PutInPlace(where, *edited, exists ? &st : nullptr);
+        // A missing file that another writer created meanwhile: read theirs.
+        if (put == TPut::NameTaken && !exists && std::chrono::steady_clock::now() < deadline) continue;
+        if (put != TPut::Done) return false;
+        // The next writer reads the renamed file; the folder is made durable
+        // meanwhile.
+        lock.Release();
+        SyncFolder(where);
+        RemoveStaleTemporaries(where);
+        return true;
     }
 }
 
 // What a read gives when the file has no value: the default without its
 // trailing blanks.
 std::string DefaultAsRead(const std::string& defaultValue) {
-    std::string_view text = defaultValue;
-    while (!text.empty() && profile::IsBlank(text.back())) text.remove_suffix(1);
-    return std::string(text);
+    return defaultValue.substr(0, defaultValue.find_last_not_of(" \t") + 1);
 }
 
 }  // namespace
 
-// ---- TCustomIniFile ----
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& defaultValue) const {
+    TLocation where;
+    std::string text;
+    struct stat st {};
+    std::optional<std::string> value;
+    if (Locate(FFileName, where) && ReadRegular(where, text, st) == TOpened::File)
+        value = profile::ReadValue(text, section, ident);
+    return value ? *value : DefaultAsRead(defaultValue);
+}
 
-std::int32_t TCustomIniFile::ReadInteger(const std::string& section, const std::string& ident,
-                                         std::int32_t defaultValue) const {
+void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    if (!WriteEdited(FFileName, section, ident, value)) throw EIniFileException(FFileName);
+}
+
+std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
+                                   std::int32_t defaultValue) const {
     std::int32_t value = 0;
     return TryStrToInt(ReadString(section, ident, ""), value) ? value : defaultValue;
 }
 
-bool TCustomIniFile::ReadBool(const std::string& section, const std::string& ident,
-                              bool defaultValue) const {
+bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const {
     return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
 }
 
-void TCustomIniFile::WriteInteger(const std::string& section, const std::string& ident,
-                                  std::int32_t value) {
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident, std::int32_t value) {
     WriteString(section, ident, std::to_string(value));
 }
 
-void TCustomIniFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
+void TIniFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
     WriteString(section, ident, value ? "1" : "0");
-}
-
-// ---- TIniFile ----
-
-std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
-                                 const std::string& defaultValue) const {
-    TLocation where;
-    TFileDescriptor fd;
-    struct stat st {};
-    if (!Locate(FileName(), where) || OpenRegular(where, fd, st) != TOpened::File ||
-        static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
-        return DefaultAsRead(defaultValue);
-
-    profile::TProfileScanner scanner(section, ident);
-    if (!ScanFile(fd.Get(), scanner)) return DefaultAsRead(defaultValue);
-    const profile::TScanResult& result = scanner.Finish();
-    return result.EntryFound && result.HasValue ? result.Value : DefaultAsRead(defaultValue);
 }
 
 bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
@@ -482,27 +417,9 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
     if (errno != ENOENT) return false;
 
     TLocation source;
-    TFileDescriptor in;
-    if (!Locate(from, source) || OpenRegular(source, in, st) != TOpened::File ||
-        static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize)
-        return true;  // nothing to copy
-
-    std::string tempName;
-    TFileDescriptor temp(CreateTemporary(where, 0666, tempName));
-    if (!temp.Valid()) return false;
-    const bool ok = CopyBytes(in.Get(), temp.Get(), static_cast<std::uint64_t>(st.st_size)) &&
-                    ::fsync(temp.Get()) == 0;
-    if (ok && Rename(where, tempName, false)) {
-        SyncFolder(where);
-        return true;
-    }
-    const bool taken = ok && errno == EEXIST;  // somebody else made it first
-    ::unlinkat(where.Folder.Get(), tempName.c_str(), 0);
-    return taken;
-}
-
-void TIniFile::WriteString(const std::string& section, const std::string& ident,
-                           const std::string& value) {
-    if (!WriteEdited(FileName(), section, ident, value))
-        throw EIniFileException(FileName());
+    std::string text;
+    if (!Locate(from, source) || ReadRegular(source, text, st) != TOpened::File) return true;  // nothing to copy
+    const TPut put = PutInPlace(where, text, nullptr);
+    if (put == TPut::Done) SyncFolder(where);
+    return put != TPut::Failed;  // NameTaken: somebody else made it first
 }

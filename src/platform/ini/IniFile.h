@@ -60,9 +60,9 @@
 //
 // Bad files: a missing or unreadable file, a directory or any other
 // non-regular file where the file should be, a file larger than 1 MiB
-// (not scanned at all) and anything that is no valid text give the default.
-// Reading streams the file with fixed-size buffers, so neither long lines
-// nor odd files take memory.
+// (not read at all) and anything that is no valid text give the default.
+// A read takes the whole file into memory once and looks at it line by
+// line, so memory stays bounded by the 1 MiB whatever the lines hold.
 //
 // Writes are atomic: the new text goes to a temporary file in the same
 // folder (".<name>.<12 hex digits>.tmp"), is flushed to disk and renamed
@@ -97,20 +97,18 @@
 #include <string>
 #include <utility>
 
-class TCustomIniFile {
+class TIniFile {
 public:
-    explicit TCustomIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
-    virtual ~TCustomIniFile() = default;
-    TCustomIniFile(const TCustomIniFile&) = delete;
-    TCustomIniFile& operator=(const TCustomIniFile&) = delete;
+    explicit TIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
 
     const std::string& FileName() const { return FFileName; }
 
     // Only these two touch the file.
-    virtual std::string ReadString(const std::string& section, const std::string& ident,
-                                   const std::string& defaultValue) const = 0;
-    virtual void WriteString(const std::string& section, const std::string& ident,
-                             const std::string& value) = 0;
+    std::string ReadString(const std::string& section, const std::string& ident,
+                           const std::string& defaultValue) const;
+    void WriteString(const std::string& section, const std::string& ident, const std::string& value);
 
     // The value read by StrToInt's rules; the default when it is no integer.
     std::int32_t ReadInteger(const std::string& section, const std::string& ident,
@@ -124,16 +122,6 @@ public:
 
 private:
     std::string FFileName;
-};
-
-class TIniFile : public TCustomIniFile {
-public:
-    using TCustomIniFile::TCustomIniFile;
-
-    std::string ReadString(const std::string& section, const std::string& ident,
-                           const std::string& defaultValue) const override;
-    void WriteString(const std::string& section, const std::string& ident,
-                     const std::string& value) override;
 };
 
 // Makes `path` a copy, byte for byte, of the INI file `from` when no file
