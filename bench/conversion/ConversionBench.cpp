@@ -1,7 +1,8 @@
 // How much the exact arithmetic costs. Each conversion is timed on a fixed
 // shuffled set of inputs, so that branches are as unpredictable as they are
 // for a user dragging sliders, with three kinds of arithmetic:
-//   Production  the model's conversions (software 64-bit significand)
+//   Production  the model's conversions (exact: integer arithmetic, and the
+//               software 64-bit significand where its roundings decide)
 //   LongDouble  the same steps in native x87 long double
 //   Double      the same steps in plain double (fast, but inexact)
 // All three go through the same loop, one call through a function pointer
