@@ -1,5 +1,6 @@
 #include "platform/widgets/Fonts.h"
 
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
@@ -46,3 +47,12 @@ QFont MakeFont(const QString& face, int height, bool bold) {
     }
     return font;
 }
+
+// QGuiApplication's default font alone: QApplication::setFont would also
+// drop the fonts the platform gives some classes of control (check boxes,
+// buttons, tabs), and they would change.
+TDefaultFontScope::TDefaultFontScope(const QFont& font) : FPrevious(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
+}
+
+TDefaultFontScope::~TDefaultFontScope() { QGuiApplication::setFont(FPrevious); }
