@@ -48,9 +48,8 @@ QFont MakeFont(const QString& face, int height, bool bold) {
     return font;
 }
 
-// QGuiApplication's default font alone: QApplication::setFont would also
-// drop the fonts the platform gives some classes of control (check boxes,
-// buttons, tabs), and they would change.
+// QGuiApplication's default font, the one QFont() gives; the fonts
+// QApplication keeps for classes of control are left alone.
 TDefaultFontScope::TDefaultFontScope(const QFont& font) : FPrevious(QGuiApplication::font()) {
     QGuiApplication::setFont(font);
 }
