@@ -1,7 +1,8 @@
 // How much the exact arithmetic costs. Each conversion is timed on a fixed
 // shuffled set of inputs, so that branches are as unpredictable as they are
 // for a user dragging sliders, with three kinds of arithmetic:
-//   Production  the model's conversions (software 64-bit significand)
+//   Production  the model's conversions (exact: integer arithmetic, and the
+//               software 64-bit significand where its roundings decide)
 //   LongDouble  the same steps in native x87 long double
 //   Double      the same steps in plain double (fast, but inexact)
 // All three go through the same loop, one call through a function pointer
@@ -123,6 +124,11 @@ void FullSweep(benchmark::State& state) {
 }
 BENCHMARK(FullSweep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
 
+// The goals: production at most this many times plain double, and both
+// tables in full in under this many seconds.
+constexpr double kRatioGoal = 1.5;
+constexpr double kSweepGoalSeconds = 2;
+
 // The console output, and the least CPU time per iteration of each
 // benchmark for the closing ratios (CPU time: the machine may be shared).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -145,14 +151,16 @@ public:
             const auto plain = FNanoseconds.find(std::string(direction) + "_Double");
             if (production == FNanoseconds.end() || plain == FNanoseconds.end()) continue;
             const auto native = FNanoseconds.find(std::string(direction) + "_LongDouble");
+            const double ratio = production->second / plain->second;
             std::printf("%s CPU time per conversion: production %.1f ns, long double %.1f ns, plain double %.1f ns; "
-                        "production / plain double = %.2f (goal: at most 1.5)\n",
+                        "production / plain double = %.2f (goal: at most %.1f, %s)\n",
                         direction, production->second, native == FNanoseconds.end() ? 0.0 : native->second,
-                        plain->second, production->second / plain->second);
+                        plain->second, ratio, kRatioGoal, ratio <= kRatioGoal ? "met" : "missed");
         }
         for (const auto& [name, nanoseconds] : FNanoseconds) {
             if (name.rfind("FullSweep", 0) == 0)
-                std::printf("full sweep of both tables: %.3f s CPU time (goal: under 2 s)\n", nanoseconds / 1e9);
+                std::printf("full sweep of both tables: %.3f s CPU time (goal: under %.0f s, %s)\n", nanoseconds / 1e9,
+                            kSweepGoalSeconds, nanoseconds / 1e9 < kSweepGoalSeconds ? "met" : "missed");
         }
     }
 

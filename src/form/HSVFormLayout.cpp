@@ -256,7 +256,7 @@ TScrollBar* ScrollBar(QWidget* parent, const TScrollBarRow& row) {
 }
 
 TMaskEdit* MaskEdit(QWidget* parent, const TMaskEditRow& row) {
-    auto* edit = Place(new TMaskEdit(parent), row.Name, row.Bounds);
+    auto* edit = Place(MadeInFontOf<TMaskEdit>(parent), row.Name, row.Bounds);
     ApplyFont(edit, row.Font);
     edit->SetFontColor(row.Font.Color);
     edit->SetEditMask(row.EditMask);
@@ -271,7 +271,7 @@ TMaskEdit* MaskEdit(QWidget* parent, const TMaskEditRow& row) {
 }
 
 TEdit* InfoEdit(QWidget* parent, const TInfoEditRow& row) {
-    auto* edit = Place(new TEdit(parent), row.Name, row.Bounds);
+    auto* edit = Place(MadeInFontOf<TEdit>(parent), row.Name, row.Bounds);
     ApplyFont(edit, kInfoFont);
     edit->SetFontColor(kInfoFont.Color);
     edit->SetBorderNone();

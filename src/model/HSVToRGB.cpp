@@ -1,7 +1,9 @@
 // HSV into RGB, the six-sector conversion, with every rounding of the
 // extended arithmetic: the components come out one below their nominal value
 // wherever that value is a whole number, and the roundings alone decide
-// which.
+// which. Everywhere else they are the nominal value truncated, which integer
+// arithmetic gives exactly; the exhaustive tests check both against the
+// step-by-step computation at native extended precision.
 
 #include "model/ColorConvert.h"
 #include "model/ConvertConstants.h"
@@ -48,6 +50,18 @@ TINTORA_EXTENDED_INLINE std::int32_t Component(const TExtended& remainder, const
     return static_cast<std::int32_t>(((remainder * vd) * kC255).Trunc());
 }
 
+// The nominal value numerator / denominator truncated, unless it is a whole
+// number: then exact(), the extended arithmetic, decides. The nominal value
+// of a component is a fraction with denominator at most 2,400,000, so when
+// it is not whole it lies at least 2^-22 from the next whole number, while
+// all roundings on the way move it by less than 2^-40.
+template <class TExact>
+TINTORA_EXTENDED_INLINE std::int32_t Truncated(std::uint32_t numerator, std::uint32_t denominator, TExact exact) {
+    const std::uint32_t whole = numerator / denominator;
+    if (numerator - whole * denominator == 0) [[unlikely]] return exact();
+    return static_cast<std::int32_t>(whole);
+}
+
 }  // namespace
 
 void HSVToRGB(const THSVValue& in, TRGBValue& out) {
@@ -80,10 +94,17 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     // uses one: t in the even sectors, q in the odd ones. Both are pure
     // functions of their inputs, so only the one used is computed, and the
     // sector only decides where the three values go.
-    const std::int32_t p = Component(scaled[s].Remainder, vx);
+    // Nominally p = 255 × v/200 × (1 − s/200) and the moving one
+    // 255 × v/200 × (1 − s/200 × k/60).
     const std::int32_t k = (sector & 1) != 0 ? n : 60 - n;
-    const TExtended fraction = extended_fast::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
-    const std::int32_t moving = Component(extended_fast::WholePlus(255, -fraction), vx);
+    const auto scaledV = static_cast<std::uint32_t>(255 * v);
+    const std::int32_t p = Truncated(scaledV * static_cast<std::uint32_t>(200 - s), 200 * 200,
+                                     [&] { return Component(scaled[s].Remainder, vx); });
+    const std::int32_t moving =
+        Truncated(scaledV * static_cast<std::uint32_t>(200 * 60 - s * k), 200 * 200 * 60, [&] {
+            const TExtended fraction = extended_fast::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
+            return Component(extended_fast::WholePlus(255, -fraction), vx);
+        });
 
     // Where the three values go (0 full, 1 moving, 2 p), by sector.
     //                                       sector: 0  1  2  3  4  5

@@ -1,8 +1,9 @@
-// RGB into HSV. The hue goes through every rounding of the extended
-// arithmetic: its result depends on them for thousands of inputs. Saturation
-// and value are computed by the exact integer rules that those roundings are
-// equal to on every one of the 16,777,216 inputs (the exhaustive tests check
-// this against the step-by-step computation at native extended precision).
+// RGB into HSV. Saturation and value are computed by the exact integer rules
+// that the roundings of the extended arithmetic are equal to on every one of
+// the 16,777,216 inputs; so is the hue, except where its exact value ends in
+// .5: there the roundings decide which way it goes, and it goes through every
+// one of them. The exhaustive tests check all three against the step-by-step
+// computation at native extended precision.
 
 #include "model/ColorConvert.h"
 #include "model/ConvertConstants.h"
@@ -46,6 +47,32 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
     return static_cast<std::int32_t>(extended_fast::SumToDoubleRoundHalfUp(whole, addend));
 }
 
+// The hue in whole degrees, as Hue gives it, mostly without its arithmetic.
+// Its exact value is a fraction with the spread (at most 255) as denominator,
+// so unless it ends in .5 it lies at least 1/510 from the nearest half, while
+// all roundings on the way move it by less than 2^-40: the nearest whole
+// number, halves up, of the exact fraction is then the result. Only the
+// halves (1.5 % of the inputs) take the arithmetic.
+TINTORA_EXTENDED_INLINE std::int32_t NearestHue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max,
+                                                std::int32_t spread) {
+    // The same choice of formula and offset as in Hue, the wrap of a
+    // negative hue (by 360) included; then hue + 1/2 =
+    // (2 × offset × spread + 120 × difference + spread) / (2 × spread),
+    // a positive fraction.
+    const std::int32_t greenMax = -static_cast<std::int32_t>(g == max);
+    const std::int32_t blueMax = -static_cast<std::int32_t>(b == max);
+    const std::int32_t redMax = ~(greenMax | blueMax);
+    std::int32_t difference = ((g - b) & ~greenMax) | ((b - r) & greenMax);
+    difference = (difference & ~blueMax) | ((r - g) & blueMax);
+    const std::int32_t wraps = redMax & -static_cast<std::int32_t>(difference < 0);
+    const std::int32_t offset = (360 & wraps) | (120 & greenMax & ~blueMax) | (240 & blueMax);
+    const auto numerator = static_cast<std::uint32_t>(2 * offset * spread + 120 * difference + spread);
+    const auto denominator = static_cast<std::uint32_t>(2 * spread);
+    const std::uint32_t whole = numerator / denominator;
+    if (numerator - whole * denominator == 0) [[unlikely]] return Hue(r, g, b, max, spread);
+    return static_cast<std::int32_t>(whole);
+}
+
 }  // namespace
 
 void RGBToHSV(const TRGBValue& in, THSVValue& out) {
@@ -60,7 +87,7 @@ void RGBToHSV(const TRGBValue& in, THSVValue& out) {
     const std::int32_t spread = max - min;
 
     // Greys (black and white included) have no hue.
-    out.H = spread == 0 ? 0 : Hue(r, g, b, max, spread);
+    out.H = spread == 0 ? 0 : NearestHue(r, g, b, max, spread);
 
     // S: 200 × spread / max to the nearest integer, an exact half going down.
     out.S = max == 0 ? 0 : (400 * spread + max - 1) / (2 * max);

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QWidget>
 
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Fonts.h"
@@ -87,6 +90,34 @@ TEST(MakeFont, PositiveHeightIsTheCellHeight) {
     const QFontMetrics metrics(font);
     EXPECT_LT(font.pixelSize(), 19);
     EXPECT_NEAR(metrics.ascent() + metrics.descent(), 19, 1);
+}
+
+TEST(DefaultFontScope, DefaultFontWhileItLivesThenThePreviousOne) {
+    const QFont before = QGuiApplication::font();
+    const QFont checkBoxBefore = QApplication::font("QCheckBox");  // a class's own font stays
+    const QFont windowFont = MakeFont(kFontFaceMSPGothic, -12, false);
+    ASSERT_NE(before, windowFont);
+    {
+        const TDefaultFontScope scope(windowFont);
+        EXPECT_EQ(QGuiApplication::font(), windowFont);
+        EXPECT_EQ(QFont(), windowFont);  // what a control lays out in before it has its own
+        QWidget made;
+        EXPECT_EQ(made.font(), windowFont);
+    }
+    EXPECT_EQ(QGuiApplication::font(), before);
+    EXPECT_EQ(QApplication::font("QCheckBox"), checkBoxBefore);
+    QWidget madeAfter;
+    EXPECT_EQ(madeAfter.font(), before);
+}
+
+TEST(DefaultFontScope, MadeInFontOfTheParentLeavesTheDefaultAsItWas) {
+    const QFont before = QGuiApplication::font();
+    QWidget parent;
+    parent.setFont(MakeFont(kFontFaceMSGothic, -13, false));
+    auto* edit = MadeInFontOf<QLineEdit>(&parent);
+    EXPECT_EQ(edit->parentWidget(), &parent);
+    EXPECT_EQ(edit->font(), parent.font());
+    EXPECT_EQ(QGuiApplication::font(), before);
 }
 
 TEST(Palette, RGBColoursConvertBothWays) {

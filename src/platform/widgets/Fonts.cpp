@@ -1,5 +1,6 @@
 #include "platform/widgets/Fonts.h"
 
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
@@ -46,3 +47,11 @@ QFont MakeFont(const QString& face, int height, bool bold) {
     }
     return font;
 }
+
+// QGuiApplication's default font, the one QFont() gives; the fonts
+// QApplication keeps for classes of control are left alone.
+TDefaultFontScope::TDefaultFontScope(const QFont& font) : FPrevious(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
+}
+
+TDefaultFontScope::~TDefaultFontScope() { QGuiApplication::setFont(FPrevious); }

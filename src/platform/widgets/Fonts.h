@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 // Proportional Japanese Gothic face (full-width letters, ordinary space).
 inline const QString kFontFaceMSPGothic = QStringLiteral("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
@@ -25,3 +26,25 @@ void RegisterFontSubstitutes();
 // pixels (the QFont pixel size); a positive one is the cell height, internal
 // leading included, and is converted to the pixel size that gives that cell.
 QFont MakeFont(const QString& face, int height, bool bold);
+
+// While it lives, Qt's default font is the given one, and then again what it
+// was before.
+class TDefaultFontScope {
+public:
+    explicit TDefaultFontScope(const QFont& font);
+    ~TDefaultFontScope();
+    TDefaultFontScope(const TDefaultFontScope&) = delete;
+    TDefaultFontScope& operator=(const TDefaultFontScope&) = delete;
+
+private:
+    QFont FPrevious;
+};
+
+// new T(parent), made while Qt's default font is the parent's. A line edit
+// lays out its empty text in Qt's default font as it is made, before it
+// takes its parent's: that layout would load a face nothing draws.
+template <class T>
+T* MadeInFontOf(QWidget* parent) {
+    const TDefaultFontScope parentFont(parent->font());
+    return new T(parent);
+}
