@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
         return 1;
     TApplication app(argc, argv);
     try {
-        Application->Initialize();
         Application->SetTitle(QStringLiteral("Tintora"));
         Application->CreateForm(HSVForm);
         if (commandLine.StartColor) HSVForm->SetStartTextColor(*commandLine.StartColor);

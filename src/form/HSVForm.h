@@ -98,7 +98,6 @@ public:
     bool RGBLowerCase() const { return FRGBLowerCase; }
     bool SaveWindowPos() const { return FSaveWindowPos; }
     std::int32_t ColorTarget() const { return FColorTarget; }
-    bool SyncEnabled() const { return FSyncEnabled; }
     // The sample's context menu and contrast.
     TSampleMenu* SampleMenu() const { return FSampleMenu; }
 

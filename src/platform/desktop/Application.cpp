@@ -139,8 +139,6 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {}
-
 void TApplication::SetTitle(const QString& title) {
     FTitle = title;
     // The name the desktop shows for the program (taskbar, window lists).

@@ -44,9 +44,6 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Nothing of the program hooks into this step; kept for the start-up order.
-    void Initialize();
-
     // The taskbar text and the caption of every error box.
     void SetTitle(const QString& title);
     QString Title() const;
