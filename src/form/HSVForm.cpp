@@ -104,28 +104,32 @@ void THSVForm::SelectColorTarget(QObject* sender, std::int32_t target) {
 
 void THSVForm::MainPageChange(QObject* /*Sender*/) {
     TTabSheet* page = MainPage->ActivePage();
-    if (page == HSVTab) {
-        // The sliders' own change reports must not set the model back while
-        // they are moved to its values.
-        FSyncEnabled = false;
-        Track_H->SetPosition(ColorModel.H());
-        Scroll_S->SetPosition(ColorModel.S());
-        Scroll_V->SetPosition(ColorModel.V());
-        RefreshDisplay();
-        FSyncEnabled = true;
-    } else if (page == RGBTab) {
-        FSyncEnabled = false;
-        Scroll_R->SetPosition(ColorModel.R());
-        Scroll_G->SetPosition(ColorModel.G());
-        Scroll_B->SetPosition(ColorModel.B());
-        RefreshDisplay();
-        FSyncEnabled = true;
-    } else if (page == OptionTab) {
+    if (page == OptionTab) {
         // Undo ticks that were never applied.
         CheckStayOnTop->SetChecked(FStayOnTop);
         CheckRGBHex->SetChecked(FRGBHex);
         CheckLowerCase->SetChecked(FRGBLowerCase);
         CheckWinPos->SetChecked(FSaveWindowPos);
+        return;
+    }
+    // The sliders of each slider tab, in the order they are moved, and the
+    // model's values they take.
+    const struct {
+        TTabSheet* Tab;
+        QAbstractSlider* Sliders[3];
+        int Values[3];
+    } sliderTabs[] = {
+        {HSVTab, {Track_H, Scroll_S, Scroll_V}, {ColorModel.H(), ColorModel.S(), ColorModel.V()}},
+        {RGBTab, {Scroll_R, Scroll_G, Scroll_B}, {ColorModel.R(), ColorModel.G(), ColorModel.B()}},
+    };
+    for (const auto& tab : sliderTabs) {
+        if (page != tab.Tab) continue;
+        // The sliders' own change reports must not set the model back while
+        // they are moved to its values.
+        FSyncEnabled = false;
+        for (int i = 0; i < 3; ++i) tab.Sliders[i]->setValue(tab.Values[i]);
+        RefreshDisplay();
+        FSyncEnabled = true;
     }
 }
 
