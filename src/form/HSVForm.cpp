@@ -27,7 +27,7 @@ QString Text(const std::string& ascii) { return QString::fromLatin1(ascii.data()
 THSVForm::THSVForm(QWidget* owner) : TForm(owner) {
     LoadLayout();
     BindEvents();
-    FSampleMenu = new TSampleMenu(this);
+    FSampleMenu = new TSampleMenu(SampleLinks());
     // Registering the listener refreshes the display once, on the model's
     // present colour.
     ColorModel.SetOnChange(TMethod<>(this, &THSVForm::RefreshDisplay));
@@ -35,6 +35,38 @@ THSVForm::THSVForm(QWidget* owner) : TForm(owner) {
 }
 
 THSVForm::~THSVForm() = default;
+
+TSampleLinks THSVForm::SampleLinks() {
+    TSampleLinks links;
+    links.Window = this;
+    links.Background = BackColor;
+    links.Text = TextColor;
+    links.CopyButton = ButtonCopy;
+    links.Colors = [this] {
+        return TSampleColors{{ColorModel.R(), ColorModel.G(), ColorModel.B()}, TextColor->FontColor(),
+                             BackColor->Color(), FColorTarget == kColorTargetBackground, FRGBLowerCase};
+    };
+    links.Choose = [this](bool background) { ChooseSample(background); };
+    links.Apply = [this](TColor color) {
+        // The target takes the colour as if it had had it, then is chosen
+        // again: the model, the code and the sliders follow.
+        const bool background = FColorTarget == kColorTargetBackground;
+        if (background)
+            BackColor->SetColor(color);
+        else
+            TextColor->SetFontColor(color);
+        ChooseSample(background);
+    };
+    return links;
+}
+
+// A choice made away from the sample takes exactly the path of a click on it.
+void THSVForm::ChooseSample(bool background) {
+    if (background)
+        RaiseEvent([this] { BackColor->OnClick(BackColor); });
+    else
+        RaiseEvent([this] { TextColor->OnClick(TextColor); });
+}
 
 void THSVForm::FormCreate(QObject* /*Sender*/) {
     const TWindowSettings settings = ReadSettings(SettingsLocation());
@@ -45,8 +77,8 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     std::vector<TRGBValue> recent;
     for (std::uint32_t rgb : settings.RecentColors) recent.push_back(UnpackRGB(rgb));
     FSampleMenu->RecentColors().Assign(recent);
-    HSVForm->SetLeft(settings.Left);
-    HSVForm->SetTop(settings.Top);
+    SetLeft(settings.Left);
+    SetTop(settings.Top);
 
     CheckStayOnTop->SetChecked(FStayOnTop);
     CheckLowerCase->SetChecked(FRGBLowerCase);
@@ -73,8 +105,8 @@ QString THSVForm::CodeText(TColor color) const {
 
 void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     TWindowSettings settings;
-    settings.Left = HSVForm->Left();
-    settings.Top = HSVForm->Top();
+    settings.Left = Left();
+    settings.Top = Top();
     settings.StayOnTop = FStayOnTop;
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
@@ -168,7 +200,7 @@ void THSVForm::ButtonUpdateClick(QObject* /*Sender*/) {
 }
 
 void THSVForm::ApplyOptions() {
-    SetWindowTopmost(HSVForm, FStayOnTop);
+    SetWindowTopmost(this, FStayOnTop);
     MaskRGB->SetCharCase(FRGBLowerCase ? ecLowerCase : ecUpperCase);
 }
 
