@@ -117,11 +117,11 @@ void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
 }
 
 void THSVForm::Track_HChange(QObject* /*Sender*/) {
-    if (FSyncEnabled) ColorModel.SetHSV(Track_H->Position(), Scroll_S->Position(), Scroll_V->Position());
+    if (FSyncEnabled) ColorModel.SetHSV(Track_H->value(), Scroll_S->value(), Scroll_V->value());
 }
 
 void THSVForm::Scroll_RChange(QObject* /*Sender*/) {
-    if (FSyncEnabled) ColorModel.SetRGB(Scroll_R->Position(), Scroll_G->Position(), Scroll_B->Position());
+    if (FSyncEnabled) ColorModel.SetRGB(Scroll_R->value(), Scroll_G->value(), Scroll_B->value());
 }
 
 void THSVForm::BackColorClick(QObject* Sender) { SelectColorTarget(Sender, kColorTargetBackground); }
@@ -177,16 +177,16 @@ void THSVForm::RefreshDisplay() {
     // align and pad the plain number texts.
     TTabSheet* page = MainPage->ActivePage();
     if (page == HSVTab) {
-        MaskH->SetText(Text(IntToStr(Track_H->Position())));
-        MaskS->SetText(Text(FloatToStr(Scroll_S->Position() / 2.0)));
-        MaskV->SetText(Text(FloatToStr(Scroll_V->Position() / 2.0)));
+        MaskH->SetText(Text(IntToStr(Track_H->value())));
+        MaskS->SetText(Text(FloatToStr(Scroll_S->value() / 2.0)));
+        MaskV->SetText(Text(FloatToStr(Scroll_V->value() / 2.0)));
     } else if (page == RGBTab) {
         const auto component = [this](int position) {
             return Text(FRGBHex ? IntToHex(position, 2) : IntToStr(position));
         };
-        MaskR->SetText(component(Scroll_R->Position()));
-        MaskG->SetText(component(Scroll_G->Position()));
-        MaskB->SetText(component(Scroll_B->Position()));
+        MaskR->SetText(component(Scroll_R->value()));
+        MaskG->SetText(component(Scroll_G->value()));
+        MaskB->SetText(component(Scroll_B->value()));
     }
     FSampleMenu->ShowContrast();
 }

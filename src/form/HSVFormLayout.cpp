@@ -38,7 +38,7 @@ struct TBounds {
 template <class T>
 T* Place(T* control, const char* name, TBounds b) {
     control->setObjectName(QString::fromLatin1(name));
-    control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    control->setGeometry(b.Left, b.Top, b.Width, b.Height);
     return control;
 }
 
@@ -168,7 +168,7 @@ TLabel* Label(QWidget* parent, const TLabelRow& row) {
     label->SetFontColor(row.Font.Color);
     label->SetAlignment(row.Alignment);
     label->SetCaption(THSVForm::tr(row.Caption));
-    label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    label->setGeometry(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     if (row.Bounds.Width == 0) label->AdjustBounds();
     return label;
 }
@@ -223,9 +223,9 @@ TImage* Image(QWidget* parent, const TImageRow& row) {
 
 TTrackBar* TrackBar(QWidget* parent, const TTrackBarRow& row) {
     auto* bar = Place(new TTrackBar(parent), row.Name, row.Bounds);
-    bar->SetMax(row.Max);
-    bar->SetPageSize(row.PageSize);
-    bar->SetLineSize(row.LineSize);
+    bar->setMaximum(row.Max);
+    bar->setPageStep(row.PageSize);
+    bar->setSingleStep(row.LineSize);
     bar->SetTabOrder(row.TabOrder);
     Describe(bar, row.AccessibleName, row.Buddy);
     return bar;
@@ -233,8 +233,8 @@ TTrackBar* TrackBar(QWidget* parent, const TTrackBarRow& row) {
 
 TScrollBar* ScrollBar(QWidget* parent, const TScrollBarRow& row) {
     auto* bar = Place(new TScrollBar(parent), row.Name, row.Bounds);
-    bar->SetMax(row.Max);
-    bar->SetLargeChange(row.LargeChange);
+    bar->setMaximum(row.Max);
+    bar->setPageStep(row.LargeChange);
     bar->SetTabOrder(row.TabOrder);
     Describe(bar, row.AccessibleName, row.Buddy);
     return bar;

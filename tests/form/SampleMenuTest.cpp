@@ -41,8 +41,8 @@ struct Shown {
 Shown ShownBy(const THSVForm* f) {
     return {f->ColorTarget(),         f->MaskRGB->Text(),      ColorModel.R(),          ColorModel.G(),
             ColorModel.B(),           ColorModel.H(),          ColorModel.S(),          ColorModel.V(),
-            f->Track_H->Position(),   f->Scroll_S->Position(), f->Scroll_V->Position(), f->Scroll_R->Position(),
-            f->Scroll_G->Position(),  f->Scroll_B->Position(), f->MaskH->Text(),        f->MaskS->Text(),
+            f->Track_H->value(),   f->Scroll_S->value(), f->Scroll_V->value(), f->Scroll_R->value(),
+            f->Scroll_G->value(),  f->Scroll_B->value(), f->MaskH->Text(),        f->MaskS->Text(),
             f->MaskV->Text(),         f->MaskR->Text(),        f->MaskG->Text(),        f->MaskB->Text(),
             f->BackColor->Color(),    f->TextColor->FontColor()};
 }

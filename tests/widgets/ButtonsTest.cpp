@@ -11,10 +11,10 @@ protected:
         form.SetClientSize(200, 80);
         check = new TCheckBox(&form);
         check->SetCaption("On");
-        check->SetBounds(8, 12, 140, 17);
+        check->setGeometry(8, 12, 140, 17);
         button = new TButton(&form);
         button->SetCaption("COPY(&C)");
-        button->SetBounds(8, 40, 75, 25);
+        button->setGeometry(8, 40, 75, 25);
         clicks = 0;
         button->OnClick = TNotifyEvent([this](QObject*) { ++clicks; });
         ShowActive(&form);
