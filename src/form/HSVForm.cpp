@@ -80,10 +80,10 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     SetLeft(settings.Left);
     SetTop(settings.Top);
 
-    CheckStayOnTop->SetChecked(FStayOnTop);
-    CheckLowerCase->SetChecked(FRGBLowerCase);
-    CheckWinPos->SetChecked(FSaveWindowPos);
-    CheckRGBHex->SetChecked(FRGBHex);
+    CheckStayOnTop->setChecked(FStayOnTop);
+    CheckLowerCase->setChecked(FRGBLowerCase);
+    CheckWinPos->setChecked(FSaveWindowPos);
+    CheckRGBHex->setChecked(FRGBHex);
 
     ApplyOptions();
 
@@ -138,10 +138,10 @@ void THSVForm::MainPageChange(QObject* /*Sender*/) {
     TTabSheet* page = MainPage->ActivePage();
     if (page == OptionTab) {
         // Undo ticks that were never applied.
-        CheckStayOnTop->SetChecked(FStayOnTop);
-        CheckRGBHex->SetChecked(FRGBHex);
-        CheckLowerCase->SetChecked(FRGBLowerCase);
-        CheckWinPos->SetChecked(FSaveWindowPos);
+        CheckStayOnTop->setChecked(FStayOnTop);
+        CheckRGBHex->setChecked(FRGBHex);
+        CheckLowerCase->setChecked(FRGBLowerCase);
+        CheckWinPos->setChecked(FSaveWindowPos);
         return;
     }
     // The sliders of each slider tab, in the order they are moved, and the
@@ -192,10 +192,10 @@ void THSVForm::RefreshDisplay() {
 }
 
 void THSVForm::ButtonUpdateClick(QObject* /*Sender*/) {
-    FStayOnTop = CheckStayOnTop->Checked();
-    FRGBLowerCase = CheckLowerCase->Checked();
-    FSaveWindowPos = CheckWinPos->Checked();
-    FRGBHex = CheckRGBHex->Checked();
+    FStayOnTop = CheckStayOnTop->isChecked();
+    FRGBLowerCase = CheckLowerCase->isChecked();
+    FSaveWindowPos = CheckWinPos->isChecked();
+    FRGBHex = CheckRGBHex->isChecked();
     ApplyOptions();
 }
 

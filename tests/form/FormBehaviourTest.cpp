@@ -104,7 +104,7 @@ private slots:
 
         // Hexadecimal components off, applied through the settings tab.
         ClickTab(form, 2);
-        form->CheckRGBHex->SetChecked(false);
+        form->CheckRGBHex->setChecked(false);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         QVERIFY(!form->RGBHex());
 
@@ -172,7 +172,7 @@ private slots:
         QTest::keyClick(form->Scroll_S, Qt::Key_End);
         QTest::keyClick(form->Scroll_V, Qt::Key_End);
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FF0000"));  // a tick alone applies nothing
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("ff0000"));
@@ -186,7 +186,7 @@ private slots:
 
         // Upper case again, at once, for the text already shown.
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(false);
+        form->CheckLowerCase->setChecked(false);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FF0000"));
         QTest::mouseClick(form->ButtonCopy, Qt::LeftButton);
@@ -203,21 +203,21 @@ private slots:
 
     void optionsActOnlyThroughTheUpdateButton() {
         ClickTab(form, 2);
-        form->CheckStayOnTop->SetChecked(false);
-        form->CheckRGBHex->SetChecked(false);
-        form->CheckLowerCase->SetChecked(true);
-        form->CheckWinPos->SetChecked(false);
+        form->CheckStayOnTop->setChecked(false);
+        form->CheckRGBHex->setChecked(false);
+        form->CheckLowerCase->setChecked(true);
+        form->CheckWinPos->setChecked(false);
         ClickTab(form, 3);
         ClickTab(form, 2);
         // The ticks show the applied options again.
-        QVERIFY(form->CheckStayOnTop->Checked());
-        QVERIFY(form->CheckRGBHex->Checked());
-        QVERIFY(!form->CheckLowerCase->Checked());
-        QVERIFY(form->CheckWinPos->Checked());
+        QVERIFY(form->CheckStayOnTop->isChecked());
+        QVERIFY(form->CheckRGBHex->isChecked());
+        QVERIFY(!form->CheckLowerCase->isChecked());
+        QVERIFY(form->CheckWinPos->isChecked());
         QVERIFY(form->StayOnTop() && form->RGBHex() && !form->RGBLowerCase() && form->SaveWindowPos());
 
         // A close saves the applied options, not the ticks.
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         QVERIFY(form->close());
         QVERIFY(TakeErrors().empty());
         QCOMPARE(ReadSettingsFile(),
@@ -230,7 +230,7 @@ private slots:
         ClickTab(form, 1);
         QCOMPARE(form->MaskG->Text(), QStringLiteral("   FF"));
         ClickTab(form, 2);
-        form->CheckRGBHex->SetChecked(false);
+        form->CheckRGBHex->setChecked(false);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         ClickTab(form, 1);
         QCOMPARE(form->MaskG->Text(), QStringLiteral("  255"));
@@ -264,10 +264,10 @@ private slots:
 
     void sampleClicksOnTheOtherTabs() {
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         ClickPanelBesideCaption(form);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FFFFFF"));
-        QVERIFY(!form->CheckLowerCase->Checked());  // reset as by a return to the tab
+        QVERIFY(!form->CheckLowerCase->isChecked());  // reset as by a return to the tab
 
         ClickTab(form, 3);
         ClickCaption(form);
@@ -340,9 +340,9 @@ private slots:
         QVERIFY(!form->RGBHex());
         QVERIFY(form->RGBLowerCase());
         QVERIFY(!form->SaveWindowPos());
-        QVERIFY(form->CheckLowerCase->Checked());
-        QVERIFY(!form->CheckRGBHex->Checked());
-        QVERIFY(!form->CheckWinPos->Checked());
+        QVERIFY(form->CheckLowerCase->isChecked());
+        QVERIFY(!form->CheckRGBHex->isChecked());
+        QVERIFY(!form->CheckWinPos->isChecked());
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("000000"));
     }
 };

@@ -65,7 +65,7 @@ class SampleMenuColorsTest : public QObject {
 
     void SetLowerCase() {
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
     }
 

@@ -134,7 +134,7 @@ private slots:
         PickFromScreen(qRgb(0xE5, 0xFF, 0x33));
         if (lowerCase) {
             ClickTab(form, 2);
-            form->CheckLowerCase->SetChecked(true);
+            form->CheckLowerCase->setChecked(true);
             QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         }
         QApplication::clipboard()->setText(QStringLiteral("something else"));

@@ -228,11 +228,11 @@ TEST_F(FormFixture, CheckBoxesToggleAndAreNeverGreyed) {
     pages->SetActivePage(options);
     check->setFocus();
     QTest::keyClick(check, Qt::Key_Space);
-    EXPECT_TRUE(check->Checked());
+    EXPECT_TRUE(check->isChecked());
     QTest::keyClick(check, Qt::Key_Space);
     QTest::keyClick(check, Qt::Key_Space);
     QTest::keyClick(check, Qt::Key_Space);
-    EXPECT_FALSE(check->Checked());
+    EXPECT_FALSE(check->isChecked());
     EXPECT_FALSE(check->isTristate());
 }
 
