@@ -74,8 +74,8 @@ void BM_HueSliderSteps(benchmark::State& state) {
     const TReportCounter counter(HSVForm->Track_H->OnChange);
     int direction = 1;
     for (auto _ : state) {
-        if (HSVForm->Track_H->Position() >= 360) direction = -1;
-        if (HSVForm->Track_H->Position() <= 0) direction = 1;
+        if (HSVForm->Track_H->value() >= 360) direction = -1;
+        if (HSVForm->Track_H->value() <= 0) direction = 1;
         Step(slider, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
     }
     SetRates(state, counter);
@@ -88,8 +88,8 @@ void BM_RedSliderSteps(benchmark::State& state) {
     const TReportCounter counter(HSVForm->Scroll_R->OnChange);
     int direction = 1;
     for (auto _ : state) {
-        if (HSVForm->Scroll_R->Position() >= 255) direction = -1;
-        if (HSVForm->Scroll_R->Position() <= 0) direction = 1;
+        if (HSVForm->Scroll_R->value() >= 255) direction = -1;
+        if (HSVForm->Scroll_R->value() <= 0) direction = 1;
         Step(slider, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
     }
     SetRates(state, counter);
@@ -168,8 +168,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Full saturation and value, so that every hue step changes the colour.
-    form->Scroll_S->SetPosition(200);
-    form->Scroll_V->SetPosition(200);
+    form->Scroll_S->setValue(200);
+    form->Scroll_V->setValue(200);
     QApplication::processEvents();
 
     benchmark::Initialize(&argc, argv);

@@ -27,7 +27,7 @@ QString Text(const std::string& ascii) { return QString::fromLatin1(ascii.data()
 THSVForm::THSVForm(QWidget* owner) : TForm(owner) {
     LoadLayout();
     BindEvents();
-    FSampleMenu = new TSampleMenu(this);
+    FSampleMenu = new TSampleMenu(SampleLinks());
     // Registering the listener refreshes the display once, on the model's
     // present colour.
     ColorModel.SetOnChange(TMethod<>(this, &THSVForm::RefreshDisplay));
@@ -35,6 +35,38 @@ THSVForm::THSVForm(QWidget* owner) : TForm(owner) {
 }
 
 THSVForm::~THSVForm() = default;
+
+TSampleLinks THSVForm::SampleLinks() {
+    TSampleLinks links;
+    links.Window = this;
+    links.Background = BackColor;
+    links.Text = TextColor;
+    links.CopyButton = ButtonCopy;
+    links.Colors = [this] {
+        return TSampleColors{{ColorModel.R(), ColorModel.G(), ColorModel.B()}, TextColor->FontColor(),
+                             BackColor->Color(), FColorTarget == kColorTargetBackground, FRGBLowerCase};
+    };
+    links.Choose = [this](bool background) { ChooseSample(background); };
+    links.Apply = [this](TColor color) {
+        // The target takes the colour as if it had had it, then is chosen
+        // again: the model, the code and the sliders follow.
+        const bool background = FColorTarget == kColorTargetBackground;
+        if (background)
+            BackColor->SetColor(color);
+        else
+            TextColor->SetFontColor(color);
+        ChooseSample(background);
+    };
+    return links;
+}
+
+// A choice made away from the sample takes exactly the path of a click on it.
+void THSVForm::ChooseSample(bool background) {
+    if (background)
+        RaiseEvent([this] { BackColor->OnClick(BackColor); });
+    else
+        RaiseEvent([this] { TextColor->OnClick(TextColor); });
+}
 
 void THSVForm::FormCreate(QObject* /*Sender*/) {
     const TWindowSettings settings = ReadSettings(SettingsLocation());
@@ -45,13 +77,13 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     std::vector<TRGBValue> recent;
     for (std::uint32_t rgb : settings.RecentColors) recent.push_back(UnpackRGB(rgb));
     FSampleMenu->RecentColors().Assign(recent);
-    HSVForm->SetLeft(settings.Left);
-    HSVForm->SetTop(settings.Top);
+    SetLeft(settings.Left);
+    SetTop(settings.Top);
 
-    CheckStayOnTop->SetChecked(FStayOnTop);
-    CheckLowerCase->SetChecked(FRGBLowerCase);
-    CheckWinPos->SetChecked(FSaveWindowPos);
-    CheckRGBHex->SetChecked(FRGBHex);
+    CheckStayOnTop->setChecked(FStayOnTop);
+    CheckLowerCase->setChecked(FRGBLowerCase);
+    CheckWinPos->setChecked(FSaveWindowPos);
+    CheckRGBHex->setChecked(FRGBHex);
 
     ApplyOptions();
 
@@ -73,8 +105,8 @@ QString THSVForm::CodeText(TColor color) const {
 
 void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     TWindowSettings settings;
-    settings.Left = HSVForm->Left();
-    settings.Top = HSVForm->Top();
+    settings.Left = Left();
+    settings.Top = Top();
     settings.StayOnTop = FStayOnTop;
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
@@ -85,11 +117,11 @@ void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
 }
 
 void THSVForm::Track_HChange(QObject* /*Sender*/) {
-    if (FSyncEnabled) ColorModel.SetHSV(Track_H->Position(), Scroll_S->Position(), Scroll_V->Position());
+    if (FSyncEnabled) ColorModel.SetHSV(Track_H->value(), Scroll_S->value(), Scroll_V->value());
 }
 
 void THSVForm::Scroll_RChange(QObject* /*Sender*/) {
-    if (FSyncEnabled) ColorModel.SetRGB(Scroll_R->Position(), Scroll_G->Position(), Scroll_B->Position());
+    if (FSyncEnabled) ColorModel.SetRGB(Scroll_R->value(), Scroll_G->value(), Scroll_B->value());
 }
 
 void THSVForm::BackColorClick(QObject* Sender) { SelectColorTarget(Sender, kColorTargetBackground); }
@@ -104,28 +136,32 @@ void THSVForm::SelectColorTarget(QObject* sender, std::int32_t target) {
 
 void THSVForm::MainPageChange(QObject* /*Sender*/) {
     TTabSheet* page = MainPage->ActivePage();
-    if (page == HSVTab) {
+    if (page == OptionTab) {
+        // Undo ticks that were never applied.
+        CheckStayOnTop->setChecked(FStayOnTop);
+        CheckRGBHex->setChecked(FRGBHex);
+        CheckLowerCase->setChecked(FRGBLowerCase);
+        CheckWinPos->setChecked(FSaveWindowPos);
+        return;
+    }
+    // The sliders of each slider tab, in the order they are moved, and the
+    // model's values they take.
+    const struct {
+        TTabSheet* Tab;
+        QAbstractSlider* Sliders[3];
+        int Values[3];
+    } sliderTabs[] = {
+        {HSVTab, {Track_H, Scroll_S, Scroll_V}, {ColorModel.H(), ColorModel.S(), ColorModel.V()}},
+        {RGBTab, {Scroll_R, Scroll_G, Scroll_B}, {ColorModel.R(), ColorModel.G(), ColorModel.B()}},
+    };
+    for (const auto& tab : sliderTabs) {
+        if (page != tab.Tab) continue;
         // The sliders' own change reports must not set the model back while
         // they are moved to its values.
         FSyncEnabled = false;
-        Track_H->SetPosition(ColorModel.H());
-        Scroll_S->SetPosition(ColorModel.S());
-        Scroll_V->SetPosition(ColorModel.V());
+        for (int i = 0; i < 3; ++i) tab.Sliders[i]->setValue(tab.Values[i]);
         RefreshDisplay();
         FSyncEnabled = true;
-    } else if (page == RGBTab) {
-        FSyncEnabled = false;
-        Scroll_R->SetPosition(ColorModel.R());
-        Scroll_G->SetPosition(ColorModel.G());
-        Scroll_B->SetPosition(ColorModel.B());
-        RefreshDisplay();
-        FSyncEnabled = true;
-    } else if (page == OptionTab) {
-        // Undo ticks that were never applied.
-        CheckStayOnTop->SetChecked(FStayOnTop);
-        CheckRGBHex->SetChecked(FRGBHex);
-        CheckLowerCase->SetChecked(FRGBLowerCase);
-        CheckWinPos->SetChecked(FSaveWindowPos);
     }
 }
 
@@ -141,30 +177,30 @@ void THSVForm::RefreshDisplay() {
     // align and pad the plain number texts.
     TTabSheet* page = MainPage->ActivePage();
     if (page == HSVTab) {
-        MaskH->SetText(Text(IntToStr(Track_H->Position())));
-        MaskS->SetText(Text(FloatToStr(Scroll_S->Position() / 2.0)));
-        MaskV->SetText(Text(FloatToStr(Scroll_V->Position() / 2.0)));
+        MaskH->SetText(Text(IntToStr(Track_H->value())));
+        MaskS->SetText(Text(FloatToStr(Scroll_S->value() / 2.0)));
+        MaskV->SetText(Text(FloatToStr(Scroll_V->value() / 2.0)));
     } else if (page == RGBTab) {
         const auto component = [this](int position) {
             return Text(FRGBHex ? IntToHex(position, 2) : IntToStr(position));
         };
-        MaskR->SetText(component(Scroll_R->Position()));
-        MaskG->SetText(component(Scroll_G->Position()));
-        MaskB->SetText(component(Scroll_B->Position()));
+        MaskR->SetText(component(Scroll_R->value()));
+        MaskG->SetText(component(Scroll_G->value()));
+        MaskB->SetText(component(Scroll_B->value()));
     }
     FSampleMenu->ShowContrast();
 }
 
 void THSVForm::ButtonUpdateClick(QObject* /*Sender*/) {
-    FStayOnTop = CheckStayOnTop->Checked();
-    FRGBLowerCase = CheckLowerCase->Checked();
-    FSaveWindowPos = CheckWinPos->Checked();
-    FRGBHex = CheckRGBHex->Checked();
+    FStayOnTop = CheckStayOnTop->isChecked();
+    FRGBLowerCase = CheckLowerCase->isChecked();
+    FSaveWindowPos = CheckWinPos->isChecked();
+    FRGBHex = CheckRGBHex->isChecked();
     ApplyOptions();
 }
 
 void THSVForm::ApplyOptions() {
-    SetWindowTopmost(HSVForm, FStayOnTop);
+    SetWindowTopmost(this, FStayOnTop);
     MaskRGB->SetCharCase(FRGBLowerCase ? ecLowerCase : ecUpperCase);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 class TSampleMenu;
+struct TSampleLinks;
 
 class THSVForm : public TForm {
     Q_OBJECT  // the texts' translation context
@@ -98,7 +99,6 @@ public:
     bool RGBLowerCase() const { return FRGBLowerCase; }
     bool SaveWindowPos() const { return FSaveWindowPos; }
     std::int32_t ColorTarget() const { return FColorTarget; }
-    bool SyncEnabled() const { return FSyncEnabled; }
     // The sample's context menu and contrast.
     TSampleMenu* SampleMenu() const { return FSampleMenu; }
 
@@ -116,6 +116,8 @@ private:
     void ApplyOptions();
     void SelectColorTarget(QObject* sender, std::int32_t target);
     void RefreshDisplay();
+    TSampleLinks SampleLinks();
+    void ChooseSample(bool background);
 };
 
 // The one colour the program edits, and the one window.

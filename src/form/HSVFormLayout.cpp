@@ -38,7 +38,7 @@ struct TBounds {
 template <class T>
 T* Place(T* control, const char* name, TBounds b) {
     control->setObjectName(QString::fromLatin1(name));
-    control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    control->setGeometry(b.Left, b.Top, b.Width, b.Height);
     return control;
 }
 
@@ -51,42 +51,12 @@ QString FaceName(TFace face) {
     return kFontFaceArial;
 }
 
-// What a screen reader says of each control, and the caption that labels it.
-struct TAccessibleName {
-    const char* Control;
-    const char* Name;
-    const char* Caption;  // the label drawn beside it, or nullptr
-};
-
-const TAccessibleName kAccessibleNames[] = {
-    {"Track_H", QT_TRANSLATE_NOOP("THSVForm", "Hue"), "LabelH"},
-    {"Scroll_S", QT_TRANSLATE_NOOP("THSVForm", "Saturation"), "LabelS"},
-    {"Scroll_V", QT_TRANSLATE_NOOP("THSVForm", "Value"), "LabelV"},
-    {"Scroll_R", QT_TRANSLATE_NOOP("THSVForm", "Red"), "LabelR"},
-    {"Scroll_G", QT_TRANSLATE_NOOP("THSVForm", "Green"), "LabelG"},
-    {"Scroll_B", QT_TRANSLATE_NOOP("THSVForm", "Blue"), "LabelB"},
-    {"MaskH", QT_TRANSLATE_NOOP("THSVForm", "Hue"), nullptr},
-    {"MaskS", QT_TRANSLATE_NOOP("THSVForm", "Saturation"), nullptr},
-    {"MaskV", QT_TRANSLATE_NOOP("THSVForm", "Value"), nullptr},
-    {"MaskR", QT_TRANSLATE_NOOP("THSVForm", "Red"), nullptr},
-    {"MaskG", QT_TRANSLATE_NOOP("THSVForm", "Green"), nullptr},
-    {"MaskB", QT_TRANSLATE_NOOP("THSVForm", "Blue"), nullptr},
-    {"MaskRGB", QT_TRANSLATE_NOOP("THSVForm", "Colour code"), "LabelRGB"},
-    {"BackColor", QT_TRANSLATE_NOOP("THSVForm", "Sample: text colour on background colour"), nullptr},
-    {"Edit_URL", QT_TRANSLATE_NOOP("THSVForm", "Web page"), nullptr},
-    {"Edit_Mail", QT_TRANSLATE_NOOP("THSVForm", "Mail address"), nullptr},
-};
-
-// Names and caption relations change nothing that is drawn: the captions
-// hold no mnemonic for the buddy to underline.
-void NameForAccessibility(QWidget* window) {
-    for (const TAccessibleName& entry : kAccessibleNames) {
-        auto* control = window->findChild<QWidget*>(QLatin1String(entry.Control));
-        if (!control) continue;
-        control->setAccessibleName(THSVForm::tr(entry.Name));
-        if (!entry.Caption) continue;
-        if (auto* caption = window->findChild<QLabel*>(QLatin1String(entry.Caption))) caption->setBuddy(control);
-    }
+// What a screen reader says of a control, and the caption beside it that
+// labels it. Neither changes anything drawn: the captions hold no mnemonic
+// for the buddy to underline.
+void Describe(QWidget* control, const char* accessibleName, TLabel* buddy) {
+    if (accessibleName) control->setAccessibleName(THSVForm::tr(accessibleName));
+    if (buddy) buddy->setBuddy(control);
 }
 
 void ApplyFont(QWidget* control, const TFontSpec& f) {
@@ -102,6 +72,8 @@ void ApplyFont(QWidget* control, const TFontSpec& f) {
 // settings a row leaves out keep the control's defaults. A caption marked
 // with QT_TRANSLATE_NOOP is shown in the user's language; names and codes
 // ("HSV", "COPY(&C)", the version) are not marked and stay as they are.
+// A control a screen reader names carries its name (marked the same way)
+// and, where a caption beside it names it, that caption as its buddy.
 
 struct TLabelRow {
     const char* Name;
@@ -117,6 +89,7 @@ struct TCaptionedRow {
     TBounds Bounds;
     const char* Caption;
     int TabOrder;
+    const char* AccessibleName = nullptr;
 };
 
 struct TPageControlRow {
@@ -145,6 +118,8 @@ struct TTrackBarRow {
     int PageSize;
     int LineSize;
     int TabOrder;
+    const char* AccessibleName;
+    TLabel* Buddy;
 };
 
 struct TScrollBarRow {
@@ -153,6 +128,8 @@ struct TScrollBarRow {
     int Max;
     int LargeChange;
     int TabOrder;
+    const char* AccessibleName;
+    TLabel* Buddy;
 };
 
 // The read-only number and code fields.
@@ -166,6 +143,8 @@ struct TMaskEditRow {
     TEditCharCase CharCase = ecNormal;
     TImeMode ImeMode;
     int TabOrder;
+    const char* AccessibleName;
+    TLabel* Buddy = nullptr;
 };
 
 // The borderless read-only texts of the information page.
@@ -174,6 +153,7 @@ struct TInfoEditRow {
     TBounds Bounds;
     const char* Text;
     int TabOrder;
+    const char* AccessibleName;
 };
 
 // Labels size themselves to their captions. The stored size is that size in
@@ -188,7 +168,7 @@ TLabel* Label(QWidget* parent, const TLabelRow& row) {
     label->SetFontColor(row.Font.Color);
     label->SetAlignment(row.Alignment);
     label->SetCaption(THSVForm::tr(row.Caption));
-    label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    label->setGeometry(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     if (row.Bounds.Width == 0) label->AdjustBounds();
     return label;
 }
@@ -210,6 +190,7 @@ TButton* Button(QWidget* parent, const TCaptionedRow& row) {
     auto* button = Place(new TButton(parent), row.Name, row.Bounds);
     button->SetCaption(THSVForm::tr(row.Caption));
     button->SetTabOrder(row.TabOrder);
+    Describe(button, row.AccessibleName, nullptr);
     return button;
 }
 
@@ -217,6 +198,7 @@ TPanel* Panel(QWidget* parent, const TCaptionedRow& row) {
     auto* panel = Place(new TPanel(parent), row.Name, row.Bounds);
     panel->SetCaption(THSVForm::tr(row.Caption));
     panel->SetTabOrder(row.TabOrder);
+    Describe(panel, row.AccessibleName, nullptr);
     return panel;
 }
 
@@ -224,6 +206,7 @@ TCheckBox* CheckBox(QWidget* parent, const TCaptionedRow& row) {
     auto* box = Place(new TCheckBox(parent), row.Name, row.Bounds);
     box->SetCaption(THSVForm::tr(row.Caption));
     box->SetTabOrder(row.TabOrder);
+    Describe(box, row.AccessibleName, nullptr);
     return box;
 }
 
@@ -240,18 +223,20 @@ TImage* Image(QWidget* parent, const TImageRow& row) {
 
 TTrackBar* TrackBar(QWidget* parent, const TTrackBarRow& row) {
     auto* bar = Place(new TTrackBar(parent), row.Name, row.Bounds);
-    bar->SetMax(row.Max);
-    bar->SetPageSize(row.PageSize);
-    bar->SetLineSize(row.LineSize);
+    bar->setMaximum(row.Max);
+    bar->setPageStep(row.PageSize);
+    bar->setSingleStep(row.LineSize);
     bar->SetTabOrder(row.TabOrder);
+    Describe(bar, row.AccessibleName, row.Buddy);
     return bar;
 }
 
 TScrollBar* ScrollBar(QWidget* parent, const TScrollBarRow& row) {
     auto* bar = Place(new TScrollBar(parent), row.Name, row.Bounds);
-    bar->SetMax(row.Max);
-    bar->SetLargeChange(row.LargeChange);
+    bar->setMaximum(row.Max);
+    bar->setPageStep(row.LargeChange);
     bar->SetTabOrder(row.TabOrder);
+    Describe(bar, row.AccessibleName, row.Buddy);
     return bar;
 }
 
@@ -267,6 +252,7 @@ TMaskEdit* MaskEdit(QWidget* parent, const TMaskEditRow& row) {
     edit->SetTabOrder(row.TabOrder);
     edit->SetText(QString::fromLatin1(row.Text));
     if (row.CharCase != ecNormal) edit->SetCharCase(row.CharCase);
+    Describe(edit, row.AccessibleName, row.Buddy);
     return edit;
 }
 
@@ -284,6 +270,7 @@ TEdit* InfoEdit(QWidget* parent, const TInfoEditRow& row) {
     // is in the tooltip, and selecting copies it all.
     edit->setCursorPosition(0);
     edit->setToolTip(edit->text());
+    Describe(edit, row.AccessibleName, nullptr);
     return edit;
 }
 
@@ -313,9 +300,11 @@ void THSVForm::LoadLayout() {
     MainPage = PageControl(this, {.Name = "MainPage", .Bounds = {2, 2, 293, 113}, .TabWidth = 71, .TabOrder = 0});
     MaskRGB = MaskEdit(this, {.Name = "MaskRGB", .Bounds = {50, 120, 53, 21}, .Font = kCodeFont, .EditMask = "!aaaaaa;1;0",
                               .MaxLength = 6, .Text = kEmptyCode, .CharCase = ecUpperCase, .ImeMode = imClose,
-                              .TabOrder = 2});
+                              .TabOrder = 2,
+                              .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Colour code"), .Buddy = LabelRGB});
     ButtonCopy = Button(this, {.Name = "ButtonCopy", .Bounds = {8, 144, 100, 25}, .Caption = "COPY(&C)", .TabOrder = 1});
-    BackColor = Panel(this, {.Name = "BackColor", .Bounds = {120, 120, 169, 49}, .Caption = "BackColor", .TabOrder = 3});
+    BackColor = Panel(this, {.Name = "BackColor", .Bounds = {120, 120, 169, 49}, .Caption = "BackColor", .TabOrder = 3,
+                             .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Sample: text colour on background colour")});
     TextColor = Label(BackColor, {.Name = "TextColor", .Bounds = {32, 13, 104, 24}, .Caption = QT_TRANSLATE_NOOP("THSVForm", "Text Color"),
                                   .Font = kSampleFont, .Alignment = taCenter});
 
@@ -340,17 +329,23 @@ void THSVForm::LoadLayout() {
     Label5 = Label(HSVTab, {.Name = "Label5", .Bounds = {59, 40, 12, 16}, .Caption = "%", .Font = kUnitFont});
     Label6 = Label(HSVTab, {.Name = "Label6", .Bounds = {59, 64, 12, 16}, .Caption = "%", .Font = kUnitFont});
     Track_H = TrackBar(HSVTab, {.Name = "Track_H", .Bounds = {67, 16, 217, 22}, .Max = 360, .PageSize = 1,
-                                .LineSize = 1, .TabOrder = 0});
+                                .LineSize = 1, .TabOrder = 0,
+                                .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Hue"), .Buddy = LabelH});
     Scroll_V = ScrollBar(HSVTab, {.Name = "Scroll_V", .Bounds = {75, 64, 200, 16}, .Max = 200, .LargeChange = 20,
-                                  .TabOrder = 2});
+                                  .TabOrder = 2,
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Value"), .Buddy = LabelV});
     Scroll_S = ScrollBar(HSVTab, {.Name = "Scroll_S", .Bounds = {75, 39, 200, 16}, .Max = 200, .LargeChange = 20,
-                                  .TabOrder = 1});
+                                  .TabOrder = 1,
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Saturation"), .Buddy = LabelS});
     MaskH = MaskEdit(HSVTab, {.Name = "MaskH", .Bounds = {19, 12, 37, 20}, .Font = kNumberFont, .EditMask = "!99999;0; ",
-                              .MaxLength = 5, .Text = kEmptyHue, .ImeMode = imClose, .TabOrder = 3});
+                              .MaxLength = 5, .Text = kEmptyHue, .ImeMode = imClose, .TabOrder = 3,
+                              .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Hue")});
     MaskV = MaskEdit(HSVTab, {.Name = "MaskV", .Bounds = {19, 60, 37, 20}, .Font = kNumberFont, .EditMask = "!999.9;1;0",
-                              .MaxLength = 5, .Text = kEmptyHalf, .ImeMode = imDontCare, .TabOrder = 4});
+                              .MaxLength = 5, .Text = kEmptyHalf, .ImeMode = imDontCare, .TabOrder = 4,
+                              .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Value")});
     MaskS = MaskEdit(HSVTab, {.Name = "MaskS", .Bounds = {19, 36, 37, 20}, .Font = kNumberFont, .EditMask = "!999.9;1;0",
-                              .MaxLength = 5, .Text = kEmptyHalf, .ImeMode = imDontCare, .TabOrder = 5});
+                              .MaxLength = 5, .Text = kEmptyHalf, .ImeMode = imDontCare, .TabOrder = 5,
+                              .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Saturation")});
 
     // RGB.
     LabelR = Label(RGBTab, {.Name = "LabelR", .Bounds = {4, 13, 12, 19}, .Caption = "R", .Font = kLetterFont,
@@ -360,17 +355,23 @@ void THSVForm::LoadLayout() {
     LabelB = Label(RGBTab, {.Name = "LabelB", .Bounds = {4, 61, 12, 19}, .Caption = "B", .Font = kLetterFont,
                             .Alignment = taRightJustify});
     Scroll_B = ScrollBar(RGBTab, {.Name = "Scroll_B", .Bounds = {75, 64, 200, 16}, .Max = 255, .LargeChange = 16,
-                                  .TabOrder = 2});
+                                  .TabOrder = 2,
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Blue"), .Buddy = LabelB});
     Scroll_G = ScrollBar(RGBTab, {.Name = "Scroll_G", .Bounds = {75, 39, 200, 16}, .Max = 255, .LargeChange = 16,
-                                  .TabOrder = 1});
+                                  .TabOrder = 1,
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Green"), .Buddy = LabelG});
     MaskB = MaskEdit(RGBTab, {.Name = "MaskB", .Bounds = {19, 60, 37, 20}, .Font = kNumberFont, .EditMask = "!aaaaa;1; ",
-                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imDontCare, .TabOrder = 3});
+                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imDontCare, .TabOrder = 3,
+                              .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Blue")});
     MaskG = MaskEdit(RGBTab, {.Name = "MaskG", .Bounds = {19, 36, 37, 20}, .Font = kNumberFont, .EditMask = "!aaaaa;1; ",
-                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imDontCare, .TabOrder = 4});
+                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imDontCare, .TabOrder = 4,
+                              .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Green")});
     MaskR = MaskEdit(RGBTab, {.Name = "MaskR", .Bounds = {19, 12, 37, 20}, .Font = kNumberFont, .EditMask = "!aaaaa;1; ",
-                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imClose, .TabOrder = 5});
+                              .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imClose, .TabOrder = 5,
+                              .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Red")});
     Scroll_R = ScrollBar(RGBTab, {.Name = "Scroll_R", .Bounds = {75, 16, 200, 16}, .Max = 255, .LargeChange = 16,
-                                  .TabOrder = 0});
+                                  .TabOrder = 0,
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Red"), .Buddy = LabelR});
 
     // Settings.
     CheckStayOnTop = CheckBox(OptionTab, {.Name = "CheckStayOnTop", .Bounds = {8, 12, 105, 17},
@@ -394,12 +395,12 @@ void THSVForm::LoadLayout() {
     Label_Copyright = Label(InfoTab, {.Name = "Label_Copyright", .Bounds = {8, 30, 0, 0},
                                       .Caption = TINTORA_COPYRIGHT, .Font = kInfoFont});
     Edit_URL = InfoEdit(InfoTab, {.Name = "Edit_URL", .Bounds = {96, 68, 185, 20},
-                                  .Text = TINTORA_HOMEPAGE_SHOWN, .TabOrder = 0});
+                                  .Text = TINTORA_HOMEPAGE_SHOWN, .TabOrder = 0,
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Web page")});
     Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = TINTORA_CONTACT,
-                                   .TabOrder = 1});
+                                   .TabOrder = 1, .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Mail address")});
 
     ApplyTabOrder();
-    NameForAccessibility(this);
 }
 
 void THSVForm::BindEvents() {

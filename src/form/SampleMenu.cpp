@@ -18,7 +18,6 @@
 
 #include <optional>
 
-#include "form/HSVForm.h"
 #include "model/ColorText.h"
 #include "model/Contrast.h"
 #include "platform/desktop/Clipboard.h"
@@ -84,8 +83,6 @@ TRGBValue RGBOf(TColor color) {
     return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
 }
 
-TRGBValue EditedRGB() { return {ColorModel.R(), ColorModel.G(), ColorModel.B()}; }
-
 // The colour a clipboard text names, if any.
 std::optional<TRGBValue> ColorOnClipboard(QString* refused = nullptr) {
     const std::optional<QString> text = Clipboard()->AsShortText(static_cast<qsizetype>(kMaxColorTextLength));
@@ -108,11 +105,6 @@ QIcon Swatch(const TRGBValue& rgb, const QWidget* on) {
     return QIcon(pixmap);
 }
 
-// A click on the panel or the caption, raised as the control raises it.
-void ClickSample(QObject* sender, const TNotifyEvent& onClick) {
-    RaiseEvent([&] { onClick(sender); });
-}
-
 // The line that states the contrast of text in one colour on another.
 QString ContrastText(const TRGBValue& text, const TRGBValue& back) {
     const TContrast contrast = ContrastOf(text, back);
@@ -128,14 +120,12 @@ QString ContrastText(const TRGBValue& text, const TRGBValue& back) {
 
 }  // namespace
 
-TSampleMenu::TSampleMenu(THSVForm* form) : QObject(form), FForm(form) {
-    for (QObject* control : {static_cast<QObject*>(FForm->BackColor), static_cast<QObject*>(FForm->TextColor),
-                             static_cast<QObject*>(FForm->ButtonCopy)})
-        control->installEventFilter(this);
+TSampleMenu::TSampleMenu(TSampleLinks links) : QObject(links.Window), FLinks(std::move(links)) {
+    for (QWidget* control : {FLinks.Background, FLinks.Text, FLinks.CopyButton}) control->installEventFilter(this);
     // Paste anywhere in the window; the read-only fields take no paste, so
     // the keys reach the window.
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
-        auto* shortcut = new QShortcut(keys, FForm);
+        auto* shortcut = new QShortcut(keys, FLinks.Window);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] { PasteColor(); });
     }
@@ -144,11 +134,14 @@ TSampleMenu::TSampleMenu(THSVForm* form) : QObject(form), FForm(form) {
 QMenu* TSampleMenu::Menu() {
     // Made when first needed, so that start-up does not wait for it.
     if (FMenu) return FMenu;
-    FMenu = new QMenu(FForm);
+    FMenu = new QMenu(FLinks.Window);
     FMenu->setObjectName(QStringLiteral("SampleMenu"));
-    FCopyHex = FMenu->addAction(QString(), this, [this] { Copy(Text(HashText(EditedRGB(), FForm->RGBLowerCase()))); });
-    FCopyRGB = FMenu->addAction(QString(), this, [this] { Copy(Text(RGBFunctionText(EditedRGB()))); });
-    FCopyHSL = FMenu->addAction(QString(), this, [this] { Copy(Text(HSLFunctionText(EditedRGB()))); });
+    FCopyHex = FMenu->addAction(QString(), this, [this] {
+        const TSampleColors colors = FLinks.Colors();
+        Copy(Text(HashText(colors.Edited, colors.LowerCase)));
+    });
+    FCopyRGB = FMenu->addAction(QString(), this, [this] { Copy(Text(RGBFunctionText(FLinks.Colors().Edited))); });
+    FCopyHSL = FMenu->addAction(QString(), this, [this] { Copy(Text(HSLFunctionText(FLinks.Colors().Edited))); });
     FMenu->addSeparator();
     // The ways a colour comes in. The copy items above are never greyed, so
     // that the pick keeps its place for the keyboard.
@@ -167,10 +160,9 @@ QMenu* TSampleMenu::Menu() {
     FMenu->addSeparator();
     // Radio items: the mark shows which colour the sliders edit now.
     FEditGroup = new QActionGroup(this);
-    FEditBackground = FMenu->addAction(SampleText(TSampleText::EditBackground), this,
-                                       [this] { ClickSample(FForm->BackColor, FForm->BackColor->OnClick); });
-    FEditText = FMenu->addAction(SampleText(TSampleText::EditText), this,
-                                 [this] { ClickSample(FForm->TextColor, FForm->TextColor->OnClick); });
+    FEditBackground =
+        FMenu->addAction(SampleText(TSampleText::EditBackground), this, [this] { FLinks.Choose(true); });
+    FEditText = FMenu->addAction(SampleText(TSampleText::EditText), this, [this] { FLinks.Choose(false); });
     for (QAction* edit : {FEditBackground, FEditText}) {
         edit->setCheckable(true);
         FEditGroup->addAction(edit);
@@ -198,29 +190,30 @@ QMenu* TSampleMenu::Menu() {
     FPicker = new TColorPicker(this);
     FPicker->OnPicked = [this](TColor color) { TakePickedColor(color); };
     FPicker->OnFailed = [this](const QString& message) { ShowMessage(message); };
-    FPicker->SetCodeText([this](TColor color) { return FForm->CodeText(color); });
+    FPicker->SetCodeText([this](TColor color) { return Text(CodeText(RGBOf(color), FLinks.Colors().LowerCase)); });
     UpdateItems();
     return FMenu;
 }
 
 void TSampleMenu::UpdateItems() {
     if (!FMenu) return;
-    const TRGBValue rgb = EditedRGB();
+    const TSampleColors colors = FLinks.Colors();
     const QString copy = SampleText(TSampleText::Copy);
-    FCopyHex->setText(copy.arg(Text(HashText(rgb, FForm->RGBLowerCase()))));
-    FCopyRGB->setText(copy.arg(Text(RGBFunctionText(rgb))));
-    FCopyHSL->setText(copy.arg(Text(HSLFunctionText(rgb))));
+    FCopyHex->setText(copy.arg(Text(HashText(colors.Edited, colors.LowerCase))));
+    FCopyRGB->setText(copy.arg(Text(RGBFunctionText(colors.Edited))));
+    FCopyHSL->setText(copy.arg(Text(HSLFunctionText(colors.Edited))));
     FPaste->setEnabled(ColorOnClipboard().has_value());
-    (FForm->ColorTarget() == THSVForm::kColorTargetBackground ? FEditBackground : FEditText)->setChecked(true);
+    (colors.BackgroundEdited ? FEditBackground : FEditText)->setChecked(true);
     UpdateRecentMenu();
 }
 
 void TSampleMenu::UpdateRecentMenu() {
     if (!FRecentMenu) return;
     FRecentMenu->clear();
+    const bool lowerCase = FLinks.Colors().LowerCase;
     for (const TRGBValue& rgb : FRecent.Items()) {
         const TColor color = RGBToColor(rgb.R, rgb.G, rgb.B);
-        FRecentMenu->addAction(Swatch(rgb, FRecentMenu), Text(CodeText(rgb, FForm->RGBLowerCase())), this,
+        FRecentMenu->addAction(Swatch(rgb, FRecentMenu), Text(CodeText(rgb, lowerCase)), this,
                                [this, color] { ApplyColor(color); });
     }
     FRecentMenu->addSeparator();
@@ -229,20 +222,21 @@ void TSampleMenu::UpdateRecentMenu() {
 }
 
 void TSampleMenu::ShowContrast() {
-    const TColor text = ColorToRGB(FForm->TextColor->FontColor());
-    const TColor back = ColorToRGB(FForm->BackColor->Color());
+    const TSampleColors colors = FLinks.Colors();
+    const TColor text = ColorToRGB(colors.Text);
+    const TColor back = ColorToRGB(colors.Background);
     if (text == FShownText && back == FShownBack) return;
     FShownText = text;
     FShownBack = back;
     const TRGBValue textRGB = RGBOf(text), backRGB = RGBOf(back);
     const QString line = FContrastLine = ContrastText(textRGB, backRGB);
-    FForm->BackColor->setToolTip(line);
-    FForm->TextColor->setToolTip(line);
+    FLinks.Background->setToolTip(line);
+    FLinks.Text->setToolTip(line);
     // A screen reader hears the sample's two colours and their contrast.
     const QString description = SampleText(TSampleText::Description)
                                     .arg(Text(RGBText(textRGB)), Text(RGBText(backRGB)), line);
-    FForm->BackColor->setAccessibleDescription(description);
-    FForm->TextColor->setAccessibleDescription(description);
+    FLinks.Background->setAccessibleDescription(description);
+    FLinks.Text->setAccessibleDescription(description);
     if (FContrast) {
         FContrast->setText(line);
         FContrastLabel->setText(line);
@@ -259,37 +253,29 @@ bool TSampleMenu::eventFilter(QObject* watched, QEvent* event) {
         auto* request = static_cast<QContextMenuEvent*>(event);
         // From the keyboard only on the copy button: the sample takes no
         // focus, and its keys reach it only through the copy button.
-        if (request->reason() == QContextMenuEvent::Keyboard && watched != FForm->ButtonCopy) return false;
-        const QPoint at = request->reason() == QContextMenuEvent::Keyboard
-                              ? FForm->ButtonCopy->mapToGlobal(QPoint(0, FForm->ButtonCopy->height()))
-                              : request->globalPos();
+        if (request->reason() == QContextMenuEvent::Keyboard && watched != FLinks.CopyButton) return false;
+        const QPoint at = request->reason() == QContextMenuEvent::Keyboard ? BelowCopyButton() : request->globalPos();
         Popup(at);
         return true;
     }
-    if (event->type() == QEvent::KeyPress && watched == FForm->ButtonCopy) {
+    if (event->type() == QEvent::KeyPress && watched == FLinks.CopyButton) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         const bool menuKey = key->key() == Qt::Key_Menu && mods == Qt::NoModifier;
         const bool shiftF10 = key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
         if (menuKey || shiftF10) {
-            Popup(FForm->ButtonCopy->mapToGlobal(QPoint(0, FForm->ButtonCopy->height())));
+            Popup(BelowCopyButton());
             return true;
         }
     }
     return false;
 }
 
-void TSampleMenu::ApplyColor(TColor color) {
-    // The target takes the colour as if it had had it, then is chosen again
-    // the way a click chooses it: the model, the code and the sliders follow.
-    if (FForm->ColorTarget() == THSVForm::kColorTargetBackground) {
-        FForm->BackColor->SetColor(color);
-        ClickSample(FForm->BackColor, FForm->BackColor->OnClick);
-    } else {
-        FForm->TextColor->SetFontColor(color);
-        ClickSample(FForm->TextColor, FForm->TextColor->OnClick);
-    }
+QPoint TSampleMenu::BelowCopyButton() const {
+    return FLinks.CopyButton->mapToGlobal(QPoint(0, FLinks.CopyButton->height()));
 }
+
+void TSampleMenu::ApplyColor(TColor color) { FLinks.Apply(color); }
 
 void TSampleMenu::TakePickedColor(TColor color, bool copy) {
     ApplyColor(color);
@@ -306,22 +292,26 @@ void TSampleMenu::RememberColor(TColor color) {
 
 void TSampleMenu::Copy(const QString& text) {
     Clipboard()->SetAsText(text);
-    RememberColor(ColorModel.GetColor());
+    FRecent.Add(FLinks.Colors().Edited);
+    UpdateRecentMenu();
 }
 
-void TSampleMenu::CopyCode() { Copy(Text(CodeText(EditedRGB(), FForm->RGBLowerCase()))); }
+void TSampleMenu::CopyCode() {
+    const TSampleColors colors = FLinks.Colors();
+    Copy(Text(CodeText(colors.Edited, colors.LowerCase)));
+}
 
 bool TSampleMenu::PasteColor() {
     QString refused;
     const std::optional<TRGBValue> rgb = ColorOnClipboard(&refused);
     if (!rgb) {
-        if (!FNote) FNote = new TNote(FForm);
+        if (!FNote) FNote = new TNote(FLinks.Window);
         const QString note = refused.isEmpty() ? SampleText(TSampleText::NoColor)
                                                : SampleText(TSampleText::NotAColor)
                                                      .arg(refused.size() > kQuotedLength
                                                               ? refused.left(kQuotedLength) + QChar(0x2026)
                                                               : refused);
-        FNote->ShowBelow(FForm->BackColor, note);
+        FNote->ShowBelow(FLinks.Background, note);
         return false;
     }
     const TColor color = RGBToColor(rgb->R, rgb->G, rgb->B);
@@ -332,7 +322,8 @@ bool TSampleMenu::PasteColor() {
 
 void TSampleMenu::ShowMessage(const QString& message) {
     if (FMessage) FMessage->close();
-    FMessage = new QMessageBox(QMessageBox::Information, FForm->Caption(), message, QMessageBox::Ok, FForm);
+    FMessage = new QMessageBox(QMessageBox::Information, FLinks.Window->windowTitle(), message, QMessageBox::Ok,
+                               FLinks.Window);
     FMessage->setAttribute(Qt::WA_DeleteOnClose);
     FMessage->open();
 }

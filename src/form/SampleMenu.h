@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 #include "model/RecentColors.h"
 #include "platform/core/Color.h"
 
@@ -20,14 +22,39 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class THSVForm;
+class QWidget;
 class TColorPicker;
 class TNote;
+
+// The colours the menu shows, as they stand when it asks.
+struct TSampleColors {
+    TRGBValue Edited;       // the colour the sliders edit
+    TColor Text;            // the caption's colour
+    TColor Background;      // the panel's colour
+    bool BackgroundEdited;  // the sliders edit the panel's colour, not the caption's
+    bool LowerCase;         // codes are shown in lower case
+};
+
+// All the menu knows of the window that shows the sample: the controls it
+// opens from and describes, the colours it reads, and what it asks for.
+struct TSampleLinks {
+    QWidget* Window = nullptr;      // owns the menu, its paste keys, its note and its messages
+    QWidget* Background = nullptr;  // the panel; the note of a refused paste goes below it
+    QWidget* Text = nullptr;        // the caption on the panel
+    QWidget* CopyButton = nullptr;  // opens the menu from the keyboard too
+    std::function<TSampleColors()> Colors;
+    // The sliders are to edit the panel's colour (true) or the caption's,
+    // chosen the way a click chooses it.
+    std::function<void(bool background)> Choose;
+    // The element the sliders edit takes a colour and is chosen again.
+    std::function<void(TColor color)> Apply;
+};
 
 class TSampleMenu : public QObject {
     Q_OBJECT
 public:
-    explicit TSampleMenu(THSVForm* form);
+    // A child of the links' window.
+    explicit TSampleMenu(TSampleLinks links);
 
     // Writes the contrast into the tooltips, the accessible description and
     // the menu; does nothing while the two colours stay the same.
@@ -86,8 +113,9 @@ protected:
 private:
     void Copy(const QString& text);
     void UpdateRecentMenu();
+    QPoint BelowCopyButton() const;
 
-    THSVForm* FForm;
+    TSampleLinks FLinks;
     QMenu* FMenu = nullptr;
     QAction* FCopyHex = nullptr;
     QAction* FCopyRGB = nullptr;

@@ -73,9 +73,9 @@ private slots:
 
     void firstViewWithoutSettingsFile() {
         QCOMPARE(form->MainPage->ActivePage(), form->HSVTab);
-        QCOMPARE(form->Track_H->Position(), 0);
-        QCOMPARE(form->Scroll_S->Position(), 0);
-        QCOMPARE(form->Scroll_V->Position(), 0);
+        QCOMPARE(form->Track_H->value(), 0);
+        QCOMPARE(form->Scroll_S->value(), 0);
+        QCOMPARE(form->Scroll_V->value(), 0);
         QCOMPARE(form->MaskH->Text(), QStringLiteral("    0"));
         QCOMPARE(form->MaskS->Text(), QStringLiteral("000.0"));
         QCOMPARE(form->MaskV->Text(), QStringLiteral("000.0"));
@@ -88,9 +88,9 @@ private slots:
         QVERIFY(form->StayOnTop() && form->RGBHex() && !form->RGBLowerCase() && form->SaveWindowPos());
 
         ClickTab(form, 1);
-        QCOMPARE(form->Scroll_R->Position(), 0);
-        QCOMPARE(form->Scroll_G->Position(), 0);
-        QCOMPARE(form->Scroll_B->Position(), 0);
+        QCOMPARE(form->Scroll_R->value(), 0);
+        QCOMPARE(form->Scroll_G->value(), 0);
+        QCOMPARE(form->Scroll_B->value(), 0);
         for (TMaskEdit* field : {form->MaskR, form->MaskG, form->MaskB}) QCOMPARE(field->Text(), QStringLiteral("   00"));
     }
 
@@ -104,14 +104,14 @@ private slots:
 
         // Hexadecimal components off, applied through the settings tab.
         ClickTab(form, 2);
-        form->CheckRGBHex->SetChecked(false);
+        form->CheckRGBHex->setChecked(false);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         QVERIFY(!form->RGBHex());
 
         ClickTab(form, 1);
-        QCOMPARE(form->Scroll_R->Position(), 255);
-        QCOMPARE(form->Scroll_G->Position(), 0);
-        QCOMPARE(form->Scroll_B->Position(), 0);
+        QCOMPARE(form->Scroll_R->value(), 255);
+        QCOMPARE(form->Scroll_G->value(), 0);
+        QCOMPARE(form->Scroll_B->value(), 0);
         QCOMPARE(form->MaskR->Text(), QStringLiteral("  255"));
         QCOMPARE(form->MaskG->Text(), QStringLiteral("    0"));
         QCOMPARE(form->MaskB->Text(), QStringLiteral("    0"));
@@ -121,7 +121,7 @@ private slots:
         QTest::keyClick(form->Scroll_S, Qt::Key_End);
         QTest::keyClick(form->Scroll_V, Qt::Key_End);
         QTest::keyClick(form->Track_H, Qt::Key_End);
-        QCOMPARE(form->Track_H->Position(), 360);
+        QCOMPARE(form->Track_H->value(), 360);
         QCOMPARE(form->MaskH->Text(), QStringLiteral("  360"));
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FF0000"));
         QCOMPARE(ColorModel.H(), 360);
@@ -172,7 +172,7 @@ private slots:
         QTest::keyClick(form->Scroll_S, Qt::Key_End);
         QTest::keyClick(form->Scroll_V, Qt::Key_End);
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FF0000"));  // a tick alone applies nothing
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("ff0000"));
@@ -186,7 +186,7 @@ private slots:
 
         // Upper case again, at once, for the text already shown.
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(false);
+        form->CheckLowerCase->setChecked(false);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FF0000"));
         QTest::mouseClick(form->ButtonCopy, Qt::LeftButton);
@@ -203,21 +203,21 @@ private slots:
 
     void optionsActOnlyThroughTheUpdateButton() {
         ClickTab(form, 2);
-        form->CheckStayOnTop->SetChecked(false);
-        form->CheckRGBHex->SetChecked(false);
-        form->CheckLowerCase->SetChecked(true);
-        form->CheckWinPos->SetChecked(false);
+        form->CheckStayOnTop->setChecked(false);
+        form->CheckRGBHex->setChecked(false);
+        form->CheckLowerCase->setChecked(true);
+        form->CheckWinPos->setChecked(false);
         ClickTab(form, 3);
         ClickTab(form, 2);
         // The ticks show the applied options again.
-        QVERIFY(form->CheckStayOnTop->Checked());
-        QVERIFY(form->CheckRGBHex->Checked());
-        QVERIFY(!form->CheckLowerCase->Checked());
-        QVERIFY(form->CheckWinPos->Checked());
+        QVERIFY(form->CheckStayOnTop->isChecked());
+        QVERIFY(form->CheckRGBHex->isChecked());
+        QVERIFY(!form->CheckLowerCase->isChecked());
+        QVERIFY(form->CheckWinPos->isChecked());
         QVERIFY(form->StayOnTop() && form->RGBHex() && !form->RGBLowerCase() && form->SaveWindowPos());
 
         // A close saves the applied options, not the ticks.
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         QVERIFY(form->close());
         QVERIFY(TakeErrors().empty());
         QCOMPARE(ReadSettingsFile(),
@@ -230,7 +230,7 @@ private slots:
         ClickTab(form, 1);
         QCOMPARE(form->MaskG->Text(), QStringLiteral("   FF"));
         ClickTab(form, 2);
-        form->CheckRGBHex->SetChecked(false);
+        form->CheckRGBHex->setChecked(false);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         ClickTab(form, 1);
         QCOMPARE(form->MaskG->Text(), QStringLiteral("  255"));
@@ -257,17 +257,17 @@ private slots:
         // The caption brings the sliders back to its own colour.
         ClickCaption(form);
         QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetText);
-        QCOMPARE(form->Scroll_V->Position(), 0);
+        QCOMPARE(form->Scroll_V->value(), 0);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("000000"));
         QCOMPARE(form->BackColor->Color(), RGBToColor(0xE5, 0xE5, 0xE5));
     }
 
     void sampleClicksOnTheOtherTabs() {
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         ClickPanelBesideCaption(form);
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FFFFFF"));
-        QVERIFY(!form->CheckLowerCase->Checked());  // reset as by a return to the tab
+        QVERIFY(!form->CheckLowerCase->isChecked());  // reset as by a return to the tab
 
         ClickTab(form, 3);
         ClickCaption(form);
@@ -285,11 +285,11 @@ private slots:
         QCOMPARE(Model(), yellow);
         ClickTab(form, 1);
         QCOMPARE(Model(), yellow);
-        QCOMPARE(form->Scroll_R->Position(), 254);
+        QCOMPARE(form->Scroll_R->value(), 254);
         QTest::keyClick(form->MainPage->findChild<QTabBar*>(), Qt::Key_Left);
         QCOMPARE(form->MainPage->ActivePage(), form->HSVTab);
         QCOMPARE(Model(), yellow);
-        QCOMPARE(form->Track_H->Position(), 60);
+        QCOMPARE(form->Track_H->value(), 60);
     }
 
     void refusedWriteKeepsTheWindowOpen() {
@@ -321,9 +321,9 @@ private slots:
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("3366cc"));
         QCOMPARE(form->MainPage->ActivePage(), form->HSVTab);
         QVERIFY(ColorModel.H() != 0 && ColorModel.S() != 0 && ColorModel.V() != 0);
-        QCOMPARE(form->Track_H->Position(), ColorModel.H());
-        QCOMPARE(form->Scroll_S->Position(), ColorModel.S());
-        QCOMPARE(form->Scroll_V->Position(), ColorModel.V());
+        QCOMPARE(form->Track_H->value(), ColorModel.H());
+        QCOMPARE(form->Scroll_S->value(), ColorModel.S());
+        QCOMPARE(form->Scroll_V->value(), ColorModel.V());
         QCOMPARE(form->MaskH->Text(), QString::number(ColorModel.H()).rightJustified(5));
         // The first paint of the window shows it: nothing stale, nothing late.
         QVERIFY(ShowsAsPaintedAfresh(form));
@@ -340,9 +340,9 @@ private slots:
         QVERIFY(!form->RGBHex());
         QVERIFY(form->RGBLowerCase());
         QVERIFY(!form->SaveWindowPos());
-        QVERIFY(form->CheckLowerCase->Checked());
-        QVERIFY(!form->CheckRGBHex->Checked());
-        QVERIFY(!form->CheckWinPos->Checked());
+        QVERIFY(form->CheckLowerCase->isChecked());
+        QVERIFY(!form->CheckRGBHex->isChecked());
+        QVERIFY(!form->CheckWinPos->isChecked());
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("000000"));
     }
 };

@@ -325,7 +325,7 @@ private slots:
         };
         for (TScrollBar* bar : {form->Scroll_S, form->Scroll_V, form->Scroll_R, form->Scroll_G, form->Scroll_B}) {
             QCOMPARE(bar->height(), 16);
-            for (const int position : {0, bar->Max() / 2, bar->Max()}) {
+            for (const int position : {0, bar->maximum() / 2, bar->maximum()}) {
                 // The thumb at the position, without moving the bar.
                 QStyleOptionSlider option = Probe::Option(bar);
                 option.sliderPosition = option.sliderValue = position;

@@ -78,12 +78,12 @@ private slots:
                       : where == "caption"     ? 30
                       : where == "right strip" ? check->width() - 5
                                                : check->width() - 1;
-        const bool before = check->Checked();
+        const bool before = check->isChecked();
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(x, y));
-        QCOMPARE(check->Checked(), !before);
+        QCOMPARE(check->isChecked(), !before);
         QCOMPARE(Focus(), check);
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(x, y));
-        QCOMPARE(check->Checked(), before);
+        QCOMPARE(check->isChecked(), before);
     }
 
     void graphicControlsAndSheetsTakeNoFocus_data() {
@@ -145,7 +145,7 @@ private slots:
         auto* slider = qobject_cast<QAbstractSlider*>(target);
         auto* check = qobject_cast<TCheckBox*>(target);
         const int position = slider ? slider->value() : 0;
-        const bool ticked = check && check->Checked();
+        const bool ticked = check && check->isChecked();
         const QString code = form->MaskRGB->Text();
         // Three quarters along: in the channel or trough beside the thumb.
         const QPoint at(target->width() * 3 / 4, target->height() / 2);
@@ -153,7 +153,7 @@ private slots:
         QTest::mouseDClick(target, button, {}, at);
         QCOMPARE(Focus(), focus);
         if (slider) QCOMPARE(slider->value(), position);
-        if (check) QCOMPARE(check->Checked(), ticked);
+        if (check) QCOMPARE(check->isChecked(), ticked);
         QCOMPARE(form->MaskRGB->Text(), code);
         // The left button gives the focus at its press.
         QTest::mousePress(target, Qt::LeftButton, {}, at);

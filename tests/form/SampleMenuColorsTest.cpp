@@ -65,7 +65,7 @@ class SampleMenuColorsTest : public QObject {
 
     void SetLowerCase() {
         ClickTab(form, 2);
-        form->CheckLowerCase->SetChecked(true);
+        form->CheckLowerCase->setChecked(true);
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
     }
 
@@ -206,10 +206,10 @@ private slots:
         QCOMPARE(onPanel ? form->BackColor->Color() : form->TextColor->FontColor(), RGBToColor(0x33, 0x66, 0xCC));
         QCOMPARE(form->MaskRGB->Text(), QStringLiteral("3366CC"));
         if (tab == 0) {
-            QCOMPARE(form->Track_H->Position(), ColorModel.H());
-            QCOMPARE(form->Scroll_V->Position(), 160);
+            QCOMPARE(form->Track_H->value(), ColorModel.H());
+            QCOMPARE(form->Scroll_V->value(), 160);
         }
-        if (tab == 1) QCOMPARE(form->Scroll_B->Position(), 0xCC);
+        if (tab == 1) QCOMPARE(form->Scroll_B->value(), 0xCC);
     }
 
     void pasteKeysAnywhereInTheWindow_data() {

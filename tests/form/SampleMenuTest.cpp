@@ -17,8 +17,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+
+#include <vector>
 
 using namespace formtest;
 
@@ -38,8 +41,8 @@ struct Shown {
 Shown ShownBy(const THSVForm* f) {
     return {f->ColorTarget(),         f->MaskRGB->Text(),      ColorModel.R(),          ColorModel.G(),
             ColorModel.B(),           ColorModel.H(),          ColorModel.S(),          ColorModel.V(),
-            f->Track_H->Position(),   f->Scroll_S->Position(), f->Scroll_V->Position(), f->Scroll_R->Position(),
-            f->Scroll_G->Position(),  f->Scroll_B->Position(), f->MaskH->Text(),        f->MaskS->Text(),
+            f->Track_H->value(),   f->Scroll_S->value(), f->Scroll_V->value(), f->Scroll_R->value(),
+            f->Scroll_G->value(),  f->Scroll_B->value(), f->MaskH->Text(),        f->MaskS->Text(),
             f->MaskV->Text(),         f->MaskR->Text(),        f->MaskG->Text(),        f->MaskB->Text(),
             f->BackColor->Color(),    f->TextColor->FontColor()};
 }
@@ -131,7 +134,7 @@ private slots:
         PickFromScreen(qRgb(0xE5, 0xFF, 0x33));
         if (lowerCase) {
             ClickTab(form, 2);
-            form->CheckLowerCase->SetChecked(true);
+            form->CheckLowerCase->setChecked(true);
             QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
         }
         QApplication::clipboard()->setText(QStringLiteral("something else"));
@@ -289,6 +292,60 @@ private slots:
         QCOMPARE(menu->Message()->text(), TPortalPicker::NoPortalMessage());
         QVERIFY(ShownBy(form) == before);
         menu->Message()->close();
+    }
+
+    // The menu knows nothing of the window but its links: any controls and
+    // colours serve, and its choices come out as calls.
+    void servesAnyLinks() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Other"));
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 100, 50);
+        auto* caption = new QWidget(panel);
+        auto* button = new QPushButton(&window);
+        button->setGeometry(0, 60, 100, 25);
+        TSampleColors colors{{0x0A, 0xBC, 0xDE}, RGBToColor(0, 0, 0), RGBToColor(255, 255, 255), false, true};
+        std::vector<bool> chosen;
+        std::vector<TColor> applied;
+        TSampleMenu other({.Window = &window,
+                           .Background = panel,
+                           .Text = caption,
+                           .CopyButton = button,
+                           .Colors = [&] { return colors; },
+                           .Choose = [&](bool background) { chosen.push_back(background); },
+                           .Apply = [&](TColor color) { applied.push_back(color); }});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        other.Menu();
+        QCOMPARE(other.CopyHexAction()->text(), QStringLiteral("Copy #0abcde"));
+        QCOMPARE(other.CopyRGBAction()->text(), QStringLiteral("Copy rgb(10, 188, 222)"));
+        QVERIFY(other.EditTextAction()->isChecked());
+        colors.BackgroundEdited = true;
+        other.UpdateItems();
+        QVERIFY(other.EditBackgroundAction()->isChecked());
+        other.EditBackgroundAction()->trigger();
+        other.EditTextAction()->trigger();
+        QCOMPARE(chosen, (std::vector<bool>{true, false}));
+
+        other.ShowContrast();
+        for (QWidget* w : {panel, caption}) QCOMPARE(w->toolTip(), "Contrast 21.00:1 (AA, AA large, AAA, AAA large)");
+        other.CopyCode();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0abcde"));
+        QApplication::clipboard()->setText(QStringLiteral("#ABCDEF"));
+        QVERIFY(other.PasteColor());
+        QCOMPARE(applied, (std::vector<TColor>{RGBToColor(0xAB, 0xCD, 0xEF)}));
+        QStringList recent;
+        for (QAction* action : other.RecentMenu()->actions())
+            if (!action->isSeparator() && action != other.ClearRecentAction()) recent << action->text();
+        QCOMPARE(recent, (QStringList{"abcdef", "0abcde"}));
+
+        RightClick(panel);
+        QVERIFY(other.Menu()->isVisible());
+        other.Menu()->hide();
+        other.ShowMessage(QStringLiteral("Nothing to pick with"));
+        QCOMPARE(other.Message()->windowTitle(), QStringLiteral("Other"));
+        other.Message()->close();
     }
 };
 

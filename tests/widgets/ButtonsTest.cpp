@@ -11,10 +11,10 @@ protected:
         form.SetClientSize(200, 80);
         check = new TCheckBox(&form);
         check->SetCaption("On");
-        check->SetBounds(8, 12, 140, 17);
+        check->setGeometry(8, 12, 140, 17);
         button = new TButton(&form);
         button->SetCaption("COPY(&C)");
-        button->SetBounds(8, 40, 75, 25);
+        button->setGeometry(8, 40, 75, 25);
         clicks = 0;
         button->OnClick = TNotifyEvent([this](QObject*) { ++clicks; });
         ShowActive(&form);
@@ -28,21 +28,21 @@ protected:
 TEST_F(ButtonsTest, ACheckBoxTogglesByAClickAnywhereInItsRectangle) {
     const int y = check->height() / 2;
     for (const int x : {0, 6, 20, check->width() / 2, check->width() - 2, check->width() - 1}) {
-        const bool before = check->Checked();
+        const bool before = check->isChecked();
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(x, y));
-        EXPECT_EQ(check->Checked(), !before) << "at " << x;
+        EXPECT_EQ(check->isChecked(), !before) << "at " << x;
     }
     for (const QPoint corner : {QPoint(0, 0), QPoint(check->width() - 1, check->height() - 1)}) {
-        const bool before = check->Checked();
+        const bool before = check->isChecked();
         QTest::mouseClick(check, Qt::LeftButton, {}, corner);
-        EXPECT_EQ(check->Checked(), !before) << "at " << corner.x() << ", " << corner.y();
+        EXPECT_EQ(check->isChecked(), !before) << "at " << corner.x() << ", " << corner.y();
     }
 }
 
 TEST_F(ButtonsTest, APressReleasedOutsideTheRectangleTogglesNothing) {
     QTest::mousePress(check, Qt::LeftButton, {}, QPoint(100, 8));
     QTest::mouseRelease(check, Qt::LeftButton, {}, QPoint(100, 30));
-    EXPECT_FALSE(check->Checked());
+    EXPECT_FALSE(check->isChecked());
 }
 
 TEST_F(ButtonsTest, OnlyALeftPressGivesTheFocus) {
@@ -58,7 +58,7 @@ TEST_F(ButtonsTest, OnlyALeftPressGivesTheFocus) {
         QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(10, 8));
     }
     EXPECT_EQ(clicks, 1);  // the left click alone
-    EXPECT_TRUE(check->Checked());
+    EXPECT_TRUE(check->isChecked());
 }
 
 TEST_F(ButtonsTest, TabStillReachesBoth) {

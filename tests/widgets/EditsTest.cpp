@@ -233,7 +233,7 @@ TEST(Edit, ABorderlessFieldInTheParentsColour) {
     parent.setPalette(p);
     parent.setAutoFillBackground(true);
     parent.resize(200, 40);
-    edit->SetBounds(0, 0, 200, 20);
+    edit->setGeometry(0, 0, 200, 20);
     const QImage shot = parent.grab().toImage();
     EXPECT_EQ(shot.pixelColor(198, 10), QColor(10, 200, 30));
 }

@@ -75,10 +75,10 @@ TEST(RaiseEvent, AControlsHandlerErrorStopsAtTheControl) {
 TEST(RaiseEvent, ScrollBarHandlerErrorDoesNotEscapeAProgramWrite) {
     ErrorCatcher errors;
     TScrollBar bar;
-    bar.SetMax(10);
+    bar.setMaximum(10);
     bar.OnChange = TNotifyEvent([](QObject*) { throw std::runtime_error("bad"); });
-    EXPECT_NO_THROW(bar.SetPosition(5));
-    EXPECT_EQ(bar.Position(), 5);
+    EXPECT_NO_THROW(bar.setValue(5));
+    EXPECT_EQ(bar.value(), 5);
     EXPECT_EQ(errors.messages.size(), 1u);
 }
 

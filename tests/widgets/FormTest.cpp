@@ -28,37 +28,37 @@ protected:
     void SetUp() override {
         form.SetClientSize(297, 173);
         field = Make<TMaskEdit>(&form, "Field", 2);
-        field->SetBounds(50, 120, 53, 21);
+        field->setGeometry(50, 120, 53, 21);
         field->SetReadOnly(true);
         field->SetTabStop(false);
         pages = Make<TPageControl>(&form, "Pages", 0);
-        pages->SetBounds(2, 2, 293, 113);
+        pages->setGeometry(2, 2, 293, 113);
         sliders = new TTabSheet(pages, "Sliders");
         options = new TTabSheet(pages, "Options");
         texts = new TTabSheet(pages, "Texts");
         // On the slider sheet: a read-only field first in creation order.
         Make<TMaskEdit>(sliders, "Number", 3)->SetTabStop(false);
-        Make<TScrollBar>(sliders, "Second", 2)->SetBounds(75, 64, 200, 16);
-        Make<TScrollBar>(sliders, "First", 1)->SetBounds(75, 39, 200, 16);
-        Make<TTrackBar>(sliders, "Zeroth", 0)->SetBounds(67, 16, 217, 22);
+        Make<TScrollBar>(sliders, "Second", 2)->setGeometry(75, 64, 200, 16);
+        Make<TScrollBar>(sliders, "First", 1)->setGeometry(75, 39, 200, 16);
+        Make<TTrackBar>(sliders, "Zeroth", 0)->setGeometry(67, 16, 217, 22);
         // On the options sheet the last in tab order stands second on screen.
-        Make<TCheckBox>(options, "CheckA", 0)->SetBounds(8, 12, 105, 17);
-        Make<TCheckBox>(options, "CheckB", 1)->SetBounds(8, 60, 140, 17);
-        Make<TCheckBox>(options, "CheckC", 2)->SetBounds(144, 12, 140, 17);
+        Make<TCheckBox>(options, "CheckA", 0)->setGeometry(8, 12, 105, 17);
+        Make<TCheckBox>(options, "CheckB", 1)->setGeometry(8, 60, 140, 17);
+        Make<TCheckBox>(options, "CheckC", 2)->setGeometry(144, 12, 140, 17);
         update = Make<TButton>(options, "Update", 3);
-        update->SetBounds(170, 55, 100, 25);
+        update->setGeometry(170, 55, 100, 25);
         update->SetCaption("Apply(&U)");
-        Make<TCheckBox>(options, "CheckD", 4)->SetBounds(8, 36, 185, 17);
+        Make<TCheckBox>(options, "CheckD", 4)->setGeometry(8, 36, 185, 17);
         // Texts: no tab stops at all.
         auto* edit = Make<TEdit>(texts, "Url", 0);
         edit->SetReadOnly(true);
         edit->SetTabStop(false);
         copy = Make<TButton>(&form, "Copy", 1);
-        copy->SetBounds(8, 144, 100, 25);
+        copy->setGeometry(8, 144, 100, 25);
         copy->SetCaption("COPY(&C)");
         copy->OnClick = clicks.Handler();
         panel = Make<TPanel>(&form, "Panel", 3);
-        panel->SetBounds(120, 120, 169, 49);
+        panel->setGeometry(120, 120, 169, 49);
         pages->SetActivePage(sliders);
         form.ApplyTabOrder();
         ShowActive(&form);
@@ -228,11 +228,11 @@ TEST_F(FormFixture, CheckBoxesToggleAndAreNeverGreyed) {
     pages->SetActivePage(options);
     check->setFocus();
     QTest::keyClick(check, Qt::Key_Space);
-    EXPECT_TRUE(check->Checked());
+    EXPECT_TRUE(check->isChecked());
     QTest::keyClick(check, Qt::Key_Space);
     QTest::keyClick(check, Qt::Key_Space);
     QTest::keyClick(check, Qt::Key_Space);
-    EXPECT_FALSE(check->Checked());
+    EXPECT_FALSE(check->isChecked());
     EXPECT_FALSE(check->isTristate());
 }
 

@@ -8,7 +8,7 @@ TEST(Image, StretchedEachColumnFillsItsColumnsWithoutSmoothing) {
     for (int x = 0; x < 200; ++x) picture.setPixelColor(x, 0, QColor(x, 255 - x, (x * 7) % 256));
     QWidget parent;
     auto* image = new TImage(&parent);
-    image->SetBounds(75, 8, 200, 5);
+    image->setGeometry(75, 8, 200, 5);
     image->SetPicture(picture);
     image->SetStretch(true);
     const QImage shot = image->grab().toImage();
@@ -41,7 +41,7 @@ TEST(Image, UnstretchedDrawsAtTheCorner) {
     parent.setAutoFillBackground(true);
     parent.resize(10, 10);
     auto* image = new TImage(&parent);
-    image->SetBounds(0, 0, 6, 3);
+    image->setGeometry(0, 0, 6, 3);
     image->SetPicture(picture);
     EXPECT_FALSE(image->Stretch());
     const QImage shot = parent.grab().toImage();

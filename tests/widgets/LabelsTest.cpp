@@ -14,13 +14,13 @@ protected:
     void SetUp() override {
         window.resize(297, 173);
         panel = new TPanel(&window);
-        panel->SetBounds(120, 120, 169, 49);
+        panel->setGeometry(120, 120, 169, 49);
         panel->SetCaption("BackColor");
         label = new TLabel(panel);
         label->setFont(MakeFont(kFontFaceArial, -21, true));
         label->SetCaption("Text Color");
         label->SetAlignment(taCenter);
-        label->SetBounds(32, 13, 104, 24);
+        label->setGeometry(32, 13, 104, 24);
         label->SetFontColor(clBlack);
         panel->OnClick = panelClicks.Handler();
         label->OnClick = labelClicks.Handler();
@@ -169,7 +169,7 @@ TEST_P(LabelAutoSize, TakesTheCaptionsSizeKeepingTheAlignedEdge) {
     label->setFont(MakeFont(kFontFaceArial, -16, true));
     label->SetAlignment(GetParam().alignment);
     label->SetCaption("H");
-    label->SetBounds(40, 13, 12, 19);
+    label->setGeometry(40, 13, 12, 19);
     const QFontMetrics metrics(label->font());
     label->SetCaption("HHH");
     const int w = metrics.horizontalAdvance("HHH");
@@ -199,7 +199,7 @@ TEST_P(LabelBounds, StayAsGiven) {
     TLabel label;
     label.SetAutoSize(c.autoSize);
     if (c.caption) label.SetCaption(c.caption);
-    label.SetBounds(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
+    label.setGeometry(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
     if (c.laterCaption) label.SetCaption(c.laterCaption);
     const QString shown = QString::fromUtf8(c.laterCaption ? c.laterCaption : c.caption);
     const QFontMetrics metrics(label.font());

@@ -17,7 +17,7 @@ protected:
         form.SetClientSize(297, 173);
         pages = new TPageControl(&form);
         pages->setObjectName("Pages");
-        pages->SetBounds(2, 2, 293, 113);
+        pages->setGeometry(2, 2, 293, 113);
         pages->SetTabOrder(0);
         for (const char* caption : {"One", "Two", "Three", "Four"})
             sheets.push_back(new TTabSheet(pages, QString::fromLatin1(caption)));
@@ -26,11 +26,11 @@ protected:
         button = new TButton(&form);
         button->setObjectName("Button");
         button->SetCaption("Go");
-        button->SetBounds(8, 144, 100, 25);
+        button->setGeometry(8, 144, 100, 25);
         button->SetTabOrder(1);
         field = new TMaskEdit(&form);
         field->setObjectName("Field");
-        field->SetBounds(50, 120, 53, 21);
+        field->setGeometry(50, 120, 53, 21);
         field->SetReadOnly(true);
         field->SetTabStop(false);
         field->SetTabOrder(2);
@@ -161,7 +161,7 @@ TEST_F(PageControlTest, TheWheelChoosesNoTab) {
 TEST_F(PageControlTest, OnlyTheRowOfTabsTakesTheFocusByAClick) {
     auto* label = new TLabel(sheets[0]);
     label->SetCaption("H");
-    label->SetBounds(4, 13, 12, 19);
+    label->setGeometry(4, 13, 12, 19);
     label->show();
     button->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());

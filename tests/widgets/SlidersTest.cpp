@@ -49,9 +49,9 @@ std::pair<QImage, QImage> DrawnBothWays(QWidget* control, QStyle::ComplexControl
 class ScrollBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bar.SetBounds(0, 0, 200, 16);
-        bar.SetMax(200);
-        bar.SetLargeChange(20);
+        bar.setGeometry(0, 0, 200, 16);
+        bar.setMaximum(200);
+        bar.setPageStep(20);
         bar.OnChange = log.Handler();
         ShowActive(&bar);
         bar.setFocus();
@@ -61,29 +61,29 @@ protected:
 };
 
 TEST_F(ScrollBarTest, AProgramWriteRaisesOnlyWhenThePositionChanges) {
-    bar.SetPosition(50);
+    bar.setValue(50);
     EXPECT_EQ(log.Count(), 1);
     EXPECT_EQ(log.senders[0], &bar);
-    bar.SetPosition(50);
+    bar.setValue(50);
     EXPECT_EQ(log.Count(), 1);
 }
 
 TEST_F(ScrollBarTest, AWriteOutsideTheRangeIsClamped) {
-    bar.SetPosition(300);
-    EXPECT_EQ(bar.Position(), 200);
-    bar.SetPosition(-5);
-    EXPECT_EQ(bar.Position(), 0);
+    bar.setValue(300);
+    EXPECT_EQ(bar.value(), 200);
+    bar.setValue(-5);
+    EXPECT_EQ(bar.value(), 0);
     EXPECT_EQ(log.Count(), 2);
 }
 
 TEST_F(ScrollBarTest, PageDownNearTheEndStopsAtMaxAndRaisesOnce) {
-    bar.SetPosition(190);
+    bar.setValue(190);
     log.Clear();
     QTest::keyClick(&bar, Qt::Key_PageDown);
-    EXPECT_EQ(bar.Position(), 200);
+    EXPECT_EQ(bar.value(), 200);
     EXPECT_EQ(log.Count(), 1);
     QTest::keyClick(&bar, Qt::Key_PageDown);
-    EXPECT_EQ(bar.Position(), 200);
+    EXPECT_EQ(bar.value(), 200);
     EXPECT_EQ(log.Count(), 1);
 }
 
@@ -99,10 +99,10 @@ class ScrollBarKeys : public ScrollBarTest, public ::testing::WithParamInterface
 
 TEST_P(ScrollBarKeys, MovesByTheStepAndRaisesOnlyOnAChange) {
     const KeyStep& s = GetParam();
-    bar.SetPosition(s.from);
+    bar.setValue(s.from);
     log.Clear();
     QTest::keyClick(&bar, s.key);
-    EXPECT_EQ(bar.Position(), s.to);
+    EXPECT_EQ(bar.value(), s.to);
     EXPECT_EQ(log.Count(), s.from == s.to ? 0 : 1);
 }
 
@@ -115,25 +115,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys, ::testing::Values(
     KeyStep{Qt::Key_Right, 200, 200}, KeyStep{Qt::Key_End, 200, 200}), testsupport::TPrintedCaseName());
 
 TEST_F(ScrollBarTest, AClickInTheTroughIsAPageStep) {
-    bar.SetPosition(100);
+    bar.setValue(100);
     log.Clear();
     const QRect addPage = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddPage);
     ASSERT_FALSE(addPage.isEmpty());
     QTest::mouseClick(&bar, Qt::LeftButton, {}, addPage.center());
-    EXPECT_EQ(bar.Position(), 120);
+    EXPECT_EQ(bar.value(), 120);
     const QRect subPage = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubPage);
     QTest::mouseClick(&bar, Qt::LeftButton, {}, subPage.center());
-    EXPECT_EQ(bar.Position(), 100);
+    EXPECT_EQ(bar.value(), 100);
     EXPECT_EQ(log.Count(), 2);
 }
 
 TEST_F(ScrollBarTest, AnArrowButtonIsALineStep) {
-    bar.SetPosition(100);
+    bar.setValue(100);
     log.Clear();
     const QRect addLine = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine);
     ASSERT_FALSE(addLine.isEmpty());
     QTest::mouseClick(&bar, Qt::LeftButton, {}, addLine.center());
-    EXPECT_EQ(bar.Position(), 101);
+    EXPECT_EQ(bar.value(), 101);
     EXPECT_EQ(log.Count(), 1);
 }
 
@@ -141,13 +141,13 @@ TEST_F(ScrollBarTest, DraggingTheThumbRaisesForEachNewPosition) {
     const QPoint start = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(&bar, Qt::LeftButton, {}, start);
     QTest::mouseMove(&bar, start + QPoint(20, 0));
-    const int afterFirst = bar.Position();
+    const int afterFirst = bar.value();
     EXPECT_GT(afterFirst, 0);
     EXPECT_EQ(log.Count(), 1);
     QTest::mouseMove(&bar, start + QPoint(20, 1));  // same column: same position
     EXPECT_EQ(log.Count(), 1);
     QTest::mouseMove(&bar, start + QPoint(40, 0));
-    EXPECT_GT(bar.Position(), afterFirst);
+    EXPECT_GT(bar.value(), afterFirst);
     EXPECT_EQ(log.Count(), 2);
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, start + QPoint(40, 0));
     EXPECT_EQ(log.Count(), 2);
@@ -155,19 +155,19 @@ TEST_F(ScrollBarTest, DraggingTheThumbRaisesForEachNewPosition) {
 
 TEST_F(ScrollBarTest, TheThumbDoesNotShowThePageSize) {
     const QRect thumb = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
-    bar.SetLargeChange(100);
+    bar.setPageStep(100);
     EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).width(), thumb.width());
 }
 
 TEST_F(ScrollBarTest, TheThumbIsASquareAsLongAsTheBarIsThick) {
     for (const int thickness : {16, 20}) {
-        bar.SetBounds(0, 0, 200, thickness);
+        bar.setGeometry(0, 0, 200, thickness);
         for (const int max : {200, 255})
             for (const int largeChange : {1, 10, 16, 20, 100}) {
-                bar.SetMax(max);
-                bar.SetLargeChange(largeChange);
+                bar.setMaximum(max);
+                bar.setPageStep(largeChange);
                 for (const int position : {0, max / 2, max}) {
-                    bar.SetPosition(position);
+                    bar.setValue(position);
                     const QRect thumb = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
                     EXPECT_EQ(thumb.size(), QSize(thickness, thickness))
                         << "max " << max << ", large change " << largeChange << ", position " << position;
@@ -179,9 +179,9 @@ TEST_F(ScrollBarTest, TheThumbIsASquareAsLongAsTheBarIsThick) {
 
 TEST_F(ScrollBarTest, TheThumbMovesOverTheWholeChannel) {
     const QRect channel = bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarGroove);
-    bar.SetPosition(0);
+    bar.setValue(0);
     EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).left(), channel.left());
-    bar.SetPosition(200);
+    bar.setValue(200);
     EXPECT_EQ(bar.SubControl(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).right(), channel.right());
 }
 
@@ -198,7 +198,7 @@ TEST_F(ScrollBarTest, KeptPartsGiveThePixelsOfTheWholeDrawing) {
                           {QStyle::SC_ScrollBarAddPage, QStyle::State_MouseOver}};
     for (const int position : {0, 1, 2, 3, 50, 100, 197, 198, 199, 200})
         for (const Look& look : looks) {
-            bar.SetPosition(position);
+            bar.setValue(position);
             QStyleOptionSlider option = bar.Option();
             option.subControls = QStyle::SC_All;
             option.activeSubControls = look.active;
@@ -212,10 +212,10 @@ TEST_F(ScrollBarTest, KeptPartsGiveThePixelsOfTheWholeDrawing) {
 }
 
 TEST_F(ScrollBarTest, TheWindowShowsEveryStepAsTheBarDrawnAfresh) {
-    bar.SetPosition(0);
+    bar.setValue(0);
     for (int i = 0; i <= 200; ++i) {
         QTest::keyClick(&bar, i < 200 ? Qt::Key_Right : Qt::Key_Home);
-        ASSERT_EQ(DifferentPixels(Shown(&bar), Rendered(&bar)), 0) << "at " << bar.Position();
+        ASSERT_EQ(DifferentPixels(Shown(&bar), Rendered(&bar)), 0) << "at " << bar.value();
     }
     QTest::keyClick(&bar, Qt::Key_End);
     EXPECT_EQ(DifferentPixels(Shown(&bar), Rendered(&bar)), 0);
@@ -226,13 +226,13 @@ TEST_F(ScrollBarTest, TheWindowShowsEveryStepAsTheBarDrawnAfresh) {
 class TrackBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        track.SetBounds(0, 0, 217, 22);
-        track.SetMax(360);
-        track.SetLineSize(1);
-        track.SetPageSize(1);
+        track.setGeometry(0, 0, 217, 22);
+        track.setMaximum(360);
+        track.setSingleStep(1);
+        track.setPageStep(1);
         track.OnChange = TNotifyEvent([this](QObject* sender) {
             log.senders.push_back(sender);
-            seen.push_back(track.Position());
+            seen.push_back(track.value());
         });
         ShowActive(&track);
         track.setFocus();
@@ -243,14 +243,14 @@ protected:
 };
 
 TEST_F(TrackBarTest, AProgramWriteRaisesNothing) {
-    track.SetPosition(120);
-    track.SetPosition(240);
-    EXPECT_EQ(track.Position(), 240);
+    track.setValue(120);
+    track.setValue(240);
+    EXPECT_EQ(track.value(), 240);
     EXPECT_EQ(log.Count(), 0);
 }
 
 TEST_F(TrackBarTest, AKeyStepRaisesOnPressWithTheNewPositionAndAgainOnRelease) {
-    track.SetPosition(100);
+    track.setValue(100);
     QTest::keyPress(&track, Qt::Key_Right);
     EXPECT_EQ(seen, (std::vector<int>{101}));
     QTest::keyRelease(&track, Qt::Key_Right);
@@ -259,10 +259,10 @@ TEST_F(TrackBarTest, AKeyStepRaisesOnPressWithTheNewPositionAndAgainOnRelease) {
 }
 
 TEST_F(TrackBarTest, AStepThatCannotMoveStillRaises) {
-    track.SetPosition(360);
+    track.setValue(360);
     QTest::keyClick(&track, Qt::Key_End);
     QTest::keyClick(&track, Qt::Key_Right);
-    EXPECT_EQ(track.Position(), 360);
+    EXPECT_EQ(track.value(), 360);
     EXPECT_EQ(log.Count(), 4);  // press and release of each
 }
 
@@ -270,9 +270,9 @@ class TrackBarKeys : public TrackBarTest, public ::testing::WithParamInterface<K
 
 TEST_P(TrackBarKeys, MovesByTheStep) {
     const KeyStep& s = GetParam();
-    track.SetPosition(s.from);
+    track.setValue(s.from);
     QTest::keyPress(&track, s.key);
-    EXPECT_EQ(track.Position(), s.to);
+    EXPECT_EQ(track.value(), s.to);
     EXPECT_EQ(seen, (std::vector<int>{s.to}));
     QTest::keyRelease(&track, s.key);
     EXPECT_EQ(log.Count(), 2);
@@ -292,7 +292,7 @@ TEST_F(TrackBarTest, OtherKeysRaiseNothing) {
 }
 
 TEST_F(TrackBarTest, AClickInTheChannelIsAPageStepAndEndsTheAction) {
-    track.SetPosition(100);
+    track.setValue(100);
     const QRect handle = track.SubControl(QStyle::CC_Slider, QStyle::SC_SliderHandle);
     const QPoint right(std::min(track.width() - 3, handle.right() + 30), handle.center().y());
     QTest::mousePress(&track, Qt::LeftButton, {}, right);
@@ -302,7 +302,7 @@ TEST_F(TrackBarTest, AClickInTheChannelIsAPageStepAndEndsTheAction) {
 }
 
 TEST_F(TrackBarTest, EveryDragMovementRaisesAlsoWithoutMoving) {
-    track.SetPosition(180);
+    track.setValue(180);
     const QPoint grip = track.SubControl(QStyle::CC_Slider, QStyle::SC_SliderHandle).center();
     QTest::mousePress(&track, Qt::LeftButton, {}, grip);
     EXPECT_EQ(log.Count(), 0);  // taking hold of the thumb is no step
@@ -332,10 +332,10 @@ TEST_F(TrackBarTest, TheKeptChannelIsTheStylesChannel) {
 }
 
 TEST_F(TrackBarTest, TheWindowShowsEveryStepAsTheBarDrawnAfresh) {
-    track.SetPosition(0);
+    track.setValue(0);
     for (int i = 0; i < 360; ++i) {
         QTest::keyClick(&track, Qt::Key_Right);
-        ASSERT_EQ(DifferentPixels(Shown(&track), Rendered(&track)), 0) << "at " << track.Position();
+        ASSERT_EQ(DifferentPixels(Shown(&track), Rendered(&track)), 0) << "at " << track.value();
     }
     QTest::keyClick(&track, Qt::Key_Home);
     EXPECT_EQ(DifferentPixels(Shown(&track), Rendered(&track)), 0);
@@ -356,7 +356,7 @@ TEST_F(TrackBarTest, HasNoTickMarks) {
         return colours.size();
     };
     track.clearFocus();  // the focus frame runs along the bar's edge
-    track.SetPosition(180);
+    track.setValue(180);
     const QImage drawn = Rendered(&track);
     EXPECT_EQ(coloursBeside(drawn, track.Option()), 1u);
 
@@ -400,15 +400,15 @@ TEST_P(SliderKeys, ModifiersNeverReverseAStep) {
     TScrollBar bar;
     QAbstractSlider* slider = nullptr;
     if (c.kind == SliderKind::Track) {
-        track.SetBounds(0, 0, 217, 22);
-        track.SetMax(360);
-        track.SetLineSize(1);
-        track.SetPageSize(1);
+        track.setGeometry(0, 0, 217, 22);
+        track.setMaximum(360);
+        track.setSingleStep(1);
+        track.setPageStep(1);
         slider = &track;
     } else {
-        bar.SetBounds(0, 0, 200, 16);
-        bar.SetMax(200);
-        bar.SetLargeChange(20);
+        bar.setGeometry(0, 0, 200, 16);
+        bar.setMaximum(200);
+        bar.setPageStep(20);
         slider = &bar;
     }
     slider->setValue(c.from);
@@ -458,11 +458,11 @@ TEST(ScrollBarFocus, TheBarWithTheFocusLooksDifferent) {
     Probe<TScrollBar> first, second;
     first.setParent(&window);
     second.setParent(&window);
-    first.SetBounds(0, 0, 200, 16);
-    second.SetBounds(0, 30, 200, 16);
+    first.setGeometry(0, 0, 200, 16);
+    second.setGeometry(0, 30, 200, 16);
     for (TScrollBar* bar : {static_cast<TScrollBar*>(&first), static_cast<TScrollBar*>(&second)}) {
-        bar->SetMax(200);
-        bar->SetPosition(100);
+        bar->setMaximum(200);
+        bar->setValue(100);
     }
     ShowActive(&window);
     first.setFocus();
@@ -494,26 +494,26 @@ void CheckOnlyTheLeftButtonWorks(int max) {
     TForm form;
     form.SetClientSize(300, 80);
     auto* slider = new Slider(&form);
-    slider->SetBounds(10, 10, 200, 22);
-    slider->SetMax(max);
+    slider->setGeometry(10, 10, 200, 22);
+    slider->setMaximum(max);
     EventLog log;
     slider->OnChange = log.Handler();
     auto* button = new TButton(&form);
-    button->SetBounds(10, 40, 80, 25);
+    button->setGeometry(10, 40, 80, 25);
     ShowActive(&form);
     button->setFocus(Qt::TabFocusReason);
     const QPoint channel(slider->width() * 3 / 4, slider->height() / 2);
     for (const Qt::MouseButton other : {Qt::MiddleButton, Qt::RightButton}) {
         QTest::mouseClick(slider, other, {}, channel);
         QTest::mouseClick(slider, other, {}, channel);
-        EXPECT_EQ(slider->Position(), 0) << other;
+        EXPECT_EQ(slider->value(), 0) << other;
         EXPECT_EQ(log.Count(), 0) << other;
         EXPECT_EQ(QApplication::focusWidget(), button) << other;
     }
     QTest::mousePress(slider, Qt::LeftButton, {}, channel);
     EXPECT_EQ(QApplication::focusWidget(), slider);
     QTest::mouseRelease(slider, Qt::LeftButton, {}, channel);
-    EXPECT_GT(slider->Position(), 0);  // the page step of the left button
+    EXPECT_GT(slider->value(), 0);  // the page step of the left button
 }
 
 TEST(SliderButtons, OnlyTheLeftButtonWorksTheScrollBar) { CheckOnlyTheLeftButtonWorks<TScrollBar>(200); }

@@ -28,7 +28,8 @@ protected:
 };
 
 // Two-state check box, box on the left; nothing raised. A click anywhere in
-// its rectangle toggles the tick, not only on the box and the caption.
+// its rectangle toggles the tick, not only on the box and the caption. The
+// tick is QCheckBox's own.
 class TCheckBox : public QCheckBox, public TWinControlSettings<TCheckBox> {
     Q_OBJECT
 public:
@@ -36,8 +37,6 @@ public:
 
     void SetCaption(const QString& caption);
     QChar Accelerator() const;
-    bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
 
 protected:
     bool hitButton(const QPoint& pos) const override;

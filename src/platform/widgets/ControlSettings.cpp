@@ -10,10 +10,6 @@ constexpr const char* kLeftPressFocusProperty = "FocusOnLeftPress";
 bool FocusOnLeftPress(const QWidget* control) { return control->property(kLeftPressFocusProperty).toBool(); }
 }  // namespace
 
-void SetControlBounds(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-}
-
 void SetControlTabOrder(QWidget* control, int tabOrder) {
     control->setProperty(kTabOrderProperty, tabOrder);
 }

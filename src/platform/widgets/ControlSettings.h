@@ -1,19 +1,17 @@
 #pragma once
-// What every control of the window keeps: its place, and for a windowed
-// control its position in the Tab walk and whether Tab stops at it. Every
-// event of the controls is raised through RaiseEvent (Events.h).
+// What a windowed control of the window keeps beyond Qt's own settings: its
+// position in the Tab walk and whether Tab stops at it. Every event of the
+// controls is raised through RaiseEvent (Events.h).
 //
-// Geometry is in pixels relative to the parent's client area (a tab sheet's
-// children relative to the sheet). Tab order and tab stops are kept as
-// dynamic properties of each windowed control; the form walks them
-// (TForm::FindNextControl).
+// Tab order and tab stops are kept as dynamic properties of each windowed
+// control; the form walks them (TForm::FindNextControl). A control's place
+// is Qt's geometry, in pixels relative to the parent's client area (a tab
+// sheet's children relative to the sheet).
 
 #include <QWidget>
 
 class QMouseEvent;
 
-// Place and size relative to the parent's client area.
-void SetControlBounds(QWidget* control, int left, int top, int width, int height);
 // Position of a windowed control among its siblings for Tab and the arrow
 // keys; controls without one follow those with one, in creation order.
 void SetControlTabOrder(QWidget* control, int tabOrder);
@@ -38,23 +36,16 @@ bool TakeLeftPress(QWidget* control, const QMouseEvent* event);
 // not.
 bool IsWinControl(const QWidget* control);
 
-// Mixed into every control class: the settings above as member functions.
+// Mixed into every windowed control class: the settings above as member
+// functions.
 template <class TSelf>
-class TControlSettings {
+class TWinControlSettings {
 public:
-    void SetBounds(int left, int top, int width, int height) {
-        SetControlBounds(Self(), left, top, width, height);
-    }
+    void SetTabOrder(int tabOrder) { SetControlTabOrder(Self(), tabOrder); }
+    void SetTabStop(bool tabStop) { SetControlTabStop(Self(), tabStop); }
+    bool TabStop() const { return ControlTabStop(Self()); }
 
-protected:
+private:
     TSelf* Self() { return static_cast<TSelf*>(this); }
     const TSelf* Self() const { return static_cast<const TSelf*>(this); }
-};
-
-template <class TSelf>
-class TWinControlSettings : public TControlSettings<TSelf> {
-public:
-    void SetTabOrder(int tabOrder) { SetControlTabOrder(this->Self(), tabOrder); }
-    void SetTabStop(bool tabStop) { SetControlTabStop(this->Self(), tabStop); }
-    bool TabStop() const { return ControlTabStop(this->Self()); }
 };

@@ -13,7 +13,7 @@
 class TPageControl;
 
 // The top-level window.
-class TForm : public QWidget, public TControlSettings<TForm> {
+class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);

@@ -4,11 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/widgets/ControlSettings.h"
-
 // Picture; stretched without smoothing, each source pixel filling whole
 // device pixels.
-class TImage : public QWidget, public TControlSettings<TImage> {
+class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);

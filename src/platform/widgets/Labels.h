@@ -26,11 +26,11 @@ private:
 
 // Opaque caption. With AutoSize (default) it takes the size of its caption
 // in its font whenever caption, font or alignment change; a right-justified
-// label keeps its right edge, any other its left edge. SetBounds sets the
+// label keeps its right edge, any other its left edge. setGeometry sets the
 // place and size as given. The background follows the parent's colour. The
 // caption is plain text, drawn in the font colour once SetFontColor has set
 // one, in the palette's text colour until then.
-class TLabel : public QLabel, public TControlSettings<TLabel> {
+class TLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);

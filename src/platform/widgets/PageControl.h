@@ -66,7 +66,7 @@ private:
 };
 
 // One page of a TPageControl; appends itself to its owner.
-class TTabSheet : public QWidget, public TControlSettings<TTabSheet> {
+class TTabSheet : public QWidget {
     Q_OBJECT
 public:
     TTabSheet(TPageControl* owner, const QString& caption);

@@ -49,9 +49,6 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     });
 }
 
-void TTrackBar::SetPosition(int position) { setValue(position); }
-void TTrackBar::SetMax(int max) { setMaximum(max); }
-
 void TTrackBar::Notify() {
     RaiseEvent([this] { OnChange(this); });
 }
@@ -202,9 +199,6 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     connect(this, &QAbstractSlider::valueChanged, this,
             [this](int) { RaiseEvent([this] { OnChange(this); }); });
 }
-
-void TScrollBar::SetPosition(int position) { setValue(position); }
-void TScrollBar::SetMax(int max) { setMaximum(max); }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
     const SliderAction action = KeyAction(event);

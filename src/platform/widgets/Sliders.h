@@ -11,20 +11,15 @@
 
 // Horizontal slider. OnChange is raised for every notification while the user
 // works it (each step, each movement during a drag, and the end of an
-// action), also when the position did not move; never for a program write.
-// Only the left button works it (and gives it the focus).
+// action), also when the position did not move; never for a program write
+// (setValue). Only the left button works it (and gives it the focus). Its
+// range, steps and position are QSlider's own.
 class TTrackBar : public QSlider, public TWinControlSettings<TTrackBar> {
     Q_OBJECT
 public:
     explicit TTrackBar(QWidget* parent = nullptr);
 
     TNotifyEvent OnChange;
-
-    int Position() const { return value(); }
-    void SetPosition(int position);  // raises nothing
-    void SetMax(int max);
-    void SetLineSize(int size) { setSingleStep(size); }
-    void SetPageSize(int size) { setPageStep(size); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,22 +42,17 @@ private:
 };
 
 // Horizontal scroll bar. OnChange is raised whenever the position really
-// changes, by the user or by the program, and never otherwise. The thumb is a
-// square as long as the bar is thick, whatever the range; LargeChange is only
-// the step of Page Up/Down and of a click in the channel. Only the left
-// button works it (and gives it the focus).
+// changes, by the user or by the program (setValue, clamped to the range),
+// and never otherwise. The thumb is a square as long as the bar is thick,
+// whatever the range; the page step (LargeChange) is only the step of Page
+// Up/Down and of a click in the channel. Only the left button works it (and
+// gives it the focus). Its range, steps and position are QScrollBar's own.
 class TScrollBar : public QScrollBar, public TWinControlSettings<TScrollBar> {
     Q_OBJECT
 public:
     explicit TScrollBar(QWidget* parent = nullptr);
 
     TNotifyEvent OnChange;
-
-    int Position() const { return value(); }
-    void SetPosition(int position);  // clamped; raises OnChange if it moved
-    void SetMax(int max);
-    int Max() const { return maximum(); }
-    void SetLargeChange(int change) { setPageStep(change); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
