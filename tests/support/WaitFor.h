@@ -3,7 +3,6 @@
 // condition holds or the bound passes, and the caller asserts on the result;
 // an action meant for a running loop is posted to run at its next turn.
 
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -12,7 +11,7 @@
 
 template <typename Condition>
 [[nodiscard]] bool WaitFor(Condition condition, int timeoutMs = 5000) {
-    return QTest::qWaitFor(condition, QDeadlineTimer(timeoutMs));
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 // Runs the action at the next turn of an event loop: of the one running, or

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace {
@@ -88,11 +87,11 @@ TEST_P(ClickTakesThePixelUnderThePointer, AndEndsThePick) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
+const char* const kPointNames[] = {"origin", "inside", "far_corner"};
+
 INSTANTIATE_TEST_SUITE_P(Points, ClickTakesThePixelUnderThePointer,
                          ::testing::Values(QPoint(0, 0), QPoint(17, 200), QPoint(255, 255)),
-                         [](const ::testing::TestParamInfo<QPoint>& info) {
-                             return std::array{"origin", "inside", "far_corner"}[info.index];
-                         });
+                         [](const ::testing::TestParamInfo<QPoint>& info) { return kPointNames[info.index]; });
 
 class CancelTakesNothing : public ScreenPickerTest, public ::testing::WithParamInterface<bool> {};
 
