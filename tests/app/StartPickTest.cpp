@@ -6,6 +6,8 @@
 #include "app/StartPick.h"
 
 #include "FormTestSupport.h"
+#include "TestApplication.h"
+#include "WaitFor.h"
 #include "form/SampleMenu.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Clipboard.h"
@@ -26,9 +28,8 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "tintora_start_pick_tests";
-char* argv[] = {arg0, nullptr};
+// Each test makes the program's own application object, as start-up does.
+[[maybe_unused]] const bool kOwnApplication = TTestApplication::MakeOwnApplicationInEachTest();
 
 // Every device pixel of the test screen has the colour 0xRRGG5A with red from
 // x and green from y.
@@ -44,7 +45,7 @@ QImage TestScreenAround(const QPointF& global, int radius) {
 class StartPickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app = std::make_unique<TApplication>(argc, argv);
+        app = std::make_unique<TApplication>(TTestApplication::ArgumentCount(), TTestApplication::Arguments());
         Application->SetTitle("Tintora");
         formtest::RemoveSettingsFile();
         picker = std::make_unique<TColorPicker>();
@@ -156,8 +157,7 @@ TEST_F(StartPickTest, UnreachablePortalIsShownOverTheWindow) {
     EXPECT_EQ(pick.Message, TPortalPicker::NoPortalMessage());
     TakeStartPick(pick, *HSVForm);
     HSVForm->Show();
-    QTest::qWait(0);
-    ASSERT_TRUE(QTest::qWaitFor([] { return HSVForm->SampleMenu()->Message() != nullptr; }, 5000));
+    ASSERT_TRUE(WaitFor([] { return HSVForm->SampleMenu()->Message() != nullptr; }));
     EXPECT_EQ(HSVForm->SampleMenu()->Message()->text(), pick.Message);
     EXPECT_EQ(Clipboard()->AsText(), "before");
     EXPECT_EQ(HSVForm->MaskRGB->Text(), "000000");

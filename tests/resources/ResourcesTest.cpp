@@ -285,11 +285,3 @@ TEST(ThemeIcon, LargePicturesHaveSharpEdges) {
         EXPECT_EQ(At(image, 0.92, 90), QColor(64, 64, 64)) << size << ": rim";
     }
 }
-
-int main(int argc, char** argv) {
-    // No display needed: these tests run on the offscreen platform.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

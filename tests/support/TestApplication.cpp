@@ -6,8 +6,15 @@
 #include <QApplication>
 #include <QStyle>
 
+namespace {
+bool eachTestMakesItsOwn = false;
+int argumentCount = 1;
+char programName[] = "tintora_tests";
+char* arguments[] = {programName, nullptr};
+}  // namespace
+
 TTestApplication::TTestApplication(int& argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessAsked();
     FApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
@@ -16,3 +23,15 @@ TTestApplication::TTestApplication(int& argc, char** argv) {
 }
 
 TTestApplication::~TTestApplication() = default;
+
+void TTestApplication::UseOffscreenUnlessAsked() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool TTestApplication::MakeOwnApplicationInEachTest() { return eachTestMakesItsOwn = true; }
+
+bool TTestApplication::EachTestMakesItsOwn() { return eachTestMakesItsOwn; }
+
+int& TTestApplication::ArgumentCount() { return argumentCount; }
+
+char** TTestApplication::Arguments() { return arguments; }

@@ -11,7 +11,6 @@
 // parent, fails with its language and control.
 
 #include "FormTestSupport.h"
-#include "TestApplication.h"
 
 #include "platform/desktop/Translations.h"
 
@@ -24,6 +23,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 using namespace formtest;
 
@@ -135,49 +136,38 @@ QStringList Languages() {
     return languages;
 }
 
-}  // namespace
-
-class FormCaptionsFitTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase() { InstallErrorRecorder(); }
-
-    void everyLanguageIsCarried() {
-        // At least the languages the program promises; more are welcome.
-        const QStringList languages = Languages();
-        for (const char* language : {"C", "en", "ja", "de"})
-            QVERIFY2(languages.contains(QLatin1String(language)), language);
-    }
-
-    void captionsFit_data() {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : Languages()) QTest::newRow(qPrintable(language)) << language;
-    }
-
-    void captionsFit() {
-        QFETCH(QString, language);
-        const TTranslations translations{QLocale(language)};
-        if (language != QLatin1String("C")) QCOMPARE(translations.Languages().last(), language);
-        THSVForm* form = CreateShownForm();
-        // No focus frame, which follows the caption's size, in the pictures.
-        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-        const qreal ratio = form->devicePixelRatioF();
-        QStringList faults;
-        for (const TCaption& caption : Captions(form)) {
-            const QString fault = Fault(caption, ratio);
-            if (!fault.isEmpty())
-                faults << QStringLiteral("%1 \"%2\": %3").arg(caption.Name, caption.Text, fault);
-        }
-        DestroyForm();
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("ratio %1: ").arg(ratio) + faults.join("; ")));
-    }
+class FormCaptionsFitTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallErrorRecorder(); }
 };
 
-int main(int argc, char** argv) {
-    TTestApplication app(argc, argv);
-    FormCaptionsFitTest test;
-    return QTest::qExec(&test, argc, argv);
+// The window's captions in one language.
+void CheckCaptions(const QString& language) {
+    SCOPED_TRACE(language.toStdString());
+    const TTranslations translations{QLocale(language)};
+    if (language != QLatin1String("C")) ASSERT_EQ(translations.Languages().last(), language);
+    THSVForm* form = CreateShownForm();
+    // No focus frame, which follows the caption's size, in the pictures.
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    const qreal ratio = form->devicePixelRatioF();
+    QStringList faults;
+    for (const TCaption& caption : Captions(form)) {
+        const QString fault = Fault(caption, ratio);
+        if (!fault.isEmpty()) faults << QStringLiteral("%1 \"%2\": %3").arg(caption.Name, caption.Text, fault);
+    }
+    DestroyForm();
+    EXPECT_TRUE(faults.isEmpty()) << "ratio " << ratio << ": " << faults.join("; ").toStdString();
 }
 
-#include "FormCaptionsFitTest.moc"
+}  // namespace
+
+TEST_F(FormCaptionsFitTest, EveryLanguageIsCarried) {
+    // At least the languages the program promises; more are welcome.
+    const QStringList languages = Languages();
+    for (const char* language : {"C", "en", "ja", "de"}) EXPECT_TRUE(languages.contains(QLatin1String(language))) << language;
+}
+
+// One language after another, each in a window of its own.
+TEST_F(FormCaptionsFitTest, CaptionsFit) {
+    for (const QString& language : Languages()) CheckCaptions(language);
+}

@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include "StderrCapture.h"
+#include "TestApplication.h"
+#include "WaitFor.h"
+
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -33,9 +37,8 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "tintora_desktop_tests";
-char* argv[] = {arg0, nullptr};
+// Each test makes the program's own application object: the one it tests.
+[[maybe_unused]] const bool kOwnApplication = TTestApplication::MakeOwnApplicationInEachTest();
 
 // What one error box showed.
 struct SeenBox {
@@ -106,7 +109,7 @@ protected:
         ProbeForm::ReferenceWasSet = false;
         ProbeForm::FailConstructor = false;
         ProbeForm::FailCreate = false;
-        app = std::make_unique<TApplication>(argc, argv);
+        app = std::make_unique<TApplication>(TTestApplication::ArgumentCount(), TTestApplication::Arguments());
         Application->SetTitle("Tintora");
     }
     void TearDown() override {
@@ -204,7 +207,7 @@ TEST_F(ApplicationTest, ErrorInOnCreateIsShownBeforeTheWindowAndCreationGoesOn) 
     EXPECT_EQ(Application->MainForm(), form);
 
     // The window still comes up, with OnShow before it is visible.
-    QTimer::singleShot(50, [&] {
+    InTheLoop([&] {
         EXPECT_TRUE(form->isVisible());
         form->close();
     });
@@ -252,7 +255,7 @@ TEST_F(ApplicationTest, WindowComesUpWhereItWasPlaced) {
     Application->CreateForm(form);
     form->move(10, 10);
     QPoint seen;
-    QTimer::singleShot(50, [&] {
+    InTheLoop([&] {
         seen = form->pos();
         form->close();
     });
@@ -263,7 +266,7 @@ TEST_F(ApplicationTest, WindowComesUpWhereItWasPlaced) {
 TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopAfterOneCloseQuestion) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
-    QTimer::singleShot(50, [&] { form->close(); });
+    InTheLoop([&] { form->close(); });
     EXPECT_TRUE(RunBounded());
     EXPECT_EQ(form->CloseQueries, 1);
     EXPECT_FALSE(form->isVisible());
@@ -273,7 +276,7 @@ TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopAfterOneCloseQuestion) {
 TEST_F(ApplicationTest, LoopEndedWithoutTheMainFormClosingIsNoCloseByTheUser) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
-    QTimer::singleShot(50, [] { Application->Terminate(); });
+    InTheLoop([] { Application->Terminate(); });
     EXPECT_TRUE(RunBounded());
     EXPECT_FALSE(Application->ClosedByUser());
 }
@@ -281,9 +284,23 @@ TEST_F(ApplicationTest, LoopEndedWithoutTheMainFormClosingIsNoCloseByTheUser) {
 TEST_F(ApplicationTest, MinimisingOrHidingWithoutCloseDoesNotEndTheLoop) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
-    QTimer::singleShot(50, [&] { form->hide(); });
-    QTimer::singleShot(150, [&] { form->show(); });
-    EXPECT_FALSE(RunBounded(400));
+    // The loop is still there turns after the hide and the show: the test
+    // ends it itself.
+    bool stillRunning = false;
+    InTheLoop([&] {
+        form->hide();
+        InTheLoop([&] {
+            form->show();
+            InTheLoop([&] {
+                InTheLoop([&] {
+                    stillRunning = true;
+                    Application->Terminate();
+                });
+            });
+        });
+    });
+    EXPECT_TRUE(RunBounded());
+    EXPECT_TRUE(stillRunning);
     EXPECT_EQ(form->CloseQueries, 0);
 }
 
@@ -292,11 +309,13 @@ TEST_F(ApplicationTest, RefusedCloseShowsTheErrorAndKeepsTheWindow) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->FailClose = true;
-    QTimer::singleShot(50, [&] { form->close(); });
-    QTimer::singleShot(300, [&] {
-        EXPECT_TRUE(form->isVisible());
-        form->FailClose = false;
+    InTheLoop([&] {
         form->close();
+        InTheLoop([&] {
+            EXPECT_TRUE(form->isVisible());
+            form->FailClose = false;
+            form->close();
+        });
     });
     EXPECT_TRUE(RunBounded());
     EXPECT_EQ(form->CloseQueries, 2);
@@ -310,7 +329,7 @@ class SignalTest : public ApplicationTest, public ::testing::WithParamInterface<
 TEST_P(SignalTest, SignalIsARequestToEnd) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
-    QTimer::singleShot(50, [] { std::raise(GetParam()); });
+    InTheLoop([] { std::raise(GetParam()); });
     EXPECT_TRUE(RunBounded());
     EXPECT_EQ(form->CloseQueries, 1);
     EXPECT_FALSE(form->isVisible());
@@ -325,10 +344,10 @@ TEST_P(SignalTest, RefusedWriteGoesToStderrAndTheProgramEnds) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->FailClose = true;
-    QTimer::singleShot(50, [] { std::raise(GetParam()); });
-    ::testing::internal::CaptureStderr();
+    InTheLoop([] { std::raise(GetParam()); });
+    TStderrCapture capture;
     EXPECT_TRUE(RunBounded());
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = capture.Take();
     EXPECT_EQ(form->CloseQueries, 1);
     EXPECT_TRUE(boxes.Seen.empty());
     EXPECT_EQ(Occurrences(err, "tintora: /x/tintora.ini に書き込めません.\n"), 1);
@@ -338,10 +357,10 @@ TEST_P(SignalTest, RefusedWriteGoesToStderrAndTheProgramEnds) {
 TEST_P(SignalTest, AStormWritesOnce) {
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
-    QTimer::singleShot(50, [] {
+    InTheLoop([] {
         for (int i = 0; i < 20; ++i) std::raise(GetParam());
+        InTheLoop([] { std::raise(GetParam()); });
     });
-    QTimer::singleShot(60, [] { std::raise(GetParam()); });
     EXPECT_TRUE(RunBounded());
     EXPECT_EQ(form->CloseQueries, 1);
 }
@@ -358,16 +377,19 @@ TEST_F(ApplicationTest, SignalDuringAnErrorBoxEndsTheProgram) {
     // Nobody answers: the box runs its own loop until the signal ends it.
     boxes.OnBox = [&](QMessageBox& box) {
         boxOwner = box.parentWidget();
-        QTimer::singleShot(300, [&boxStayed, shown = QPointer<QMessageBox>(&box)] {
-            boxStayed = shown && shown->isVisible();
-            std::raise(SIGTERM);
+        // Turns of the box's own loop later it is still open.
+        InTheLoop([&boxStayed, shown = QPointer<QMessageBox>(&box)] {
+            InTheLoop([&boxStayed, shown] {
+                boxStayed = shown && shown->isVisible();
+                std::raise(SIGTERM);
+            });
         });
         box.exec();
     };
-    QTimer::singleShot(50, [&] { form->close(); });
-    ::testing::internal::CaptureStderr();
+    InTheLoop([&] { form->close(); });
+    TStderrCapture capture;
     EXPECT_TRUE(RunBounded());
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = capture.Take();
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_TRUE(boxStayed) << "the box did not stay";
     EXPECT_EQ(boxOwner, form);
@@ -382,7 +404,7 @@ TEST_F(ApplicationTest, SignalDuringAnErrorBoxEndsTheProgram) {
 TEST_F(ApplicationTest, SignalBeforeTheWindowIsUpEndsWithoutWriting) {
     ProbeForm* form = nullptr;
     ProbeForm::FailCreate = true;
-    QTimer::singleShot(100, [] { std::raise(SIGTERM); });  // runs in the box's loop
+    InTheLoop([] { std::raise(SIGTERM); });  // runs in the box's loop
     Application->CreateForm(form);
     // Already ended: Run returns at once, without showing the form.
     EXPECT_TRUE(RunBounded());
@@ -415,9 +437,9 @@ TEST_F(ApplicationTest, SignalEndsTheLoopBeforeShowing) {
     EXPECT_FALSE(timedOut);
     // Ending unasked: an error goes to stderr, no box waits for an answer.
     BoxAnswers boxes;
-    ::testing::internal::CaptureStderr();
+    TStderrCapture capture;
     Application->ShowException(std::runtime_error("late"));
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = capture.Take();
     EXPECT_TRUE(boxes.Seen.empty());
     EXPECT_EQ(Occurrences(err, "tintora: late.\n"), 1);
     // Ended: later loops and Run return at once.
@@ -502,7 +524,7 @@ TEST_F(ApplicationTest, TopLayerOnTheLiveWindowNeitherHidesNorMovesNorRecreates)
     ProbeForm* form = nullptr;
     Application->CreateForm(form);
     form->move(40, 30);
-    QTimer::singleShot(50, [&] {
+    InTheLoop([&] {
         QWindow* handle = form->windowHandle();
         const WId id = form->winId();
         const QPoint pos = form->pos();
@@ -552,11 +574,4 @@ TEST_F(ApplicationTest, ClipboardTakesPlainTextAndReplacesTheContent) {
 TEST(ClipboardWithoutApplication, CopiesNothingAndReportsNothing) {
     Clipboard()->SetAsText("123456");
     EXPECT_EQ(Clipboard()->AsText(), QString());
-}
-
-int main(int c, char** v) {
-    // No display needed: these tests run on the offscreen platform.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&c, v);
-    return RUN_ALL_TESTS();
 }

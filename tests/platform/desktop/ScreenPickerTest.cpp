@@ -1,0 +1,197 @@
+// The screen picker's window on the offscreen platform, with a test screen in
+// place of the real one: a click takes the pixel under the pointer, Escape
+// and a right click cancel, the magnified view shows the pixels around the
+// pointer, and the keyboard moves the pointer by device pixels and picks.
+
+#include "platform/desktop/ScreenPicker.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// A test screen: every device pixel has its own colour, red from x and green
+// from y; nothing beyond x or y 255.
+QRgb ScreenPixel(int x, int y) {
+    return x < 0 || y < 0 || x > 255 || y > 255 ? qRgba(0, 0, 0, 0) : qRgb(x, y, 0x5A);
+}
+
+QImage TestScreenAround(const QPointF& global, int radius) {
+    const QPoint centre(qFloor(global.x()), qFloor(global.y()));
+    QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            area.setPixel(dx + radius, dy + radius, ScreenPixel(centre.x() + dx, centre.y() + dy));
+    return area;
+}
+
+class ScreenPickerTest : public ::testing::Test {
+protected:
+    TScreenPicker* picker = nullptr;
+    std::optional<TColor> picked;
+    int cancels = 0;
+    QStringList failures;
+
+    // The test's pointer, moved by the keyboard within the test screen.
+    QPoint pointer;
+
+    // The picker's local point that lies at a global one.
+    QPoint At(QPoint global) const { return picker->mapFromGlobal(global); }
+
+    // A pointer movement to a global point, as the grab delivers it.
+    void MoveTo(QPoint global) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(At(global)), QPointF(global), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(picker, &move);
+    }
+
+    void SetUp() override {
+        picker = new TScreenPicker;
+        picker->SetScreenReader(TestScreenAround);
+        picker->SetPointerMover([this](int dx, int dy) {
+            pointer = QPoint(std::clamp(pointer.x() + dx, 0, 255), std::clamp(pointer.y() + dy, 0, 255));
+            return QPointF(pointer);
+        });
+        picker->SetCodeText([](TColor c) { return QString::number(c, 16); });
+        picker->OnFailed = [this](const QString& m) { failures << m; };
+        picker->OnPicked = [this](TColor c) { picked = c; };
+        picker->OnCancelled = [this] { ++cancels; };
+        picker->Start();
+        ASSERT_TRUE(picker->Picking());
+        ASSERT_TRUE(picker->isVisible());
+        ASSERT_EQ(QWidget::mouseGrabber(), picker);
+        ASSERT_EQ(QWidget::keyboardGrabber(), picker);
+    }
+
+    void TearDown() override { delete picker; }
+};
+
+class ClickTakesThePixelUnderThePointer : public ScreenPickerTest, public ::testing::WithParamInterface<QPoint> {};
+
+TEST_P(ClickTakesThePixelUnderThePointer, AndEndsThePick) {
+    const QPoint global = GetParam();
+    MoveTo(global);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, At(global));
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(*picked, RGBToColor(global.x(), global.y(), 0x5A));
+    EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(picker->Picking());
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_FALSE(QWidget::mouseGrabber());
+    EXPECT_FALSE(QWidget::keyboardGrabber());
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+const char* const kPointNames[] = {"origin", "inside", "far_corner"};
+
+INSTANTIATE_TEST_SUITE_P(Points, ClickTakesThePixelUnderThePointer,
+                         ::testing::Values(QPoint(0, 0), QPoint(17, 200), QPoint(255, 255)),
+                         [](const ::testing::TestParamInfo<QPoint>& info) { return kPointNames[info.index]; });
+
+class CancelTakesNothing : public ScreenPickerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CancelTakesNothing, NorALaterClick) {
+    if (GetParam())
+        QTest::keyClick(picker, Qt::Key_Escape);
+    else
+        QTest::mouseClick(picker, Qt::RightButton, {}, At(QPoint(10, 10)));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(picker->Picking());
+    // A later click is nobody's pick.
+    QTest::mouseClick(picker, Qt::LeftButton, {}, At(QPoint(10, 10)));
+    EXPECT_FALSE(picked.has_value());
+    EXPECT_EQ(cancels, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeOrRightClick, CancelTakesNothing, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Escape" : "right_click";
+                         });
+
+TEST_F(ScreenPickerTest, OtherKeysAndButtonsGoOnPicking) {
+    QTest::keyClick(picker, Qt::Key_A);
+    QTest::mouseClick(picker, Qt::MiddleButton, {}, At(QPoint(3, 4)));
+    EXPECT_TRUE(picker->Picking());
+    QTest::mouseClick(picker, Qt::LeftButton, {}, At(QPoint(3, 4)));
+    EXPECT_EQ(picked, std::optional<TColor>(RGBToColor(3, 4, 0x5A)));
+}
+
+TEST_F(ScreenPickerTest, NothingReadableIsReported) {
+    QTest::mouseClick(picker, Qt::LeftButton, {}, At(QPoint(300, 10)));
+    EXPECT_FALSE(picked.has_value());
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(failures, QStringList{"The screen could not be read at that point."});
+    EXPECT_FALSE(picker->Picking());
+}
+
+TEST_F(ScreenPickerTest, MagnifiedViewShowsThePixelsAroundThePointer) {
+    const QPoint global(100, 50);
+    MoveTo(global);
+    EXPECT_FALSE(picker->geometry().contains(global));
+    const QImage view = picker->grab().toImage();
+    const int z = TScreenPicker::Zoom, r = TScreenPicker::Radius;
+    // The middle of each magnified pixel: the pointer's, and one to the
+    // upper left.
+    EXPECT_EQ(view.pixel(r * z + z / 2, r * z + z / 2), ScreenPixel(100, 50));
+    EXPECT_EQ(view.pixel((r - 3) * z + z / 2, (r - 2) * z + z / 2), ScreenPixel(97, 48));
+}
+
+struct KeysCase {
+    const char* name;
+    QPoint from;
+    QList<int> keys;  // each a key with its modifiers
+    Qt::Key pickKey;
+    QPoint target;
+};
+
+class KeysMoveThePointerAndPick : public ScreenPickerTest, public ::testing::WithParamInterface<KeysCase> {};
+
+TEST_P(KeysMoveThePointerAndPick, ByDevicePixels) {
+    const KeysCase& c = GetParam();
+    pointer = c.from;
+    MoveTo(c.from);
+    for (int key : c.keys) {
+        QTest::keyClick(picker, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        ASSERT_TRUE(picker->Picking());
+    }
+    EXPECT_EQ(pointer, c.target);
+    // The view follows the pointer and shows the code a pick takes.
+    const QImage view = picker->grab().toImage();
+    const int z = TScreenPicker::Zoom, r = TScreenPicker::Radius;
+    EXPECT_EQ(view.pixel(r * z + z / 2, r * z + z / 2), ScreenPixel(c.target.x(), c.target.y()));
+    const TColor expected = RGBToColor(c.target.x(), c.target.y(), 0x5A);
+    EXPECT_EQ(picker->ShownCode(), QString::number(expected, 16));
+    QTest::keyClick(picker, c.pickKey);
+    EXPECT_EQ(picked, std::optional<TColor>(expected));
+    EXPECT_FALSE(picker->Picking());
+    EXPECT_FALSE(QWidget::keyboardGrabber());
+    EXPECT_EQ(cancels, 0);
+}
+
+constexpr int kShift = Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysMoveThePointerAndPick, ::testing::Values(
+    KeysCase{"right_Return", QPoint(100, 50), {Qt::Key_Right}, Qt::Key_Return, QPoint(101, 50)},
+    KeysCase{"left_up_Space", QPoint(100, 50), {Qt::Key_Left, Qt::Key_Up}, Qt::Key_Space, QPoint(99, 49)},
+    KeysCase{"Shift_down_Enter", QPoint(100, 50), {kShift | Qt::Key_Down}, Qt::Key_Enter, QPoint(100, 60)},
+    KeysCase{"Shift_left_right", QPoint(100, 50), {kShift | Qt::Key_Left, Qt::Key_Right}, Qt::Key_Return,
+             QPoint(91, 50)},
+    KeysCase{"no_move", QPoint(7, 8), {}, Qt::Key_Return, QPoint(7, 8)},
+    KeysCase{"edges_clamp", QPoint(3, 250), {kShift | Qt::Key_Left, kShift | Qt::Key_Down, Qt::Key_Down},
+             Qt::Key_Return, QPoint(0, 255)}),
+    [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenPickerTest, NoCodeWhereTheScreenIsUnreadable) {
+    MoveTo(QPoint(300, 10));
+    EXPECT_EQ(picker->ShownCode(), QString());
+    MoveTo(QPoint(1, 2));
+    EXPECT_EQ(picker->ShownCode(), QString::number(RGBToColor(1, 2, 0x5A), 16));
+}
+
+}  // namespace
