@@ -228,6 +228,13 @@ private slots:
         auto* control = form->findChild<QWidget*>(name);
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(control->parentWidget()->objectName(), parent);
+        // A page's labels are sized to their captions when the page is first
+        // shown, before it paints: read them as the user sees them.
+        if (auto* sheet = qobject_cast<TTabSheet*>(control->parentWidget())) {
+            TTabSheet* shown = form->MainPage->ActivePage();
+            form->MainPage->SetActivePage(sheet);
+            form->MainPage->SetActivePage(shown);
+        }
         if (bounds.isEmpty()) {
             QCOMPARE(control->pos(), bounds.topLeft());
             QVERIFY(control->width() > 0 && control->height() > 0);
