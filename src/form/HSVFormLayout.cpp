@@ -168,7 +168,7 @@ TLabel* Label(QWidget* parent, const TLabelRow& row) {
     label->SetFontColor(row.Font.Color);
     label->SetAlignment(row.Alignment);
     label->SetCaption(THSVForm::tr(row.Caption));
-    label->setGeometry(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     if (row.Bounds.Width == 0) label->AdjustBounds();
     return label;
 }

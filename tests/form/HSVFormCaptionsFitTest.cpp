@@ -147,6 +147,11 @@ void CheckCaptions(const QString& language) {
     const TTranslations translations{QLocale(language)};
     if (language != QLatin1String("C")) ASSERT_EQ(translations.Languages().last(), language);
     THSVForm* form = CreateShownForm();
+    // Every page as the user sees it: its labels are sized to their
+    // captions when it is first shown.
+    TTabSheet* first = form->MainPage->ActivePage();
+    for (int i = 0; i < form->MainPage->count(); ++i) form->MainPage->SetActivePage(form->MainPage->Pages(i));
+    form->MainPage->SetActivePage(first);
     // No focus frame, which follows the caption's size, in the pictures.
     if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     const qreal ratio = form->devicePixelRatioF();

@@ -181,6 +181,13 @@ TEST_P(EveryControl, InItsPlace) {
     auto* control = form->findChild<QWidget*>(name);
     ASSERT_TRUE(control) << qPrintable(name);
     ASSERT_EQ(control->parentWidget()->objectName(), parent);
+    // A page's labels are sized to their captions when the page is first
+    // shown, before it paints: read them as the user sees them.
+    if (auto* sheet = qobject_cast<TTabSheet*>(control->parentWidget())) {
+        TTabSheet* shown = form->MainPage->ActivePage();
+        form->MainPage->SetActivePage(sheet);
+        form->MainPage->SetActivePage(shown);
+    }
     if (bounds.isEmpty()) {
         ASSERT_EQ(control->pos(), bounds.topLeft());
         ASSERT_TRUE(control->width() > 0 && control->height() > 0);

@@ -171,8 +171,12 @@ TEST_P(OnlyTheLeftButton, WorksSlidersAndButtons) {
     QTest::mouseClick(target, button, {}, at);
     QTest::mouseDClick(target, button, {}, at);
     EXPECT_EQ(Focus(), focus);
-    if (slider) EXPECT_EQ(slider->value(), position);
-    if (check) EXPECT_EQ(check->isChecked(), ticked);
+    if (slider) {
+        EXPECT_EQ(slider->value(), position);
+    }
+    if (check) {
+        EXPECT_EQ(check->isChecked(), ticked);
+    }
     EXPECT_EQ(form->MaskRGB->Text(), code);
     // The left button gives the focus at its press.
     QTest::mousePress(target, Qt::LeftButton, {}, at);

@@ -52,8 +52,9 @@ protected:
         form = CreateShownForm();
         EXPECT_TRUE(TakeErrors().empty());
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
-        if (!factor.isEmpty())
+        if (!factor.isEmpty()) {
             EXPECT_LT(qAbs(form->devicePixelRatioF() - factor.toDouble()), 0.01) << form->devicePixelRatioF();
+        }
     }
 
     static void TearDownTestSuite() {

@@ -1,9 +1,11 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 
 #include "platform/widgets/Labels.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/Palette.h"
 
 void TClickTracker::Press(QMouseEvent* event) {
@@ -51,8 +53,31 @@ void TLabel::SetAutoSize(bool autoSize) {
     AdjustBounds();
 }
 
+void TLabel::SetBounds(int left, int top, int width, int height) {
+    FSizingWaits = false;
+    setGeometry(left, top, width, height);
+}
+
 void TLabel::AdjustBounds() {
     if (!FAutoSize) return;
+    TTabSheet* sheet = SheetOf(this);
+    if (!sheet || !sheet->Deferring()) {
+        FSizingWaits = false;
+        SizeToCaption();
+        return;
+    }
+    // Measuring loads the font's face: a hidden page's labels are measured
+    // when the page is first shown.
+    if (FSizingWaits) return;
+    FSizingWaits = true;
+    sheet->WhenFirstShown([label = QPointer<TLabel>(this)] {
+        if (!label || !label->FSizingWaits) return;
+        label->FSizingWaits = false;
+        if (label->FAutoSize) label->SizeToCaption();
+    });
+}
+
+void TLabel::SizeToCaption() {
     const QFontMetrics metrics(font());
     const int w = metrics.horizontalAdvance(text());
     const int h = metrics.height();

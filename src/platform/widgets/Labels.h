@@ -26,19 +26,23 @@ private:
 
 // Opaque caption. With AutoSize (default) it takes the size of its caption
 // in its font whenever caption, font or alignment change; a right-justified
-// label keeps its right edge, any other its left edge. setGeometry sets the
-// place and size as given. The background follows the parent's colour. The
-// caption is plain text, drawn in the font colour once SetFontColor has set
-// one, in the palette's text colour until then.
+// label keeps its right edge, any other its left edge. On a tab sheet not
+// yet shown, that sizing waits for the sheet's first showing. SetBounds sets
+// the place and size as given and drops a sizing still waiting, which would
+// have overridden it (setGeometry alone keeps it). The background follows the
+// parent's colour. The caption is plain text, drawn in the font colour once
+// SetFontColor has set one, in the palette's text colour until then.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
+    void SetBounds(int left, int top, int width, int height);
     void SetAlignment(TAlignment alignment);
     void SetAutoSize(bool autoSize);
-    // Sizes the label to its caption now (when AutoSize is on).
+    // Sizes the label to its caption (when AutoSize is on): now, or when
+    // its sheet is first shown.
     void AdjustBounds();
     void SetFontColor(TColor color);
     TColor FontColor() const { return FFontColor; }
@@ -53,6 +57,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void SizeToCaption();
     TAlignment FAlignment = taLeftJustify;
     TColor FFontColor = clWindowText;
     // The colour the caption is drawn in, once SetFontColor has set one;
@@ -62,6 +67,7 @@ private:
     QStaticText FLayout;
     bool FLayoutValid = false;
     bool FAutoSize = true;
+    bool FSizingWaits = false;  // queued on the sheet's first showing
     TClickTracker FClick;
 };
 

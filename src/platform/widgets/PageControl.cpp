@@ -178,3 +178,35 @@ TTabSheet::TTabSheet(TPageControl* owner, const QString& caption) : QWidget(null
 int TTabSheet::PageIndex() const {
     return FOwner->indexOf(const_cast<TTabSheet*>(this));
 }
+
+bool TTabSheet::Deferring() const {
+    return !FShown && !isVisible() && FOwner->currentWidget() != this;
+}
+
+void TTabSheet::WhenFirstShown(std::function<void()> work) {
+    if (!Deferring()) {
+        work();
+        return;
+    }
+    FFirstShownWork.push_back(std::move(work));
+}
+
+bool TTabSheet::event(QEvent* event) {
+    // Show reaches the sheet and its children before any of them paints.
+    if (event->type() == QEvent::Show && !FShown) RunFirstShownWork();
+    return QWidget::event(event);
+}
+
+void TTabSheet::RunFirstShownWork() {
+    FShown = true;
+    // Work may queue more; it runs at once now.
+    std::vector<std::function<void()>> work;
+    work.swap(FFirstShownWork);
+    for (const auto& step : work) step();
+}
+
+TTabSheet* SheetOf(const QWidget* control) {
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* sheet = qobject_cast<TTabSheet*>(w)) return sheet;
+    return nullptr;
+}

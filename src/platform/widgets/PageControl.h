@@ -5,6 +5,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "platform/widgets/ControlSettings.h"
 #include "platform/widgets/Events.h"
@@ -72,6 +74,23 @@ public:
     TTabSheet(TPageControl* owner, const QString& caption);
     int PageIndex() const;
 
+    // Whether work for this sheet's controls can wait for its first showing:
+    // it has never been shown and is not the page its owner shows.
+    bool Deferring() const;
+    // Runs `work` when the sheet is first shown, before it paints: the faces
+    // and text layout of a page nobody has looked at yet are not loaded
+    // before the window's first frame. Runs at once if not Deferring().
+    void WhenFirstShown(std::function<void()> work);
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void RunFirstShownWork();
     TPageControl* FOwner;
+    bool FShown = false;
+    std::vector<std::function<void()>> FFirstShownWork;
 };
+
+// The sheet `control` lies on, if any.
+TTabSheet* SheetOf(const QWidget* control);

@@ -1,8 +1,11 @@
+#include <QFontMetrics>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/PageControl.h"
@@ -175,6 +178,106 @@ TEST_F(PageControlTest, OnlyTheRowOfTabsTakesTheFocusByAClick) {
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
     EXPECT_EQ(QApplication::focusWidget(), pages->tabBar());
     EXPECT_EQ(log.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A label on a page not yet shown is sized to its caption when the page is
+// first shown, before it paints, exactly as a label on the page shown.
+struct SizingCase {
+    const char* name;
+    QRect bounds;  // a zero width: sized to its caption
+    TAlignment alignment;
+    QRect expected;  // an empty one: the caption's size at the bounds' place
+};
+
+class LabelOnHiddenSheet : public ::testing::TestWithParam<SizingCase> {};
+
+// The geometry a label has when it first paints.
+class FirstPaintGeometry : public QObject {
+public:
+    QRect geometry;
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            geometry = static_cast<QWidget*>(watched)->geometry();
+        }
+        return false;
+    }
+};
+
+TLabel* MakeLabel(QWidget* parent, const SizingCase& c) {
+    auto* label = new TLabel(parent);
+    label->setFont(MakeFont(kFontFaceArial, -19, true));
+    label->SetAlignment(c.alignment);
+    label->SetCaption(QStringLiteral("Tintora"));
+    label->SetBounds(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
+    if (c.bounds.width() == 0) label->AdjustBounds();
+    return label;
+}
+
+TEST_P(LabelOnHiddenSheet, IsSizedWhenTheSheetIsFirstShownBeforeItPaints) {
+    const SizingCase& c = GetParam();
+    TForm form;
+    form.SetClientSize(297, 173);
+    auto* pages = new TPageControl(&form);
+    pages->setGeometry(2, 2, 293, 113);
+    auto* shown = new TTabSheet(pages, QStringLiteral("One"));
+    auto* hidden = new TTabSheet(pages, QStringLiteral("Two"));
+    pages->SetActivePage(shown);
+    TLabel* reference = MakeLabel(shown, c);
+    TLabel* label = MakeLabel(hidden, c);
+    ShowActive(&form);
+    const QFontMetrics metrics(label->font());
+    const QRect expected = c.expected.isEmpty()
+                               ? QRect(c.bounds.topLeft(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()))
+                               : c.expected;
+    EXPECT_EQ(reference->geometry(), expected);
+    // Not measured while its sheet was never shown: its face is not loaded
+    // for the window's first frame.
+    if (c.bounds.width() == 0) {
+        EXPECT_EQ(label->width(), 0);
+    }
+    FirstPaintGeometry watch;
+    label->installEventFilter(&watch);
+    pages->SetActivePage(hidden);
+    EXPECT_EQ(label->geometry(), expected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }, 5000));
+    EXPECT_EQ(watch.geometry, expected);
+    label->removeEventFilter(&watch);
+}
+
+void PrintTo(const SizingCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelOnHiddenSheet, ::testing::Values(
+    SizingCase{"sized to its caption", QRect(8, 6, 0, 0), taLeftJustify, QRect()},
+    SizingCase{"stored size kept", QRect(128, 12, 69, 15), taLeftJustify, QRect(128, 12, 69, 15)},
+    SizingCase{"right-justified stored size kept", QRect(4, 13, 12, 19), taRightJustify, QRect(4, 13, 12, 19)},
+    SizingCase{"centred stored size kept", QRect(32, 13, 104, 24), taCenter, QRect(32, 13, 104, 24)}));
+
+TEST(LabelOnHiddenSheetCaption, ANewCaptionWhileWaitingIsTheOneMeasured) {
+    TForm form;
+    form.SetClientSize(297, 173);
+    auto* pages = new TPageControl(&form);
+    pages->setGeometry(2, 2, 293, 113);
+    auto* shown = new TTabSheet(pages, QStringLiteral("One"));
+    auto* hidden = new TTabSheet(pages, QStringLiteral("Two"));
+    pages->SetActivePage(shown);
+    auto* label = new TLabel(hidden);
+    label->setFont(MakeFont(kFontFaceArial, -12, false));
+    label->SetBounds(8, 30, 0, 0);
+    label->SetCaption(QStringLiteral("A"));
+    label->SetCaption(QStringLiteral("A longer caption"));
+    ShowActive(&form);
+    pages->SetActivePage(hidden);
+    const QFontMetrics metrics(label->font());
+    EXPECT_EQ(label->geometry(), QRect(8, 30, metrics.horizontalAdvance(QStringLiteral("A longer caption")), metrics.height()));
+    // Once shown, the label is sized at once again.
+    label->SetCaption(QStringLiteral("B"));
+    EXPECT_EQ(label->width(), metrics.horizontalAdvance(QStringLiteral("B")));
 }
 
 }  // namespace
