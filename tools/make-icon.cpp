@@ -33,9 +33,18 @@ constexpr int kRim = 13;
 constexpr int kHub = 14;
 constexpr std::array<Rgb, 16> kPalette{{
     {0, 0, 0},
-    {255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
-    {0, 255, 0}, {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
-    {0, 0, 255}, {128, 0, 255}, {255, 0, 255}, {255, 0, 128},
+    {255, 0, 0},
+    {255, 128, 0},
+    {255, 255, 0},
+    {128, 255, 0},
+    {0, 255, 0},
+    {0, 255, 128},
+    {0, 255, 255},
+    {0, 128, 255},
+    {0, 0, 255},
+    {128, 0, 255},
+    {255, 0, 255},
+    {255, 0, 128},
     {64, 64, 64},
     {255, 255, 255},
     {192, 192, 192},
@@ -50,10 +59,7 @@ constexpr std::array<int, 8> kThemeSizes{16, 22, 24, 32, 48, 64, 128, 256};
 // rim, outer edge of the hues, and the hub.
 struct Wheel {
     explicit Wheel(double size)
-        : centre(size / 2.0),
-          outer(size / 2.0 - 0.5),
-          rim(outer - std::max(1.0, size / 20.0)),
-          hub(size * 0.16) {}
+        : centre(size / 2.0), outer(size / 2.0 - 0.5), rim(outer - std::max(1.0, size / 20.0)), hub(size * 0.16) {}
     double centre, outer, rim, hub;
 
     // The palette index at the point (x, y), y counted downwards.
@@ -122,8 +128,7 @@ Rgba DrawSmooth(int size) {
                 return static_cast<std::uint8_t>(covered ? (sum + covered / 2) / covered : 0);
             };
             out.insert(out.end(), {mean(r), mean(g), mean(b),
-                                   static_cast<std::uint8_t>((covered * 255 + kGrid * kGrid / 2) /
-                                                             (kGrid * kGrid))});
+                                   static_cast<std::uint8_t>((covered * 255 + kGrid * kGrid / 2) / (kGrid * kGrid))});
         }
     }
     return out;
@@ -153,24 +158,25 @@ std::string Svg() {
         std::snprintf(number, sizeof number, "%.3f", v);
         return std::string(number);
     };
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-                      "viewBox=\"0 0 256 256\">\n";
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+        "viewBox=\"0 0 256 256\">\n";
     for (int wedge = 0; wedge < 12; ++wedge) {
         const double mid = 30.0 * wedge;
         const std::string colour = Hex(kPalette[Wheel::HueIndex(mid)]);
         // From mid - 15 to mid + 15 degrees: counter-clockwise on screen.
         svg += "  <path d=\"M " + fixed(wheel.centre) + "," + fixed(wheel.centre) + " L " +
-               point(wheel.rim, mid - 15.0) + " A " + fixed(wheel.rim) + " " + fixed(wheel.rim) +
-               " 0 0 0 " + point(wheel.rim, mid + 15.0) + " Z\" fill=\"" + colour + "\" stroke=\"" +
-               colour + "\" stroke-width=\"1\" stroke-linejoin=\"round\"/>\n";
+               point(wheel.rim, mid - 15.0) + " A " + fixed(wheel.rim) + " " + fixed(wheel.rim) + " 0 0 0 " +
+               point(wheel.rim, mid + 15.0) + " Z\" fill=\"" + colour + "\" stroke=\"" + colour +
+               "\" stroke-width=\"1\" stroke-linejoin=\"round\"/>\n";
     }
     const double rimMiddle = (wheel.rim + wheel.outer) / 2.0;
-    svg += "  <circle cx=\"" + fixed(wheel.centre) + "\" cy=\"" + fixed(wheel.centre) + "\" r=\"" +
-           fixed(rimMiddle) + "\" fill=\"none\" stroke=\"" + Hex(kPalette[kRim]) + "\" stroke-width=\"" +
-           fixed(wheel.outer - wheel.rim) + "\"/>\n";
-    svg += "  <circle cx=\"" + fixed(wheel.centre) + "\" cy=\"" + fixed(wheel.centre) + "\" r=\"" +
-           fixed(wheel.hub) + "\" fill=\"" + Hex(kPalette[kHub]) + "\"/>\n";
+    svg += "  <circle cx=\"" + fixed(wheel.centre) + "\" cy=\"" + fixed(wheel.centre) + "\" r=\"" + fixed(rimMiddle) +
+           "\" fill=\"none\" stroke=\"" + Hex(kPalette[kRim]) + "\" stroke-width=\"" + fixed(wheel.outer - wheel.rim) +
+           "\"/>\n";
+    svg += "  <circle cx=\"" + fixed(wheel.centre) + "\" cy=\"" + fixed(wheel.centre) + "\" r=\"" + fixed(wheel.hub) +
+           "\" fill=\"" + Hex(kPalette[kHub]) + "\"/>\n";
     svg += "</svg>\n";
     return svg;
 }
@@ -213,8 +219,7 @@ std::vector<std::uint8_t> IconImage(const Picture& p, int size) {
     }
     for (int y = size - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(colourStride, 0);
-        for (int x = 0; x < size; ++x)
-            row[x / 2] |= p[y * size + x] << (x % 2 ? 0 : 4);
+        for (int x = 0; x < size; ++x) row[x / 2] |= p[y * size + x] << (x % 2 ? 0 : 4);
         out.insert(out.end(), row.begin(), row.end());
     }
     for (int y = size - 1; y >= 0; --y) {

@@ -32,8 +32,9 @@ const std::vector<TRGBValue>& RGBInputs() {
     static const std::vector<TRGBValue> inputs = [] {
         std::mt19937 random(1);
         std::vector<TRGBValue> v(kInputs);
-        for (auto& c : v) c = {static_cast<std::int32_t>(random() % 256), static_cast<std::int32_t>(random() % 256),
-                               static_cast<std::int32_t>(random() % 256)};
+        for (auto& c : v)
+            c = {static_cast<std::int32_t>(random() % 256), static_cast<std::int32_t>(random() % 256),
+                 static_cast<std::int32_t>(random() % 256)};
         return v;
     }();
     return inputs;
@@ -43,8 +44,9 @@ const std::vector<THSVValue>& HSVInputs() {
     static const std::vector<THSVValue> inputs = [] {
         std::mt19937 random(2);
         std::vector<THSVValue> v(kInputs);
-        for (auto& c : v) c = {static_cast<std::int32_t>(random() % 361), static_cast<std::int32_t>(random() % 201),
-                               static_cast<std::int32_t>(random() % 201)};
+        for (auto& c : v)
+            c = {static_cast<std::int32_t>(random() % 361), static_cast<std::int32_t>(random() % 201),
+                 static_cast<std::int32_t>(random() % 201)};
         return v;
     }();
     return inputs;
@@ -137,8 +139,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double nanoseconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            const double nanoseconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
             const std::string name = run.run_name.function_name;
             const auto known = FNanoseconds.find(name);
             if (known == FNanoseconds.end() || nanoseconds < known->second) FNanoseconds[name] = nanoseconds;
@@ -152,10 +153,11 @@ public:
             if (production == FNanoseconds.end() || plain == FNanoseconds.end()) continue;
             const auto native = FNanoseconds.find(std::string(direction) + "_LongDouble");
             const double ratio = production->second / plain->second;
-            std::printf("%s CPU time per conversion: production %.1f ns, long double %.1f ns, plain double %.1f ns; "
-                        "production / plain double = %.2f (goal: at most %.1f, %s)\n",
-                        direction, production->second, native == FNanoseconds.end() ? 0.0 : native->second,
-                        plain->second, ratio, kRatioGoal, ratio <= kRatioGoal ? "met" : "missed");
+            std::printf(
+                "%s CPU time per conversion: production %.1f ns, long double %.1f ns, plain double %.1f ns; "
+                "production / plain double = %.2f (goal: at most %.1f, %s)\n",
+                direction, production->second, native == FNanoseconds.end() ? 0.0 : native->second, plain->second,
+                ratio, kRatioGoal, ratio <= kRatioGoal ? "met" : "missed");
         }
         for (const auto& [name, nanoseconds] : FNanoseconds) {
             if (name.rfind("FullSweep", 0) == 0)

@@ -10,12 +10,12 @@
 #include "TestApplication.h"
 #include "form/HSVForm.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -132,8 +132,8 @@ public:
             const auto begin = std::chrono::steady_clock::now();
             Send(slider, QEvent::MouseMove, QPoint(x, start.y()), Qt::LeftButton);
             QApplication::processEvents();
-            FMilliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-                                        .count());
+            FMilliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         }
         Send(slider, QEvent::MouseButtonRelease, QPoint(x, start.y()), Qt::NoButton);
         QApplication::processEvents();
@@ -150,8 +150,7 @@ public:
 
 private:
     static void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
 
@@ -175,7 +174,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("goal: at least 20,000 slider reports handled per second (reports_per_second above; items are key steps)\n");
+    std::printf(
+        "goal: at least 20,000 slider reports handled per second (reports_per_second above; items are key steps)\n");
 
     TDragLatency latency;
     ShowPage(0);
@@ -184,9 +184,10 @@ int main(int argc, char** argv) {
     ShowPage(1);
     dragged = latency.Drag(form->Scroll_R, 2000) && dragged;
     const double p99 = latency.Percentile(99);
-    std::printf("drag, mouse move to painted window: median %.3f ms, 99th percentile %.3f ms "
-                "(goal: 99th percentile under 16.7 ms, one frame at 60 Hz: %s)\n",
-                latency.Percentile(50), p99, dragged && p99 < 16.7 ? "met" : "missed");
+    std::printf(
+        "drag, mouse move to painted window: median %.3f ms, 99th percentile %.3f ms "
+        "(goal: 99th percentile under 16.7 ms, one frame at 60 Hz: %s)\n",
+        latency.Percentile(50), p99, dragged && p99 < 16.7 ? "met" : "missed");
 
     // Leave without the close question: a benchmark writes no settings.
     formtest::DestroyForm();

@@ -157,8 +157,7 @@ private:
         // Fails while the window is not viewable; a later drawing tells again.
         auto image = Owned(xcb_get_image_reply(
             FConnection,
-            xcb_get_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height,
-                          ~0u),
+            xcb_get_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
             nullptr));
         if (!image) return false;
         const unsigned bitsPerPixel = BitsPerPixel(image->depth);
@@ -185,8 +184,7 @@ private:
     }
 
     unsigned BitsPerPixel(std::uint8_t depth) const {
-        for (auto it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(FConnection)); it.rem;
-             xcb_format_next(&it))
+        for (auto it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(FConnection)); it.rem; xcb_format_next(&it))
             if (it.data->depth == depth) return it.data->bits_per_pixel;
         return 0;
     }

@@ -54,6 +54,7 @@ struct TQtOption {
     const char* Name;
     bool TakesValue;  // the next argument
 };
+// clang-format off
 constexpr std::array kQtOptions{
     // every platform
     TQtOption{"platform", true}, TQtOption{"platformpluginpath", true}, TQtOption{"platformtheme", true},
@@ -67,6 +68,7 @@ constexpr std::array kQtOptions{
     TQtOption{"display", true}, TQtOption{"name", true}, TQtOption{"visual", true}, TQtOption{"geometry", true},
     TQtOption{"title", true}, TQtOption{"icon", true}, TQtOption{"nograb", false}, TQtOption{"dograb", false},
 };
+// clang-format on
 // Options Qt also takes with the value attached: -style=Fusion.
 constexpr std::array kQtAttachedOptions{"style=", "stylesheet=", "qmljsdebugger="};
 
@@ -180,20 +182,11 @@ std::optional<TPrintFormat> ParsePrintFormat(const QString& text) {
 QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase) {
     std::string text;
     switch (format) {
-    case TPrintFormat::Code:
-        text = CodeText(rgb, lowerCase);
-        break;
-    case TPrintFormat::Hash:
-        text = HashText(rgb, lowerCase);
-        break;
-    case TPrintFormat::Rgb:
-        text = RGBFunctionText(rgb);
-        break;
-    case TPrintFormat::Hsl:
-        text = HSLFunctionText(rgb);
-        break;
-    case TPrintFormat::None:
-        break;
+        case TPrintFormat::Code: text = CodeText(rgb, lowerCase); break;
+        case TPrintFormat::Hash: text = HashText(rgb, lowerCase); break;
+        case TPrintFormat::Rgb: text = RGBFunctionText(rgb); break;
+        case TPrintFormat::Hsl: text = HSLFunctionText(rgb); break;
+        case TPrintFormat::None: break;
     }
     return QString::fromStdString(text);
 }

@@ -40,16 +40,15 @@ TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form) {
 
 void TakeStartPick(const TStartPick& pick, THSVForm& form) {
     switch (pick.Result) {
-    case TStartPick::TResult::Picked:
-        form.SetStartTextColor(pick.Color);
-        Clipboard()->SetAsText(form.CodeText(pick.Color));
-        form.SampleMenu()->RememberColor(pick.Color);
-        break;
-    case TStartPick::TResult::Failed:
-        // Once the event loop runs, the window is up.
-        QTimer::singleShot(0, &form, [&form, message = pick.Message] { form.SampleMenu()->ShowMessage(message); });
-        break;
-    case TStartPick::TResult::Cancelled:
-        break;
+        case TStartPick::TResult::Picked:
+            form.SetStartTextColor(pick.Color);
+            Clipboard()->SetAsText(form.CodeText(pick.Color));
+            form.SampleMenu()->RememberColor(pick.Color);
+            break;
+        case TStartPick::TResult::Failed:
+            // Once the event loop runs, the window is up.
+            QTimer::singleShot(0, &form, [&form, message = pick.Message] { form.SampleMenu()->ShowMessage(message); });
+            break;
+        case TStartPick::TResult::Cancelled: break;
     }
 }

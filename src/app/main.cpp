@@ -45,14 +45,12 @@ int OutputFailed() {
 // --pick with --print: the picked colour as the code field would show it, or
 // status 1 when nothing was picked (a failure says why on standard error).
 int PrintPick(const TStartPick& pick, TPrintFormat format) {
-    if (pick.Result == TStartPick::TResult::Failed)
-        Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
+    if (pick.Result == TStartPick::TResult::Failed) Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
     if (pick.Result != TStartPick::TResult::Picked) return 1;
     ColorModel.SetColor(pick.Color);
     std::signal(SIGPIPE, SIG_IGN);
     const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
-    if (!Write(stdout, PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n'))
-        return OutputFailed();
+    if (!Write(stdout, PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n')) return OutputFailed();
     return 0;
 }
 
@@ -71,8 +69,7 @@ int main(int argc, char** argv) {
         return commandLine.ExitStatus();
     }
 
-    if (!PrepareDisplay(argv[0], commandLine.QtPlatform.toStdString(), commandLine.QtDisplay.toStdString()))
-        return 1;
+    if (!PrepareDisplay(argv[0], commandLine.QtPlatform.toStdString(), commandLine.QtDisplay.toStdString())) return 1;
     TApplication app(argc, argv);
     try {
         Application->SetTitle(QStringLiteral("Tintora"));

@@ -20,7 +20,9 @@ THSVForm* HSVForm = nullptr;
 
 namespace {
 
-QString Text(const std::string& ascii) { return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size())); }
+QString Text(const std::string& ascii) {
+    return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
 
 }  // namespace
 
@@ -43,8 +45,11 @@ TSampleLinks THSVForm::SampleLinks() {
     links.Text = TextColor;
     links.CopyButton = ButtonCopy;
     links.Colors = [this] {
-        return TSampleColors{{ColorModel.R(), ColorModel.G(), ColorModel.B()}, TextColor->FontColor(),
-                             BackColor->Color(), FColorTarget == kColorTargetBackground, FRGBLowerCase};
+        return TSampleColors{{ColorModel.R(), ColorModel.G(), ColorModel.B()},
+                             TextColor->FontColor(),
+                             BackColor->Color(),
+                             FColorTarget == kColorTargetBackground,
+                             FRGBLowerCase};
     };
     links.Choose = [this](bool background) { ChooseSample(background); };
     links.Apply = [this](TColor color) {

@@ -19,8 +19,7 @@ struct TSampleLinks;
 
 class THSVForm : public TForm {
     Q_OBJECT  // the texts' translation context
-public:
-    explicit THSVForm(QWidget* owner = nullptr);
+        public : explicit THSVForm(QWidget* owner = nullptr);
     ~THSVForm() override;
 
     // The controls, in the order the layout declares them. The window owns
@@ -108,7 +107,7 @@ private:
     bool FRGBLowerCase = false;
     bool FSaveWindowPos = false;
     std::int32_t FColorTarget = kColorTargetText;
-    bool FSyncEnabled = false;      // slider reports reach the model only while set
+    bool FSyncEnabled = false;           // slider reports reach the model only while set
     TSampleMenu* FSampleMenu = nullptr;  // a child of the window
 
     void LoadLayout();

@@ -22,11 +22,11 @@ struct TFontSpec {
 };
 
 constexpr TFontSpec kWindowFont{TFace::PGothic, -12, false, clWindowText};
-constexpr TFontSpec kLetterFont{TFace::Arial, -16, true, clBlack};      // H S V, R G B, "RGB"
-constexpr TFontSpec kUnitFont{TFace::Arial, -13, false, clBlack};       // º and %
-constexpr TFontSpec kNumberFont{TFace::Gothic, -12, false, clBlack};    // the number fields
-constexpr TFontSpec kCodeFont{TFace::Gothic, -13, false, clBlack};      // the colour code
-constexpr TFontSpec kSampleFont{TFace::Arial, -21, true, clBlack};      // "Text Color"
+constexpr TFontSpec kLetterFont{TFace::Arial, -16, true, clBlack};    // H S V, R G B, "RGB"
+constexpr TFontSpec kUnitFont{TFace::Arial, -13, false, clBlack};     // º and %
+constexpr TFontSpec kNumberFont{TFace::Gothic, -12, false, clBlack};  // the number fields
+constexpr TFontSpec kCodeFont{TFace::Gothic, -13, false, clBlack};    // the colour code
+constexpr TFontSpec kSampleFont{TFace::Arial, -21, true, clBlack};    // "Text Color"
 constexpr TFontSpec kAppNameFont{TFace::Arial, -19, true, clWindowText};
 constexpr TFontSpec kVersionFont{TFace::Arial, -12, false, clWindowText};
 constexpr TFontSpec kInfoFont{TFace::Gothic, -12, false, clWindowText};
@@ -283,6 +283,7 @@ constexpr const char* kEmptyCode = "      ";
 }  // namespace
 
 void THSVForm::LoadLayout() {
+    // clang-format off
     // The window.
     setObjectName(QStringLiteral("HSVForm"));
     SetCaption(QStringLiteral("Tintora"));
@@ -401,6 +402,7 @@ void THSVForm::LoadLayout() {
                                    .TabOrder = 1, .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Mail address")});
 
     ApplyTabOrder();
+    // clang-format on
 }
 
 void THSVForm::BindEvents() {

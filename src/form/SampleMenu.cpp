@@ -160,8 +160,7 @@ QMenu* TSampleMenu::Menu() {
     FMenu->addSeparator();
     // Radio items: the mark shows which colour the sliders edit now.
     FEditGroup = new QActionGroup(this);
-    FEditBackground =
-        FMenu->addAction(SampleText(TSampleText::EditBackground), this, [this] { FLinks.Choose(true); });
+    FEditBackground = FMenu->addAction(SampleText(TSampleText::EditBackground), this, [this] { FLinks.Choose(true); });
     FEditText = FMenu->addAction(SampleText(TSampleText::EditText), this, [this] { FLinks.Choose(false); });
     for (QAction* edit : {FEditBackground, FEditText}) {
         edit->setCheckable(true);
@@ -233,8 +232,8 @@ void TSampleMenu::ShowContrast() {
     FLinks.Background->setToolTip(line);
     FLinks.Text->setToolTip(line);
     // A screen reader hears the sample's two colours and their contrast.
-    const QString description = SampleText(TSampleText::Description)
-                                    .arg(Text(RGBText(textRGB)), Text(RGBText(backRGB)), line);
+    const QString description =
+        SampleText(TSampleText::Description).arg(Text(RGBText(textRGB)), Text(RGBText(backRGB)), line);
     FLinks.Background->setAccessibleDescription(description);
     FLinks.Text->setAccessibleDescription(description);
     if (FContrast) {
@@ -306,11 +305,11 @@ bool TSampleMenu::PasteColor() {
     const std::optional<TRGBValue> rgb = ColorOnClipboard(&refused);
     if (!rgb) {
         if (!FNote) FNote = new TNote(FLinks.Window);
-        const QString note = refused.isEmpty() ? SampleText(TSampleText::NoColor)
-                                               : SampleText(TSampleText::NotAColor)
-                                                     .arg(refused.size() > kQuotedLength
-                                                              ? refused.left(kQuotedLength) + QChar(0x2026)
-                                                              : refused);
+        const QString note =
+            refused.isEmpty()
+                ? SampleText(TSampleText::NoColor)
+                : SampleText(TSampleText::NotAColor)
+                      .arg(refused.size() > kQuotedLength ? refused.left(kQuotedLength) + QChar(0x2026) : refused);
         FNote->ShowBelow(FLinks.Background, note);
         return false;
     }

@@ -134,5 +134,5 @@ private:
     QPointer<QMessageBox> FMessage;
     TRecentColors FRecent;
     TColor FShownText = -1, FShownBack = -1;  // the pair the contrast was written for
-    QString FContrastLine;                     // and the line written for it
+    QString FContrastLine;                    // and the line written for it
 };

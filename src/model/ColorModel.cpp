@@ -35,11 +35,9 @@ TColor TColorModel::GetColor() const {
     // The colour is read back from its hexadecimal text "0x00BBGGRR". With
     // every component clamped to a byte the text always has eight digits and
     // a zero top byte, so it always reads and never names a system colour.
-    const std::string text = "0x00" + IntToHex(ClampByte(FRGB.B), 2) + IntToHex(ClampByte(FRGB.G), 2) +
-                             IntToHex(ClampByte(FRGB.R), 2);
+    const std::string text =
+        "0x00" + IntToHex(ClampByte(FRGB.B), 2) + IntToHex(ClampByte(FRGB.G), 2) + IntToHex(ClampByte(FRGB.R), 2);
     return StrToInt(text);
 }
 
-void TColorModel::NotifyChange() const {
-    FOnChange();
-}
+void TColorModel::NotifyChange() const { FOnChange(); }

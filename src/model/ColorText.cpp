@@ -30,6 +30,7 @@ struct TNamedColor {
 };
 
 // CSS Color 4, in alphabetical order (searched by bisection).
+// clang-format off
 constexpr std::array<TNamedColor, 148> kNamedColors{{
     {"aliceblue", 0xF0F8FF},       {"antiquewhite", 0xFAEBD7},     {"aqua", 0x00FFFF},
     {"aquamarine", 0x7FFFD4},      {"azure", 0xF0FFFF},            {"beige", 0xF5F5DC},
@@ -82,6 +83,7 @@ constexpr std::array<TNamedColor, 148> kNamedColors{{
     {"white", 0xFFFFFF},           {"whitesmoke", 0xF5F5F5},       {"yellow", 0xFFFF00},
     {"yellowgreen", 0x9ACD32},
 }};
+// clang-format on
 
 std::optional<TRGBValue> NamedColor(std::string_view name) {
     const auto it = std::lower_bound(kNamedColors.begin(), kNamedColors.end(), name,
@@ -116,7 +118,8 @@ std::optional<TRGBValue> HexColor(std::string_view digits, bool shortAllowed) {
         values.push_back(d);
     }
     const std::size_t n = values.size();
-    if (n == 6 || n == 8) return TRGBValue{values[0] * 16 + values[1], values[2] * 16 + values[3], values[4] * 16 + values[5]};
+    if (n == 6 || n == 8)
+        return TRGBValue{values[0] * 16 + values[1], values[2] * 16 + values[3], values[4] * 16 + values[5]};
     if (shortAllowed && (n == 3 || n == 4)) return TRGBValue{values[0] * 17, values[1] * 17, values[2] * 17};
     return std::nullopt;
 }
@@ -128,7 +131,9 @@ struct TNumber {
     std::int64_t Scale = 1;  // 10^decimals
     std::string_view Unit;   // "%", "deg", ..., or empty
     bool IsInteger() const { return Scale == 1; }
-    double Value() const { return (Negative ? -1.0 : 1.0) * static_cast<double>(Mantissa) / static_cast<double>(Scale); }
+    double Value() const {
+        return (Negative ? -1.0 : 1.0) * static_cast<double>(Mantissa) / static_cast<double>(Scale);
+    }
 };
 
 // [+-] digits [. digits] or [+-] . digits, then a unit of letters or "%".
@@ -301,9 +306,7 @@ std::optional<TRGBValue> FunctionColor(std::string_view name, std::string_view i
 
 std::string RGBText(const TRGBValue& rgb) { return IntToHex(rgb.R, 2) + IntToHex(rgb.G, 2) + IntToHex(rgb.B, 2); }
 
-std::string CodeText(const TRGBValue& rgb, bool lowerCase) {
-    return lowerCase ? Lower(RGBText(rgb)) : RGBText(rgb);
-}
+std::string CodeText(const TRGBValue& rgb, bool lowerCase) { return lowerCase ? Lower(RGBText(rgb)) : RGBText(rgb); }
 
 std::string HashText(const TRGBValue& rgb, bool lowerCase) { return '#' + CodeText(rgb, lowerCase); }
 

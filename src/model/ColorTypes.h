@@ -19,9 +19,7 @@ struct THSVValue {
 };
 
 // A component brought into 0..255.
-constexpr std::int32_t ClampByte(std::int32_t x) {
-    return x < 0 ? 0 : x > 255 ? 255 : x;
-}
+constexpr std::int32_t ClampByte(std::int32_t x) { return x < 0 ? 0 : x > 255 ? 255 : x; }
 
 // A colour as one number 0xRRGGBB (each component brought into 0..255), as
 // texts and files write it, and back.
@@ -33,9 +31,5 @@ constexpr TRGBValue UnpackRGB(std::uint32_t rgb) {
             static_cast<std::int32_t>(rgb & 0xFF)};
 }
 
-constexpr bool operator==(const TRGBValue& a, const TRGBValue& b) {
-    return a.R == b.R && a.G == b.G && a.B == b.B;
-}
-constexpr bool operator==(const THSVValue& a, const THSVValue& b) {
-    return a.H == b.H && a.S == b.S && a.V == b.V;
-}
+constexpr bool operator==(const TRGBValue& a, const TRGBValue& b) { return a.R == b.R && a.G == b.G && a.B == b.B; }
+constexpr bool operator==(const THSVValue& a, const THSVValue& b) { return a.H == b.H && a.S == b.S && a.V == b.V; }

@@ -38,9 +38,9 @@
 // The IEEE double format, as far as FromDouble and the rounding to double
 // need it.
 namespace double_format {
-inline constexpr int kSignificandBits = 53;                     // the hidden bit included
-inline constexpr int kFractionBits = kSignificandBits - 1;      // stored
-inline constexpr std::uint64_t kBiasedExponentMask = 0x7FF;     // all ones: infinity or NaN
+inline constexpr int kSignificandBits = 53;                  // the hidden bit included
+inline constexpr int kFractionBits = kSignificandBits - 1;   // stored
+inline constexpr std::uint64_t kBiasedExponentMask = 0x7FF;  // all ones: infinity or NaN
 inline constexpr int kExponentBias = 1023;
 // The weight of a normal value's lowest significand bit is
 // 2^(biased exponent - kLowestBitBias); a subnormal's is 2^kSubnormalLowestBit.
@@ -185,8 +185,8 @@ public:
     // integer, halves up. value + 1/2 is exact, so this is the integer part
     // of 2 × value, plus one, halved.
     TINTORA_EXTENDED_INLINE std::int64_t RoundHalfUp() const {
-        const std::int64_t shift = -std::int64_t{FExponent};  // bits below the binary point
-        if (FSignificand == 0 || shift > 64) return 0;         // below one half
+        const std::int64_t shift = -std::int64_t{FExponent};      // bits below the binary point
+        if (FSignificand == 0 || shift > 64) return 0;            // below one half
         const std::uint64_t twice = FSignificand >> (shift - 1);  // below 2^63 in range
         return static_cast<std::int64_t>((twice + 1) >> 1);
     }

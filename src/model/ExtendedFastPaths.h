@@ -52,12 +52,13 @@ inline constexpr std::array<std::uint64_t, 256> kSmallWholeReciprocals = [] {
 TINTORA_EXTENDED_INLINE TExtended WholeOverWhole(std::int64_t dividend, std::uint32_t divisor) {
     const TExtended a = TExtended::FromInt(dividend);
     const TExtended b = TExtended::FromInt(divisor);
-    if (divisor >= detail::kSmallWholeReciprocals.size()) [[unlikely]] return a / b;
+    if (divisor >= detail::kSmallWholeReciprocals.size()) [[unlikely]]
+        return a / b;
     const std::uint64_t reciprocal = detail::kSmallWholeReciprocals[divisor];
-    return TExtended::Quotient(a, b, [reciprocal](std::uint64_t high, std::uint64_t low, std::uint64_t normalised,
-                                                  std::uint64_t& remainder) {
-        return wide_division::DivideByReciprocal(high, low, normalised, reciprocal, remainder);
-    });
+    return TExtended::Quotient(
+        a, b, [reciprocal](std::uint64_t high, std::uint64_t low, std::uint64_t normalised, std::uint64_t& remainder) {
+            return wide_division::DivideByReciprocal(high, low, normalised, reciprocal, remainder);
+        });
 }
 
 namespace detail {
@@ -72,7 +73,8 @@ TINTORA_EXTENDED_INLINE TExtended::TUInt128 PlacedMagnitude(const TExtended& x, 
 
 // magnitude with the sign of negative, in two's complement modulo 2^128.
 TINTORA_EXTENDED_INLINE TExtended::TUInt128 WithSign(TExtended::TUInt128 magnitude, bool negative) {
-    const TExtended::TUInt128 negate = TExtended::TUInt128{0} - TExtended::TUInt128{negative};  // all ones when negative
+    const TExtended::TUInt128 negate =
+        TExtended::TUInt128{0} - TExtended::TUInt128{negative};  // all ones when negative
     return (magnitude ^ negate) - negate;
 }
 
@@ -90,9 +92,11 @@ TINTORA_EXTENDED_INLINE TExtended WholePlus(std::uint32_t whole, const TExtended
     const TUInt128 placed = static_cast<TUInt128>(whole) << (126 - top);
     // x in the same place: its top bit at 63 + lowest, at most 126.
     const std::int64_t lowest = std::int64_t{x.Exponent()} + 126 - top;
-    if (x.IsZero() || lowest < 0 || lowest > 63) [[unlikely]] return TExtended::FromInt(whole) + x;
+    if (x.IsZero() || lowest < 0 || lowest > 63) [[unlikely]]
+        return TExtended::FromInt(whole) + x;
     const TUInt128 part = detail::PlacedMagnitude(x, static_cast<int>(lowest));
-    if (x.Negative() && part > placed) [[unlikely]] return TExtended::FromInt(whole) + x;  // a negative sum
+    if (x.Negative() && part > placed) [[unlikely]]
+        return TExtended::FromInt(whole) + x;  // a negative sum
     const TUInt128 sum = placed + detail::WithSign(part, x.Negative());
     return TExtended::NormalizeAndRound(false, top - 126, sum, TExtended::kExtendedPrecision);  // +0 when they cancel
 }
@@ -104,8 +108,8 @@ TINTORA_EXTENDED_INLINE TExtended WholePlus(std::uint32_t whole, const TExtended
 // with a fixed binary point, whatever the offset, zero included.
 TINTORA_EXTENDED_INLINE std::int64_t SumToDoubleRoundHalfUp(std::uint32_t whole, const TExtended& x) {
     using TUInt128 = TExtended::TUInt128;
-    constexpr int kPoint = 107;      // bits after the binary point
-    constexpr int kWholeBits = 9;    // whole < 2^9, and so is a sum in range
+    constexpr int kPoint = 107;    // bits after the binary point
+    constexpr int kWholeBits = 9;  // whole < 2^9, and so is a sum in range
     const std::int64_t lowest = std::int64_t{x.Exponent()} + kPoint;
     if (x.IsZero() || lowest < 0 || lowest > 63 || whole >= (1u << kWholeBits)) [[unlikely]]
         return (TExtended::FromInt(whole) + x).RoundedToDouble().RoundHalfUp();

@@ -23,9 +23,7 @@ const TExtended k255 = TExtended::FromInt(255);
 
 // A saturation or value of 0..200 half percents on the scale 0..255, stored
 // as double: (x × 0.005) × 255.
-TExtended Scale(std::int32_t x) {
-    return ((TExtended::FromInt(x) * kC005) * k255).RoundedToDouble();
-}
+TExtended Scale(std::int32_t x) { return ((TExtended::FromInt(x) * kC005) * k255).RoundedToDouble(); }
 
 // Scale(x), and 255 − Scale(x) as p uses it, for each of the 201 inputs: a
 // cache filled on first use by the arithmetic above, so that a conversion
@@ -58,7 +56,8 @@ TINTORA_EXTENDED_INLINE std::int32_t Component(const TExtended& remainder, const
 template <class TExact>
 TINTORA_EXTENDED_INLINE std::int32_t Truncated(std::uint32_t numerator, std::uint32_t denominator, TExact exact) {
     const std::uint32_t whole = numerator / denominator;
-    if (numerator - whole * denominator == 0) [[unlikely]] return exact();
+    if (numerator - whole * denominator == 0) [[unlikely]]
+        return exact();
     return static_cast<std::int32_t>(whole);
 }
 
@@ -100,11 +99,10 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     const auto scaledV = static_cast<std::uint32_t>(255 * v);
     const std::int32_t p = Truncated(scaledV * static_cast<std::uint32_t>(200 - s), 200 * 200,
                                      [&] { return Component(scaled[s].Remainder, vx); });
-    const std::int32_t moving =
-        Truncated(scaledV * static_cast<std::uint32_t>(200 * 60 - s * k), 200 * 200 * 60, [&] {
-            const TExtended fraction = extended_fast::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
-            return Component(extended_fast::WholePlus(255, -fraction), vx);
-        });
+    const std::int32_t moving = Truncated(scaledV * static_cast<std::uint32_t>(200 * 60 - s * k), 200 * 200 * 60, [&] {
+        const TExtended fraction = extended_fast::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
+        return Component(extended_fast::WholePlus(255, -fraction), vx);
+    });
 
     // Where the three values go (0 full, 1 moving, 2 p), by sector.
     //                                       sector: 0  1  2  3  4  5

@@ -18,7 +18,8 @@ namespace {
 
 // The hue in whole degrees from the three components, their maximum and
 // their (nonzero) spread.
-TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max, std::int32_t spread) {
+TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t max,
+                                         std::int32_t spread) {
     // The saturation as a fraction of 255, stored as double, and from it the
     // divisor, nominally the spread again: (s255 × max) × 1/255.
     const TExtended s255 =
@@ -69,7 +70,8 @@ TINTORA_EXTENDED_INLINE std::int32_t NearestHue(std::int32_t r, std::int32_t g, 
     const auto numerator = static_cast<std::uint32_t>(2 * offset * spread + 120 * difference + spread);
     const auto denominator = static_cast<std::uint32_t>(2 * spread);
     const std::uint32_t whole = numerator / denominator;
-    if (numerator - whole * denominator == 0) [[unlikely]] return Hue(r, g, b, max, spread);
+    if (numerator - whole * denominator == 0) [[unlikely]]
+        return Hue(r, g, b, max, spread);
     return static_cast<std::int32_t>(whole);
 }
 

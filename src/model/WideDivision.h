@@ -64,8 +64,8 @@ TINTORA_WIDE_DIVISION_INLINE constexpr std::uint64_t Reciprocal(std::uint64_t di
 // one too large or two too small; a mask takes back the one (frequent, so no
 // branch), a branch the rare one more.
 TINTORA_WIDE_DIVISION_INLINE constexpr std::uint64_t DivideByReciprocal(std::uint64_t high, std::uint64_t low,
-                                                                       std::uint64_t divisor, std::uint64_t reciprocal,
-                                                                       std::uint64_t& remainder) {
+                                                                        std::uint64_t divisor, std::uint64_t reciprocal,
+                                                                        std::uint64_t& remainder) {
     const TUInt128 estimate =
         static_cast<TUInt128>(reciprocal) * high + ((static_cast<TUInt128>(high + 1) << 64) | low);
     auto quotient = static_cast<std::uint64_t>(estimate >> 64);

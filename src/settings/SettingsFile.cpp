@@ -1,8 +1,8 @@
 #include "settings/SettingsFile.h"
 
 #include "platform/core/Exception.h"
-#include "platform/ini/IniFile.h"
 #include "platform/core/SysUtils.h"
+#include "platform/ini/IniFile.h"
 
 #include <algorithm>
 
@@ -23,7 +23,8 @@ std::string RecentKey(int index) { return IntToStr(index + 1); }
 
 // Six hexadecimal digits, either case, as 0xRRGGBB.
 bool ReadColorCode(const std::string& text, std::uint32_t& rgb) {
-    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if (text.size() != 6 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return false;
     std::int32_t value = 0;
     if (!TryStrToInt("$" + text, value)) return false;
@@ -101,9 +102,7 @@ public:
 
     bool Valid() const { return FFd >= 0; }
     // The path of `name` in the held folder, whatever its name leads to now.
-    std::string PathOf(const std::string& name) const {
-        return "/proc/self/fd/" + std::to_string(FFd) + "/" + name;
-    }
+    std::string PathOf(const std::string& name) const { return "/proc/self/fd/" + std::to_string(FFd) + "/" + name; }
 
 private:
     int FFd;
@@ -123,7 +122,8 @@ TWindowSettings::TWindowSettings() {
 void OverrideSettingsPath(const std::string& path) { gPathOverride = path; }
 
 TSettingsLocation SettingsLocation() {
-    if (!gPathOverride.empty()) return {.ReadPath = gPathOverride, .WritePath = gPathOverride, .CopyFrom = {}, .WriteAllowed = true};
+    if (!gPathOverride.empty())
+        return {.ReadPath = gPathOverride, .WritePath = gPathOverride, .CopyFrom = {}, .WriteAllowed = true};
     return LocateSettings(CurrentSettingsEnvironment());
 }
 

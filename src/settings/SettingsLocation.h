@@ -18,9 +18,9 @@
 inline constexpr const char* kSettingsFileName = "tintora.ini";
 
 struct TSettingsLocation {
-    std::string ReadPath;   // the file the read pass reads; empty: the defaults
-    std::string WritePath;  // the file the write pass writes, named by its error
-    std::string CopyFrom;   // copied to WritePath before its first write; empty: none
+    std::string ReadPath;      // the file the read pass reads; empty: the defaults
+    std::string WritePath;     // the file the write pass writes, named by its error
+    std::string CopyFrom;      // copied to WritePath before its first write; empty: none
     bool WriteAllowed = true;  // false: every write is refused
 };
 

@@ -53,8 +53,7 @@ constexpr auto Hsl = TPrintFormat::Hsl;
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseTest,
     ::testing::Values(
-        ParseCase{{}, TAction::Run, std::nullopt, None},
-        ParseCase{{"--color", "3366cc"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{}, TAction::Run, std::nullopt, None}, ParseCase{{"--color", "3366cc"}, TAction::Run, 0xCC6633, None},
         ParseCase{{"--color", "#3366CC"}, TAction::Run, 0xCC6633, None},
         ParseCase{{"--color=#3366Cc"}, TAction::Run, 0xCC6633, None},
         ParseCase{{"--color", "000000"}, TAction::Run, 0x000000, None},
@@ -82,15 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"-platform", "offscreen", "--print=hash"}, TAction::Run, std::nullopt, Hash},
         ParseCase{{"--display", ":1", "-style", "Fusion", "-stylesheet=a.qss"}, TAction::Run, std::nullopt, None},
         ParseCase{{"-title", "--print", "--color", "3366cc"}, TAction::Run, 0xCC6633, None},
-        ParseCase{{"-qwindowgeometry", "100x100+0+0", "-reverse", "-qmljsdebugger=port:1"}, TAction::Run,
-                  std::nullopt, None},
+        ParseCase{
+            {"-qwindowgeometry", "100x100+0+0", "-reverse", "-qmljsdebugger=port:1"}, TAction::Run, std::nullopt, None},
         ParseCase{{"--help"}, TAction::Help, std::nullopt, None},
         ParseCase{{"-h", "--version"}, TAction::Help, std::nullopt, None},
         ParseCase{{"--version"}, TAction::Version, std::nullopt, None},
         ParseCase{{"--color", "3366c"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "3366cc", "--print=x"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--print=HSL"}, TAction::Error, std::nullopt, None},
-        ParseCase{{"--color", "\xef\xbc\x93" "366cc"}, TAction::Error, std::nullopt, None},  // a full-width 3
+        ParseCase{{"--color",
+                   "\xef\xbc\x93"
+                   "366cc"},
+                  TAction::Error,
+                  std::nullopt,
+                  None},  // a full-width 3
         ParseCase{{"--print", "code"}, TAction::Error, std::nullopt, None},
         ParseCase{{"-color", "3366cc"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--platform"}, TAction::Run, std::nullopt, None},
@@ -159,7 +163,11 @@ struct PrintCase {
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os) {
-    *os << (c.format == Code ? "code " : c.format == Hash ? "hash " : c.format == Rgb ? "rgb " : c.format == Hsl ? "hsl " : "none ")
+    *os << (c.format == Code   ? "code "
+            : c.format == Hash ? "hash "
+            : c.format == Rgb  ? "rgb "
+            : c.format == Hsl  ? "hsl "
+                               : "none ")
         << (c.lowerCase ? "lower " : "upper ") << c.printed;
 }
 

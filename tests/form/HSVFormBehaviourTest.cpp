@@ -39,7 +39,9 @@ struct ModelState {
     bool operator==(const ModelState&) const = default;
 };
 
-ModelState Model() { return {ColorModel.R(), ColorModel.G(), ColorModel.B(), ColorModel.H(), ColorModel.S(), ColorModel.V()}; }
+ModelState Model() {
+    return {ColorModel.R(), ColorModel.G(), ColorModel.B(), ColorModel.H(), ColorModel.S(), ColorModel.V()};
+}
 
 // Whether the window shows what a fresh paint of the whole window gives: the
 // painting of each change left nothing stale behind.
@@ -66,7 +68,6 @@ protected:
         RemoveSettingsFile();
         TakeErrors();
     }
-
 
     THSVForm* form = nullptr;
 };
@@ -221,7 +222,7 @@ TEST_F(FormBehaviourTest, OptionsActOnlyThroughTheUpdateButton) {
     ASSERT_TRUE(form->close());
     ASSERT_TRUE(TakeErrors().empty());
     ASSERT_EQ(ReadSettingsFile(), std::string("[Window Position]\r\nLeft=10\r\nTop=10\r\n[Option]\r\nStay on Top=1\r\n"
-                         "RGB Hex=1\r\nRGB LowerCase=0\r\nWindow Position=1\r\n"));
+                                              "RGB Hex=1\r\nRGB LowerCase=0\r\nWindow Position=1\r\n"));
 }
 
 TEST_F(FormBehaviourTest, HexadecimalOptionShowsWhenTheRgbTabIsNextShown) {
@@ -249,8 +250,9 @@ TEST_F(FormBehaviourTest, PanelAndCaptionChooseTheEditedColour) {
     ASSERT_EQ(form->BackColor->Color(), RGBToColor(0xE5, 0xE5, 0xE5));
     ASSERT_EQ(form->TextColor->FontColor(), clBlack);
     // A screen reader hears the sample's colours as they now are.
-    ASSERT_EQ(QAccessible::queryAccessibleInterface(form->BackColor)->text(QAccessible::Description), QStringLiteral("Text colour 000000 on background colour E5E5E5. "
-                            "Contrast 16.67:1 (AA, AA large, AAA, AAA large)"));
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(form->BackColor)->text(QAccessible::Description),
+              QStringLiteral("Text colour 000000 on background colour E5E5E5. "
+                             "Contrast 16.67:1 (AA, AA large, AAA, AAA large)"));
 
     // The caption brings the sliders back to its own colour.
     ClickCaption(form);
@@ -329,8 +331,9 @@ TEST_F(FormBehaviourTest, StartColourTakesThePlaceOfBlackBeforeTheWindowIsShown)
 
 TEST_F(FormBehaviourTest, StoredOptionsAndPositionAreRestored) {
     DestroyForm();
-    WriteSettingsFile("[window position]\r\nleft = 0x20\r\ntop=-200\r\n[OPTION]\r\nRGB LowerCase=2\r\nRGB Hex=0\r\n"
-                      "Stay on Top=yes\r\nWindow Position=0\r\n");
+    WriteSettingsFile(
+        "[window position]\r\nleft = 0x20\r\ntop=-200\r\n[OPTION]\r\nRGB LowerCase=2\r\nRGB Hex=0\r\n"
+        "Stay on Top=yes\r\nWindow Position=0\r\n");
     form = CreateShownForm();
     ASSERT_EQ(form->Left(), 32);
     ASSERT_EQ(form->Top(), 10);

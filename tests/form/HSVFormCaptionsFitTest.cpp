@@ -108,8 +108,7 @@ std::vector<TCaption> Captions(THSVForm* form) {
 QString Fault(const TCaption& caption, qreal ratio) {
     if (caption.Text.isEmpty()) return {};
     QWidget* parent = caption.Control->parentWidget();
-    if (parent && !parent->rect().contains(caption.Control->geometry()))
-        return QStringLiteral("leaves its parent");
+    if (parent && !parent->rect().contains(caption.Control->geometry())) return QStringLiteral("leaves its parent");
     const QImage with = Render(caption.Control, caption.Area, ratio);
     caption.ShowText(false);
     const QImage without = Render(caption.Control, caption.Area, ratio);
@@ -169,7 +168,8 @@ void CheckCaptions(const QString& language) {
 TEST_F(FormCaptionsFitTest, EveryLanguageIsCarried) {
     // At least the languages the program promises; more are welcome.
     const QStringList languages = Languages();
-    for (const char* language : {"C", "en", "ja", "de"}) EXPECT_TRUE(languages.contains(QLatin1String(language))) << language;
+    for (const char* language : {"C", "en", "ja", "de"})
+        EXPECT_TRUE(languages.contains(QLatin1String(language))) << language;
 }
 
 // One language after another, each in a window of its own.

@@ -31,14 +31,14 @@ const char* const kCaptionsFileVariable = "TINTORA_CAPTIONS_FILE";
 
 // What the child prints, one text a line, in this order.
 const QStringList kShownTexts = {
-    "settings tab", "info tab", "stay on top", "hexadecimal", "lower case", "window position", "apply",
-    "menu item",    "screen-reader name", "refused write",
+    "settings tab",    "info tab", "stay on top", "hexadecimal",        "lower case",
+    "window position", "apply",    "menu item",   "screen-reader name", "refused write",
 };
 
 // The names and codes that no translation touches, as the child prints them
 // after the translated texts.
-const QStringList kUntouched = {"Tintora", "HSV", "RGB", "COPY(&C)", "C", "RGB", "H S V R G B",
-                                "Version " TINTORA_VERSION};
+const QStringList kUntouched = {"Tintora", "HSV", "RGB",         "COPY(&C)",
+                                "C",       "RGB", "H S V R G B", "Version " TINTORA_VERSION};
 
 QString TabCaption(const THSVForm* form, TTabSheet* sheet) {
     return form->MainPage->findChild<QTabBar*>()->tabText(form->MainPage->indexOf(sheet));
@@ -75,20 +75,44 @@ QStringList ShownCaptions() {
 
 // The window as designed: Japanese captions, English additions.
 const QStringList kAsDesigned = {
-    "設定", "情報", "常に上に表示", "RGBの各成分を16進数で表示", "RGBを小文字で表示", "ｳｨﾝﾄﾞｳの位置を保存", "更新",
-    "Copy #000000", "Saturation", "/x/tintora.ini に書き込めません.",
+    "設定",
+    "情報",
+    "常に上に表示",
+    "RGBの各成分を16進数で表示",
+    "RGBを小文字で表示",
+    "ｳｨﾝﾄﾞｳの位置を保存",
+    "更新",
+    "Copy #000000",
+    "Saturation",
+    "/x/tintora.ini に書き込めません.",
 };
 const QStringList kEnglish = {
-    "Settings", "Info", "Stay on top", "RGB in hexadecimal", "Lower-case code", "Remember position", "Apply",
-    "Copy #000000", "Saturation", "Cannot write /x/tintora.ini.",
+    "Settings",          "Info",  "Stay on top",  "RGB in hexadecimal", "Lower-case code",
+    "Remember position", "Apply", "Copy #000000", "Saturation",         "Cannot write /x/tintora.ini.",
 };
 const QStringList kJapanese = {
-    "設定", "情報", "常に上に表示", "RGBの各成分を16進数で表示", "RGBを小文字で表示", "ｳｨﾝﾄﾞｳの位置を保存", "更新",
-    "#000000 をコピー", "彩度", "/x/tintora.ini に書き込めません.",
+    "設定",
+    "情報",
+    "常に上に表示",
+    "RGBの各成分を16進数で表示",
+    "RGBを小文字で表示",
+    "ｳｨﾝﾄﾞｳの位置を保存",
+    "更新",
+    "#000000 をコピー",
+    "彩度",
+    "/x/tintora.ini に書き込めません.",
 };
 const QStringList kGerman = {
-    "Extras", "Info", "Immer oben", "RGB hexadezimal", "Code in Kleinschrift", "Position merken",
-    "Übernehmen", "#000000 kopieren", "Sättigung", "/x/tintora.ini kann nicht geschrieben werden.",
+    "Extras",
+    "Info",
+    "Immer oben",
+    "RGB hexadezimal",
+    "Code in Kleinschrift",
+    "Position merken",
+    "Übernehmen",
+    "#000000 kopieren",
+    "Sättigung",
+    "/x/tintora.ini kann nicht geschrieben werden.",
 };
 
 // Run only in the child, in the language of its environment.
@@ -138,19 +162,20 @@ TEST_P(FormLanguageTest, LanguageEnvironment) {
     ASSERT_EQ(shown.mid(kShownTexts.size()), kUntouched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, FormLanguageTest, ::testing::Values(
-    LanguageRow{"LANG_en_US", {"LANG=en_US.UTF-8"}, kEnglish},
-    LanguageRow{"LANGUAGE_ja", {"LANGUAGE=ja"}, kJapanese},
-    LanguageRow{"LC_ALL_de_DE", {"LC_ALL=de_DE.UTF-8"}, kGerman},
-    LanguageRow{"LANG_C", {"LANG=C"}, kAsDesigned},
-    LanguageRow{"unset", {}, kAsDesigned},
-    LanguageRow{"LANG_fr_FR", {"LANG=fr_FR.UTF-8"}, kEnglish},
-    LanguageRow{"LANG_POSIX", {"LANG=POSIX"}, kAsDesigned},
-    LanguageRow{"LC_ALL_C_UTF_8", {"LC_ALL=C.UTF-8"}, kAsDesigned},
-    LanguageRow{"LANG_de_AT", {"LANG=de_AT.UTF-8"}, kGerman},
-    LanguageRow{"LC_MESSAGES_ja_JP_LANG_en_US", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, kJapanese},
-    LanguageRow{"LANGUAGE_fr_de_LANG_fr_FR", {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, kGerman},
-    LanguageRow{"LC_ALL_de_DE_LANG_ja_JP", {"LC_ALL=de_DE.UTF-8", "LANG=ja_JP.UTF-8"}, kGerman}),
+INSTANTIATE_TEST_SUITE_P(
+    Environments, FormLanguageTest,
+    ::testing::Values(LanguageRow{"LANG_en_US", {"LANG=en_US.UTF-8"}, kEnglish},
+                      LanguageRow{"LANGUAGE_ja", {"LANGUAGE=ja"}, kJapanese},
+                      LanguageRow{"LC_ALL_de_DE", {"LC_ALL=de_DE.UTF-8"}, kGerman},
+                      LanguageRow{"LANG_C", {"LANG=C"}, kAsDesigned}, LanguageRow{"unset", {}, kAsDesigned},
+                      LanguageRow{"LANG_fr_FR", {"LANG=fr_FR.UTF-8"}, kEnglish},
+                      LanguageRow{"LANG_POSIX", {"LANG=POSIX"}, kAsDesigned},
+                      LanguageRow{"LC_ALL_C_UTF_8", {"LC_ALL=C.UTF-8"}, kAsDesigned},
+                      LanguageRow{"LANG_de_AT", {"LANG=de_AT.UTF-8"}, kGerman},
+                      LanguageRow{
+                          "LC_MESSAGES_ja_JP_LANG_en_US", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, kJapanese},
+                      LanguageRow{"LANGUAGE_fr_de_LANG_fr_FR", {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, kGerman},
+                      LanguageRow{"LC_ALL_de_DE_LANG_ja_JP", {"LC_ALL=de_DE.UTF-8", "LANG=ja_JP.UTF-8"}, kGerman}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

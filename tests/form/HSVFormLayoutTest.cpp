@@ -81,12 +81,12 @@ const char* const kGothic = "IPAGothic";
 const char* const kArial = "Liberation Sans";
 
 const FontRow kFonts[] = {
-    {"HSVForm", kPGothic, 12, false},       {"LabelRGB", kArial, 16, true},      {"MaskRGB", kGothic, 13, false},
-    {"ButtonCopy", kPGothic, 12, false},    {"TextColor", kArial, 21, true},     {"LabelH", kArial, 16, true},
-    {"Label4", kArial, 13, false},          {"Label5", kArial, 13, false},       {"MaskH", kGothic, 12, false},
-    {"MaskS", kGothic, 12, false},          {"MaskR", kGothic, 12, false},       {"LabelB", kArial, 16, true},
-    {"CheckWinPos", kPGothic, 12, false},   {"ButtonUpdate", kPGothic, 12, false}, {"Label_AppName", kArial, 19, true},
-    {"Label_Version", kArial, 12, false},   {"Label_Copyright", kGothic, 12, false}, {"Edit_URL", kGothic, 12, false},
+    {"HSVForm", kPGothic, 12, false},     {"LabelRGB", kArial, 16, true},          {"MaskRGB", kGothic, 13, false},
+    {"ButtonCopy", kPGothic, 12, false},  {"TextColor", kArial, 21, true},         {"LabelH", kArial, 16, true},
+    {"Label4", kArial, 13, false},        {"Label5", kArial, 13, false},           {"MaskH", kGothic, 12, false},
+    {"MaskS", kGothic, 12, false},        {"MaskR", kGothic, 12, false},           {"LabelB", kArial, 16, true},
+    {"CheckWinPos", kPGothic, 12, false}, {"ButtonUpdate", kPGothic, 12, false},   {"Label_AppName", kArial, 19, true},
+    {"Label_Version", kArial, 12, false}, {"Label_Copyright", kGothic, 12, false}, {"Edit_URL", kGothic, 12, false},
 };
 
 QString FocusName() {
@@ -153,23 +153,24 @@ TEST_P(AccessibleNamesAndRoles, AsWritten) {
     ASSERT_TRUE(labelled) << qPrintable(caption + " does not label " + control);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNamesAndRoles, ::testing::Values(
-    AccessibleRow{"Track_H", "Hue", QAccessible::Slider, "LabelH"},
-    AccessibleRow{"Scroll_S", "Saturation", QAccessible::ScrollBar, "LabelS"},
-    AccessibleRow{"Scroll_V", "Value", QAccessible::ScrollBar, "LabelV"},
-    AccessibleRow{"Scroll_R", "Red", QAccessible::ScrollBar, "LabelR"},
-    AccessibleRow{"Scroll_G", "Green", QAccessible::ScrollBar, "LabelG"},
-    AccessibleRow{"Scroll_B", "Blue", QAccessible::ScrollBar, "LabelB"},
-    AccessibleRow{"MaskH", "Hue", QAccessible::EditableText, ""},
-    AccessibleRow{"MaskS", "Saturation", QAccessible::EditableText, ""},
-    AccessibleRow{"MaskV", "Value", QAccessible::EditableText, ""},
-    AccessibleRow{"MaskR", "Red", QAccessible::EditableText, ""},
-    AccessibleRow{"MaskG", "Green", QAccessible::EditableText, ""},
-    AccessibleRow{"MaskB", "Blue", QAccessible::EditableText, ""},
-    AccessibleRow{"MaskRGB", "Colour code", QAccessible::EditableText, "LabelRGB"},
-    AccessibleRow{"BackColor", "Sample: text colour on background colour", QAccessible::Border, ""},
-    AccessibleRow{"Edit_URL", "Web page", QAccessible::EditableText, ""},
-    AccessibleRow{"Edit_Mail", "Mail address", QAccessible::EditableText, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AccessibleNamesAndRoles,
+    ::testing::Values(AccessibleRow{"Track_H", "Hue", QAccessible::Slider, "LabelH"},
+                      AccessibleRow{"Scroll_S", "Saturation", QAccessible::ScrollBar, "LabelS"},
+                      AccessibleRow{"Scroll_V", "Value", QAccessible::ScrollBar, "LabelV"},
+                      AccessibleRow{"Scroll_R", "Red", QAccessible::ScrollBar, "LabelR"},
+                      AccessibleRow{"Scroll_G", "Green", QAccessible::ScrollBar, "LabelG"},
+                      AccessibleRow{"Scroll_B", "Blue", QAccessible::ScrollBar, "LabelB"},
+                      AccessibleRow{"MaskH", "Hue", QAccessible::EditableText, ""},
+                      AccessibleRow{"MaskS", "Saturation", QAccessible::EditableText, ""},
+                      AccessibleRow{"MaskV", "Value", QAccessible::EditableText, ""},
+                      AccessibleRow{"MaskR", "Red", QAccessible::EditableText, ""},
+                      AccessibleRow{"MaskG", "Green", QAccessible::EditableText, ""},
+                      AccessibleRow{"MaskB", "Blue", QAccessible::EditableText, ""},
+                      AccessibleRow{"MaskRGB", "Colour code", QAccessible::EditableText, "LabelRGB"},
+                      AccessibleRow{"BackColor", "Sample: text colour on background colour", QAccessible::Border, ""},
+                      AccessibleRow{"Edit_URL", "Web page", QAccessible::EditableText, ""},
+                      AccessibleRow{"Edit_Mail", "Mail address", QAccessible::EditableText, ""}),
     [](const ::testing::TestParamInfo<AccessibleRow>& info) { return std::string(info.param.control); });
 
 class EveryControl : public FormLayoutTest, public ::testing::WithParamInterface<ControlRow> {};
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Layout, EveryControl, ::testing::ValuesIn(kControls),
 TEST_F(FormLayoutTest, SampleDescriptionGivesTheCodes) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->BackColor);
     ASSERT_EQ(iface->text(QAccessible::Description), QStringLiteral("Text colour 000000 on background colour FFFFFF. "
-                            "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"));
+                                                                    "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"));
 }
 
 TEST_F(FormLayoutTest, InfoTabShowsTheProjectsIdentity) {
@@ -213,8 +214,7 @@ TEST_F(FormLayoutTest, InfoTabShowsTheProjectsIdentity) {
     ASSERT_EQ(form->Edit_Mail->Text(), QStringLiteral(TINTORA_CONTACT));
     // The web address fits its field; a longer text shows its beginning
     // and has the whole of it in its tooltip.
-    ASSERT_TRUE(form->Edit_URL->fontMetrics().horizontalAdvance(form->Edit_URL->Text()) <=
-            form->Edit_URL->width());
+    ASSERT_TRUE(form->Edit_URL->fontMetrics().horizontalAdvance(form->Edit_URL->Text()) <= form->Edit_URL->width());
     for (TEdit* edit : {form->Edit_URL, form->Edit_Mail}) {
         ASSERT_EQ(edit->cursorPosition(), 0);
         ASSERT_EQ(edit->toolTip(), edit->Text());
@@ -240,7 +240,8 @@ TEST_F(FormLayoutTest, SheetsFillThePageControlBelowTheTabs) {
     }
     QTabBar* bar = form->MainPage->findChild<QTabBar*>();
     ASSERT_EQ(bar->count(), 4);
-    const QStringList captions{QStringLiteral("HSV"), QStringLiteral("RGB"), QStringLiteral("設定"), QStringLiteral("情報")};
+    const QStringList captions{QStringLiteral("HSV"), QStringLiteral("RGB"), QStringLiteral("設定"),
+                               QStringLiteral("情報")};
     for (int i = 0; i < 4; ++i) {
         ASSERT_EQ(bar->tabText(i), captions[i]);
         ASSERT_EQ(bar->tabRect(i).width(), 71);
@@ -249,21 +250,48 @@ TEST_F(FormLayoutTest, SheetsFillThePageControlBelowTheTabs) {
 
 TEST_F(FormLayoutTest, MembersAreTheNamedControls) {
     const std::pair<const char*, QWidget*> members[] = {
-        {"MainPage", form->MainPage},   {"HSVTab", form->HSVTab},         {"RGBTab", form->RGBTab},
-        {"OptionTab", form->OptionTab}, {"InfoTab", form->InfoTab},       {"Image_Hue", form->Image_Hue},
-        {"LabelH", form->LabelH},       {"LabelS", form->LabelS},         {"LabelV", form->LabelV},
-        {"Label4", form->Label4},       {"Label5", form->Label5},         {"Label6", form->Label6},
-        {"Track_H", form->Track_H},     {"Scroll_V", form->Scroll_V},     {"Scroll_S", form->Scroll_S},
-        {"MaskH", form->MaskH},         {"MaskV", form->MaskV},           {"MaskS", form->MaskS},
-        {"LabelRGB", form->LabelRGB},   {"MaskRGB", form->MaskRGB},       {"ButtonCopy", form->ButtonCopy},
-        {"BackColor", form->BackColor}, {"TextColor", form->TextColor},   {"Scroll_B", form->Scroll_B},
-        {"Scroll_G", form->Scroll_G},   {"MaskB", form->MaskB},           {"MaskG", form->MaskG},
-        {"MaskR", form->MaskR},         {"LabelR", form->LabelR},         {"LabelG", form->LabelG},
-        {"LabelB", form->LabelB},       {"Scroll_R", form->Scroll_R},     {"CheckStayOnTop", form->CheckStayOnTop},
-        {"CheckLowerCase", form->CheckLowerCase}, {"CheckWinPos", form->CheckWinPos},
-        {"ButtonUpdate", form->ButtonUpdate},     {"Label_AppName", form->Label_AppName},
-        {"Label_Version", form->Label_Version},   {"Label_Copyright", form->Label_Copyright},
-        {"Edit_URL", form->Edit_URL},   {"Edit_Mail", form->Edit_Mail},   {"CheckRGBHex", form->CheckRGBHex},
+        {"MainPage", form->MainPage},
+        {"HSVTab", form->HSVTab},
+        {"RGBTab", form->RGBTab},
+        {"OptionTab", form->OptionTab},
+        {"InfoTab", form->InfoTab},
+        {"Image_Hue", form->Image_Hue},
+        {"LabelH", form->LabelH},
+        {"LabelS", form->LabelS},
+        {"LabelV", form->LabelV},
+        {"Label4", form->Label4},
+        {"Label5", form->Label5},
+        {"Label6", form->Label6},
+        {"Track_H", form->Track_H},
+        {"Scroll_V", form->Scroll_V},
+        {"Scroll_S", form->Scroll_S},
+        {"MaskH", form->MaskH},
+        {"MaskV", form->MaskV},
+        {"MaskS", form->MaskS},
+        {"LabelRGB", form->LabelRGB},
+        {"MaskRGB", form->MaskRGB},
+        {"ButtonCopy", form->ButtonCopy},
+        {"BackColor", form->BackColor},
+        {"TextColor", form->TextColor},
+        {"Scroll_B", form->Scroll_B},
+        {"Scroll_G", form->Scroll_G},
+        {"MaskB", form->MaskB},
+        {"MaskG", form->MaskG},
+        {"MaskR", form->MaskR},
+        {"LabelR", form->LabelR},
+        {"LabelG", form->LabelG},
+        {"LabelB", form->LabelB},
+        {"Scroll_R", form->Scroll_R},
+        {"CheckStayOnTop", form->CheckStayOnTop},
+        {"CheckLowerCase", form->CheckLowerCase},
+        {"CheckWinPos", form->CheckWinPos},
+        {"ButtonUpdate", form->ButtonUpdate},
+        {"Label_AppName", form->Label_AppName},
+        {"Label_Version", form->Label_Version},
+        {"Label_Copyright", form->Label_Copyright},
+        {"Edit_URL", form->Edit_URL},
+        {"Edit_Mail", form->Edit_Mail},
+        {"CheckRGBHex", form->CheckRGBHex},
     };
     QStringList listed;
     for (const auto& [name, member] : members) {
@@ -305,7 +333,8 @@ TEST_F(FormLayoutTest, FontsAreTheFacesAsked) {
         auto* control = row.name == std::string("HSVForm") ? form : form->findChild<QWidget*>(row.name);
         ASSERT_TRUE(control) << row.name;
         const QFontInfo info(control->font());
-        ASSERT_TRUE(info.family() == QString::fromLatin1(row.family)) << qPrintable(QString::fromLatin1(row.name) + ": " + info.family());
+        ASSERT_TRUE(info.family() == QString::fromLatin1(row.family))
+            << qPrintable(QString::fromLatin1(row.name) + ": " + info.family());
         ASSERT_EQ(info.pixelSize(), row.pixelSize);
         ASSERT_EQ(info.bold(), row.bold);
     }
@@ -392,7 +421,7 @@ TEST_F(FormLayoutTest, TabCyclesPerPage) {
     form->MainPage->setCurrentIndex(2);
     form->MainPage->findChild<QTabBar*>()->setFocus();
     ASSERT_EQ(TabCycle(8), (QStringList{"MainPage", "CheckStayOnTop", "CheckLowerCase", "CheckWinPos", "ButtonUpdate",
-                                       "CheckRGBHex", "ButtonCopy", "MainPage"}));
+                                        "CheckRGBHex", "ButtonCopy", "MainPage"}));
     // Backwards, too.
     ASSERT_EQ(TabCycle(4, Qt::ShiftModifier), (QStringList{"CheckStayOnTop", "MainPage", "ButtonCopy", "CheckRGBHex"}));
 

@@ -140,8 +140,7 @@ TEST_P(GraphicControlsAndSheets, TakeNoFocus) {
     EXPECT_EQ(form->MainPage->ActivePage(), page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, GraphicControlsAndSheets, ::testing::ValuesIn(FocusedAndClicked()),
-                         RowName<TextPair>);
+INSTANTIATE_TEST_SUITE_P(Clicks, GraphicControlsAndSheets, ::testing::ValuesIn(FocusedAndClicked()), RowName<TextPair>);
 
 std::vector<TextPair> ControlsAndOtherButtons() {
     std::vector<TextPair> rows;
@@ -184,7 +183,6 @@ TEST_P(OnlyTheLeftButton, WorksSlidersAndButtons) {
     QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, OnlyTheLeftButton, ::testing::ValuesIn(ControlsAndOtherButtons()),
-                         RowName<TextPair>);
+INSTANTIATE_TEST_SUITE_P(Buttons, OnlyTheLeftButton, ::testing::ValuesIn(ControlsAndOtherButtons()), RowName<TextPair>);
 
 }  // namespace

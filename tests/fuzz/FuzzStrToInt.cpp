@@ -31,8 +31,10 @@ std::optional<std::int32_t> Reference(std::string s) {
     s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
 
     std::optional<std::string> hex;  // the digits after a hexadecimal prefix
-    if (!s.empty() && (s[0] == '$' || s[0] == 'x' || s[0] == 'X')) hex = s.substr(1);
-    else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) hex = s.substr(2);
+    if (!s.empty() && (s[0] == '$' || s[0] == 'x' || s[0] == 'X'))
+        hex = s.substr(1);
+    else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        hex = s.substr(2);
     if (hex) {
         if (!AllOf(*hex, IsHex)) return std::nullopt;
         const std::string digits = WithoutLeadingZeros(*hex);

@@ -1,8 +1,8 @@
 // The colour model: stored values, computed representation, texts, colour
 // values and the listener.
 
-#include "Printers.h"
 #include "model/ColorModel.h"
+#include "Printers.h"
 #include "platform/core/Color.h"
 
 #include <gtest/gtest.h>

@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -50,6 +50,7 @@ TEST_P(ColorTextWrite, EveryForm) {
 // The hsl values checked against exact fractions: hue 60 * (difference / d)
 // plus the sector, S = d / (max + min) or d / (510 - max - min), L = (max +
 // min) / 510.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ColorTextWrite,
     ::testing::Values(WriteCase{0x3A7BD5, "3A7BD5", "3a7bd5", "rgb(58, 123, 213)", "hsl(215, 65%, 53%)"},
@@ -75,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{0x292727, "292727", "292727", "rgb(41, 39, 39)", "hsl(0, 3%, 16%)"},
                       WriteCase{0xD8D6D6, "D8D6D6", "d8d6d6", "rgb(216, 214, 214)", "hsl(0, 3%, 84%)"}),
     testsupport::TPrintedCaseName());
+// clang-format on
 
 TEST(ColorTextWrite, OutOfRangeComponentsAsTheModelHoldsThem) {
     EXPECT_EQ(CodeText({256, 0, -1}, false), "10000FFFFFFFF");
@@ -106,6 +108,7 @@ TEST_P(ColorTextRead, GivesTheColourOrNothing) {
 
 constexpr std::nullopt_t kRefused = std::nullopt;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Accepted, ColorTextRead,
     ::testing::Values(
@@ -142,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"aliceblue", 0xF0F8FF}, ReadCase{"yellowgreen", 0x9ACD32}, ReadCase{"grey", 0x808080},
         ReadCase{"gray", 0x808080}, ReadCase{"LightGoldenrodYellow", 0xFAFAD2}, ReadCase{"aqua", 0x00FFFF}),
     testsupport::TPrintedCaseName());
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Refused, ColorTextRead,
     ::testing::Values(
@@ -181,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Not ASCII: a full-width digit, a no-break space.
         ReadCase{"\xef\xbc\x93" "A7BD5", kRefused}, ReadCase{"\xc2\xa0#3A7BD5", kRefused}),
     testsupport::TPrintedCaseName());
+// clang-format on
 
 TEST(ColorTextRead, ALongTextIsRefusedWithoutBeingRead) {
     // Blanks around a colour up to the limit are fine, one more is refused.

@@ -56,21 +56,18 @@ TEST_P(ContrastTable, RatioAndLevels) {
     EXPECT_EQ(ContrastOf(Hex(c.background), Hex(c.text)).Hundredths, contrast.Hundredths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, ContrastTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Pairs, ContrastTable, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 TEST(Contrast, LuminanceEnds) {
     EXPECT_EQ(RelativeLuminance(Hex(0x000000)), 0.0);
     EXPECT_DOUBLE_EQ(RelativeLuminance(Hex(0xFFFFFF)), 1.0);
 }
 
-TEST(Contrast, OutOfRangeComponentsAreClamped) {
-    EXPECT_EQ(ContrastOf({-5, 300, 0}, {0, 255, 0}).RatioText(), "1.00");
-}
+TEST(Contrast, OutOfRangeComponentsAreClamped) { EXPECT_EQ(ContrastOf({-5, 300, 0}, {0, 255, 0}).RatioText(), "1.00"); }
 
 }  // namespace

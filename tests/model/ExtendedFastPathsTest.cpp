@@ -2,9 +2,9 @@
 // stand for and against the native x87 extended format: operands in and
 // around each quick case, at ties, carries and exact cancellations.
 
+#include "model/ExtendedFastPaths.h"
 #include "ExtendedTestSupport.h"
 #include "model/Extended.h"
-#include "model/ExtendedFastPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,7 @@ TEST_F(ExtendedFastPathsTest, WholePlus) {
         const TExtended general = TExtended::FromInt(k) + x;
         ASSERT_TRUE(got == general && got.Negative() == general.Negative())
             << k << " + " << ToString(x) << ": " << ToString(got) << ", general " << ToString(general);
-        ASSERT_TRUE(Same(got, Apply(Op::Add, static_cast<long double>(k), ToNative(x))))
-            << k << " + " << ToString(x);
+        ASSERT_TRUE(Same(got, Apply(Op::Add, static_cast<long double>(k), ToNative(x)))) << k << " + " << ToString(x);
     };
     for (std::uint32_t k : {1u, 2u, 3u, 120u, 240u, 255u, 256u, 360u, 65025u, 0xFFFFFFFFu}) {
         const int top = 63 - std::countl_zero(std::uint64_t{k});

@@ -3,8 +3,8 @@
 // significands, then on seeded random operands; and its rounding routine at
 // both precisions against rounding done the long way.
 
-#include "ExtendedTestSupport.h"
 #include "model/Extended.h"
+#include "ExtendedTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(ExtendedTest, ExactConversions) {
-    for (std::int64_t v : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{255},
-                           std::int64_t{-15300}, std::int64_t{65025}, INT64_MAX, INT64_MIN + 1}) {
+    for (std::int64_t v : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{255}, std::int64_t{-15300},
+                           std::int64_t{65025}, INT64_MAX, INT64_MIN + 1}) {
         EXPECT_TRUE(Same(TExtended::FromInt(v), static_cast<long double>(v))) << v;
     }
     for (double d : {0.0, -0.0, 1.0, 1.0 / 255.0, 0.005, 1.0 / 60.0, -359.75, 0x1p-1074, 0x1.fffffffffffffp+1023,
@@ -78,8 +78,7 @@ TEST_F(ExtendedTest, RoundToDouble) {
                 const TExtended x = FromParts(negative, exponent, s);
                 const double expected = static_cast<double>(ToNative(x));
                 const double got = ToDouble(x);
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
-                    << ToString(x);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected)) << ToString(x);
                 if (exponent > -1000) {
                     EXPECT_TRUE(Same(x.RoundedToDouble(), expected)) << ToString(x);
                 }
@@ -128,8 +127,7 @@ TEST_F(ExtendedTest, Select) {
     for (bool condition : {false, true}) {
         const TExtended got = TExtended::Select(condition, a, b);
         const TExtended& expected = condition ? a : b;
-        EXPECT_TRUE(got == expected && got.Negative() == expected.Negative() &&
-                    got.Exponent() == expected.Exponent());
+        EXPECT_TRUE(got == expected && got.Negative() == expected.Negative() && got.Exponent() == expected.Exponent());
     }
     EXPECT_TRUE(TExtended::Select(true, -TExtended(), TExtended()).Negative());
     EXPECT_FALSE(TExtended::Select(false, -TExtended(), TExtended()).Negative());
@@ -168,8 +166,10 @@ TEST(ExtendedRound, BothPrecisionsAgainstLongHand) {
         for (bool negative : {false, true}) {
             const TExtended got = TExtended::Round(negative, 7, high, extra, precision);
             ASSERT_EQ(got.Negative(), negative);
-            ASSERT_EQ(got.Significand(), static_cast<std::uint64_t>(kept << dropped)) << precision << " bits of " << high << ", " << extra;
-            ASSERT_EQ(std::int64_t{got.Exponent()}, exponent - dropped) << precision << " bits of " << high << ", " << extra;
+            ASSERT_EQ(got.Significand(), static_cast<std::uint64_t>(kept << dropped))
+                << precision << " bits of " << high << ", " << extra;
+            ASSERT_EQ(std::int64_t{got.Exponent()}, exponent - dropped)
+                << precision << " bits of " << high << ", " << extra;
         }
     };
     std::mt19937_64 random(64053);
@@ -198,7 +198,8 @@ TEST(ExtendedRound, BothPrecisionsAgainstLongHand) {
 TEST_F(ExtendedTest, SeededRandomConversionOperands) {
     std::mt19937_64 random(7);
     std::vector<TExtended> operands;
-    for (double c : {1.0 / 255.0, 0.005, 1.0 / 60.0, 0.5, 120.0, 240.0, 360.0}) operands.push_back(TExtended::FromDouble(c));
+    for (double c : {1.0 / 255.0, 0.005, 1.0 / 60.0, 0.5, 120.0, 240.0, 360.0})
+        operands.push_back(TExtended::FromDouble(c));
     std::uniform_int_distribution<int> small(-15300, 65025);
     for (int i = 0; i < 200000; ++i) {
         const TExtended a = i % 2 ? TExtended::FromInt(small(random)) : operands[random() % operands.size()];

@@ -81,10 +81,10 @@ enum class Op { Add, Sub, Mul, Div };
 
 inline TExtended Apply(Op op, const TExtended& a, const TExtended& b) {
     switch (op) {
-    case Op::Add: return a + b;
-    case Op::Sub: return a - b;
-    case Op::Mul: return a * b;
-    default: return a / b;
+        case Op::Add: return a + b;
+        case Op::Sub: return a - b;
+        case Op::Mul: return a * b;
+        default: return a / b;
     }
 }
 
@@ -92,26 +92,23 @@ inline long double Apply(Op op, long double a, long double b) {
     // volatile keeps the compiler from folding or reordering anything.
     volatile long double x = a, y = b;
     switch (op) {
-    case Op::Add: return x + y;
-    case Op::Sub: return x - y;
-    case Op::Mul: return x * y;
-    default: return x / y;
+        case Op::Add: return x + y;
+        case Op::Sub: return x - y;
+        case Op::Mul: return x * y;
+        default: return x / y;
     }
 }
 
 // The nearest integer, halves up, of a value: what the hue is made of.
 // Computed in x87 arithmetic: value + 1/2 is exact below 2^62.
-inline std::int64_t NativeHalfUp(long double value) {
-    return static_cast<std::int64_t>(std::floor(value + 0.5L));
-}
+inline std::int64_t NativeHalfUp(long double value) { return static_cast<std::int64_t>(std::floor(value + 0.5L)); }
 
 // Significands that make rounding interesting: powers of two, all ones, a
 // single low bit, exactly half and just off half of the dropped bits.
 inline constexpr std::uint64_t kPatterns[] = {
-    0x8000000000000000u, 0xFFFFFFFFFFFFFFFFu, 0x8000000000000001u, 0xC000000000000000u,
-    0xFFFFFFFF00000000u, 0x80000000FFFFFFFFu, 0xAAAAAAAAAAAAAAAAu, 0xD555555555555555u,
-    0x8000000000000400u, 0x8000000000000C00u, 0x80000000000003FFu, 0xFFFFFFFFFFFFF800u,
-    0x8080808080808000u, 0xFFFFFFFFFFFFFFFEu,
+    0x8000000000000000u, 0xFFFFFFFFFFFFFFFFu, 0x8000000000000001u, 0xC000000000000000u, 0xFFFFFFFF00000000u,
+    0x80000000FFFFFFFFu, 0xAAAAAAAAAAAAAAAAu, 0xD555555555555555u, 0x8000000000000400u, 0x8000000000000C00u,
+    0x80000000000003FFu, 0xFFFFFFFFFFFFF800u, 0x8080808080808000u, 0xFFFFFFFFFFFFFFFEu,
 };
 
 // Skipped where long double is not the x87 extended format.

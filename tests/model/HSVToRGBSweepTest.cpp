@@ -46,8 +46,7 @@ TEST(HSVToRGBSweep, CandidateComponents) {
         if (steps.Grey) return;
         if (steps.P > 254 || steps.Q > 254 || steps.T > 254) ++above254;
         // Exact values: 255 v' (1 - s'), 255 v' (1 - s' n / 60), 255 v' (1 - s' (60 - n) / 60).
-        const std::int64_t p = 255 * v * (200 - s), q = 255 * v * (12000 - s * n),
-                           t = 255 * v * (12000 - s * (60 - n));
+        const std::int64_t p = 255 * v * (200 - s), q = 255 * v * (12000 - s * n), t = 255 * v * (12000 - s * (60 - n));
         if (!FollowsExactValue(steps.P, p, 40000) || !FollowsExactValue(steps.Q, q, 2400000) ||
             !FollowsExactValue(steps.T, t, 2400000))
             ++exactErrors;
@@ -76,8 +75,10 @@ TEST(HSVToRGBSweep, ResultsInRangeAndOnlyFullReaches255) {
         int atFull = 0;
         for (std::int32_t c : {out.R, out.G, out.B}) {
             if (c < 0 || c > full) ++errors;
-            if (c == full) ++atFull;
-            else if (c > 254) ++errors;
+            if (c == full)
+                ++atFull;
+            else if (c > 254)
+                ++errors;
         }
         if (atFull == 0) ++errors;
     });
@@ -99,11 +100,15 @@ TEST(HSVToRGBSweep, PlainDoubleDiffersOnKnownInputs) {
             if (deltas[i] == 0) continue;
             ++changed;
             ++perComponent[i];
-            if (deltas[i] == -1) ++lower[i];
-            else if (deltas[i] != 1) ++other;
+            if (deltas[i] == -1)
+                ++lower[i];
+            else if (deltas[i] != 1)
+                ++other;
         }
-        if (changed == 2) ++twoComponents;
-        else if (changed != 1) ++other;
+        if (changed == 2)
+            ++twoComponents;
+        else if (changed != 1)
+            ++other;
     });
     EXPECT_EQ(differ, 9494);
     EXPECT_EQ(twoComponents, 224);

@@ -25,9 +25,12 @@ struct ExactHue {
 ExactHue ExactHueOf(const TRGBValue& c, std::int32_t max, std::int32_t spread) {
     // The formula of the last of the tests red, green, blue = max that holds.
     std::int64_t num;
-    if (c.B == max) num = 240 * spread + 60 * (c.R - c.G);
-    else if (c.G == max) num = 120 * spread + 60 * (c.B - c.R);
-    else num = 60 * (c.G - c.B);
+    if (c.B == max)
+        num = 240 * spread + 60 * (c.R - c.G);
+    else if (c.G == max)
+        num = 120 * spread + 60 * (c.B - c.R);
+    else
+        num = 60 * (c.G - c.B);
     if (num < 0) num += 360 * spread;
     return {num, spread};
 }
@@ -68,8 +71,10 @@ TEST(RGBToHSVSweep, HueProperties) {
         const std::int64_t roundedUp = (2 * e.Num + e.Den) / (2 * e.Den);
         if (half) {
             ++halves;
-            if (out.H == roundedUp - 1) ++halvesDown;
-            else if (out.H != roundedUp) ++roundingErrors;
+            if (out.H == roundedUp - 1)
+                ++halvesDown;
+            else if (out.H != roundedUp)
+                ++roundingErrors;
         } else if (out.H != roundedUp) {
             ++roundingErrors;
         }
@@ -101,8 +106,10 @@ TEST(RGBToHSVSweep, SaturationAndValueFollowTheIntegerRules) {
         if (max != 0) {
             s = 200 * spread / max;
             const std::int32_t rest = 200 * spread % max;
-            if (2 * rest == max) halfPairs.set(max * 256 + steps.Min);  // a half goes down
-            else if (2 * rest > max) ++s;
+            if (2 * rest == max)
+                halfPairs.set(max * 256 + steps.Min);  // a half goes down
+            else if (2 * rest > max)
+                ++s;
         }
         if (steps.HSV.S != s) ++sErrors;
         std::int32_t v = 200 * max / 255;
@@ -127,11 +134,16 @@ TEST(RGBToHSVSweep, PlainDoubleDiffersOnKnownInputs) {
         if (plain == exact) return;
         ++differ;
         const std::int32_t dh = plain.H - exact.H, ds = plain.S - exact.S;
-        if (dh == 1) ++hueUp;
-        else if (dh == -1) ++hueDown;
-        else if (dh != 0) ++other;
-        if (ds == 1) ++satUp;
-        else if (ds != 0) ++other;
+        if (dh == 1)
+            ++hueUp;
+        else if (dh == -1)
+            ++hueDown;
+        else if (dh != 0)
+            ++other;
+        if (ds == 1)
+            ++satUp;
+        else if (ds != 0)
+            ++other;
         if (plain.V != exact.V) ++other;
     });
     EXPECT_EQ(differ, 89687);

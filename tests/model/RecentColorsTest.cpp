@@ -1,8 +1,8 @@
 // The recent colours: a table of additions and the list each leaves, and the
 // list read back from the settings.
 
-#include "model/ColorText.h"
 #include "model/RecentColors.h"
+#include "model/ColorText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,11 @@ const AddCase kAddCases[] = {
     {"a repeat moves to the front", {1, 2, 3, 1}, "010101 030303 020202"},
     {"the newest again changes nothing", {1, 2, 2, 2}, "020202 010101"},
     {"eight kept", {1, 2, 3, 4, 5, 6, 7, 8}, "080808 070707 060606 050505 040404 030303 020202 010101"},
-    {"the oldest beyond eight goes", {1, 2, 3, 4, 5, 6, 7, 8, 9},
+    {"the oldest beyond eight goes",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9},
      "090909 080808 070707 060606 050505 040404 030303 020202"},
-    {"a repeat of the oldest keeps the rest", {1, 2, 3, 4, 5, 6, 7, 8, 1},
+    {"a repeat of the oldest keeps the rest",
+     {1, 2, 3, 4, 5, 6, 7, 8, 1},
      "010101 080808 070707 060606 050505 040404 030303 020202"},
 };
 

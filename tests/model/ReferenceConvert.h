@@ -119,12 +119,18 @@ THSVToRGBSteps HSVToRGBSteps(const THSVValue& in) {
     const std::int32_t q = static_cast<std::int32_t>(((F(255) - ((F(n) * F(sd)) * c60)) * F(vd)) * c255);
     const std::int32_t t = static_cast<std::int32_t>(((F(255) - ((F(60 - n) * F(sd)) * c60)) * F(vd)) * c255);
 
-    if (h < 60) steps.RGB = {full, t, p};
-    else if (h < 120) steps.RGB = {q, full, p};
-    else if (h < 180) steps.RGB = {p, full, t};
-    else if (h < 240) steps.RGB = {p, q, full};
-    else if (h < 300) steps.RGB = {t, p, full};
-    else steps.RGB = {full, p, q};
+    if (h < 60)
+        steps.RGB = {full, t, p};
+    else if (h < 120)
+        steps.RGB = {q, full, p};
+    else if (h < 180)
+        steps.RGB = {p, full, t};
+    else if (h < 240)
+        steps.RGB = {p, q, full};
+    else if (h < 300)
+        steps.RGB = {t, p, full};
+    else
+        steps.RGB = {full, p, q};
     steps.N = n;
     steps.Full = full;
     steps.P = p;

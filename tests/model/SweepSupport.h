@@ -30,8 +30,8 @@ struct Mismatches {
     template <class In, class Out>
     void Add(const In& in, const Out& got, const Out& expected) {
         if (++Count <= 10) {
-            ADD_FAILURE() << ::testing::PrintToString(in) << " gives " << ::testing::PrintToString(got)
-                          << ", expected " << ::testing::PrintToString(expected);
+            ADD_FAILURE() << ::testing::PrintToString(in) << " gives " << ::testing::PrintToString(got) << ", expected "
+                          << ::testing::PrintToString(expected);
         }
     }
 };

@@ -16,9 +16,9 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -64,18 +64,19 @@ TEST(HueStrip, IsA200By1BitmapOf24Bits) {
     EXPECT_EQ(d[0], 'B');
     EXPECT_EQ(d[1], 'M');
     EXPECT_EQ(U32(d, 2), d.size());
-    EXPECT_EQ(U32(d, 14), 40u);                      // BITMAPINFOHEADER
+    EXPECT_EQ(U32(d, 14), 40u);  // BITMAPINFOHEADER
     EXPECT_EQ(static_cast<std::int32_t>(U32(d, 18)), 200);
     EXPECT_EQ(static_cast<std::int32_t>(U32(d, 22)), 1);
     EXPECT_EQ(U16(d, 28), 24);
-    EXPECT_EQ(U32(d, 30), 0u);                       // no compression
-    EXPECT_EQ(d.size(), U32(d, 10) + 600u);          // one row of 600 bytes, no padding needed
+    EXPECT_EQ(U32(d, 30), 0u);               // no compression
+    EXPECT_EQ(d.size(), U32(d, 10) + 600u);  // one row of 600 bytes, no padding needed
 }
 
 TEST(HueStrip, FixedColumns) {
     const auto columns = StripColumns();
     ASSERT_EQ(columns.size(), 200u);
-    for (const THueStripColumn& f : kHueStripFixedColumns) EXPECT_EQ(columns[f.Column], ColourOf(f)) << "column " << f.Column;
+    for (const THueStripColumn& f : kHueStripFixedColumns)
+        EXPECT_EQ(columns[f.Column], ColourOf(f)) << "column " << f.Column;
 }
 
 TEST(HueStrip, EveryColumnFullySaturatedAtFullValue) {
@@ -169,8 +170,8 @@ TEST(Icon, HoldsA32And16ImageOf16Colours) {
         const std::size_t entry = 6 + 16 * i;
         const int width = d[entry];
         EXPECT_EQ(d[entry + 1], width);
-        EXPECT_EQ(d[entry + 2], 16);            // colours
-        EXPECT_EQ(U16(d, entry + 6), 4);        // bits per pixel
+        EXPECT_EQ(d[entry + 2], 16);      // colours
+        EXPECT_EQ(U16(d, entry + 6), 4);  // bits per pixel
         const std::uint32_t size = U32(d, entry + 8);
         const std::uint32_t offset = U32(d, entry + 12);
         ASSERT_LE(offset + size, d.size());
@@ -209,8 +210,8 @@ namespace {
 constexpr std::array<int, 8> kThemeSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage ThemeIcon(int size) {
-    return QImage(QString::fromStdString(std::string(TINTORA_RESOURCES_DIR "/tintora-") +
-                                         std::to_string(size) + ".png"));
+    return QImage(
+        QString::fromStdString(std::string(TINTORA_RESOURCES_DIR "/tintora-") + std::to_string(size) + ".png"));
 }
 
 // The colour at a radius (as a share of the picture's half size) and an angle
@@ -230,16 +231,13 @@ TEST(ThemeIcon, EverySizeShowsTheSameWheel) {
         double degrees;
         QColor colour;
     };
-    const std::array<Hue, 4> hues{{{0, QColor(255, 0, 0)},
-                                   {90, QColor(128, 255, 0)},
-                                   {180, QColor(0, 255, 255)},
-                                   {270, QColor(128, 0, 255)}}};
+    const std::array<Hue, 4> hues{
+        {{0, QColor(255, 0, 0)}, {90, QColor(128, 255, 0)}, {180, QColor(0, 255, 255)}, {270, QColor(128, 0, 255)}}};
     for (const int size : kThemeSizes) {
         SCOPED_TRACE("size " + std::to_string(size));
         const QImage image = ThemeIcon(size).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(size, size));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                                    QPoint(size - 1, size - 1)})
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
             EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
         EXPECT_EQ(image.pixelColor(size / 2, size / 2), QColor(255, 255, 255)) << "hub";
         // Hues at 60 % of the radius, between the hub and the rim.

@@ -55,17 +55,20 @@ TEST_F(BadInputTest, GarbageGivesDefaults) {
         {"NUL bytes", std::string(100000, '\0')},
         {"NUL inside names and values",
          "[Window\0Position]\r\nLeft=1\r\n[Option]\r\nStay on Top\0=0\r\nRGB Hex=0\0\r\n"s},
-        {"invalid UTF-8", "\xff\xfe\xc3\x28[\xe0\x80\x80]\r\n[Option]\r\nRGB LowerCase=\xc3\x28\r\n"
-                          "Stay on Top=\xa0\xa1\r\n"},
+        {"invalid UTF-8",
+         "\xff\xfe\xc3\x28[\xe0\x80\x80]\r\n[Option]\r\nRGB LowerCase=\xc3\x28\r\n"
+         "Stay on Top=\xa0\xa1\r\n"},
         {"UTF-16 text without its mark", "[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000\0"s},
-        {"UTF-16 big-endian text read as UTF-16LE", "\xff\xfe\0[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000"s},
+        {"UTF-16 big-endian text read as UTF-16LE",
+         "\xff\xfe\0[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0R\0G\0B\0 \0H\0e\0x\0=\0000"s},
         {"UTF-16LE garbage", "\xff\xfe" + RandomBytes(1 << 16, 6)},
         {"UTF-16BE garbage", "\xfe\xff" + RandomBytes(1 << 16, 7)},
         {"only line ends", std::string(50000, '\r') + std::string(50000, '\n')},
         {"only brackets", std::string(100000, '[')},
         {"only equals signs", "[Option]\r\n" + std::string(100000, '=')},
-        {"words", "[Window Position]\r\nLeft=left\r\nTop=top\r\n[Option]\r\nStay on Top=no\r\n"
-                  "RGB Hex=off\r\nRGB LowerCase=true\r\nWindow Position=false\r\n"},
+        {"words",
+         "[Window Position]\r\nLeft=left\r\nTop=top\r\n[Option]\r\nStay on Top=no\r\n"
+         "RGB Hex=off\r\nRGB LowerCase=true\r\nWindow Position=false\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,8 +79,8 @@ TEST_F(BadInputTest, GarbageGivesDefaults) {
 
 // Valid entries still count when garbage stands around them.
 TEST_F(BadInputTest, ValidEntriesAmidGarbage) {
-    WriteBytes(IniPath(), RandomBytes(100000, 3) + "\r\n[Window Position]\r\nLeft=20\r\n" +
-                              "\0\xff\r\n"s + "Top=30\r\n" + RandomBytes(1000, 4));
+    WriteBytes(IniPath(), RandomBytes(100000, 3) + "\r\n[Window Position]\r\nLeft=20\r\n" + "\0\xff\r\n"s +
+                              "Top=30\r\n" + RandomBytes(1000, 4));
     const TWindowSettings s = ReadSettings(IniPath());
     EXPECT_EQ(s.Left, 20);
     EXPECT_EQ(s.Top, 30);
@@ -97,8 +100,7 @@ TEST_F(BadInputTest, MillionCharacterLines) {
         {"key", "[Window Position]\r\n" + std::string(n, 'L') + "=1\r\nTop=5\r\n", "DEF", 5},
         {"header", "[" + std::string(n, 'W') + "]\r\nLeft=1\r\n[Window Position]\r\nTop=5\r\n", "DEF", 5},
         {"blanks in a header", "[Window Position" + std::string(n, ' ') + "]\r\nLeft=3\r\nTop=5\r\n", "3", 5},
-        {"blanks before a value", "[Window Position]\r\nLeft=" + std::string(n, ' ') + "4\r\nTop=5\r\n",
-         "4", 5},
+        {"blanks before a value", "[Window Position]\r\nLeft=" + std::string(n, ' ') + "4\r\nTop=5\r\n", "4", 5},
         {"line without end", "[Window Position]\r\nTop=5\r\n" + std::string(n, 'x'), "DEF", 5},
     };
     for (const auto& c : cases) {
@@ -176,8 +178,9 @@ TEST_F(BadInputTest, UnreadableFileGivesDefaults) {
         if (!testsupport::BecomeNobody()) ::_exit(2);
         const TWindowSettings s = ReadSettings(IniPath());
         const TWindowSettings defaults;
-        ::_exit(s.Left == defaults.Left && s.Top == defaults.Top && s.StayOnTop == defaults.StayOnTop && s.RGBHex == defaults.RGBHex &&
-                        s.RGBLowerCase == defaults.RGBLowerCase && s.SaveWindowPos == defaults.SaveWindowPos
+        ::_exit(s.Left == defaults.Left && s.Top == defaults.Top && s.StayOnTop == defaults.StayOnTop &&
+                        s.RGBHex == defaults.RGBHex && s.RGBLowerCase == defaults.RGBLowerCase &&
+                        s.SaveWindowPos == defaults.SaveWindowPos
                     ? 0
                     : 1);
     }

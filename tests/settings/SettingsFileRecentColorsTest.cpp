@@ -56,7 +56,8 @@ TEST_F(RecentColorsFileTest, WrittenAfterTheOptionsAndReadBack) {
     s.RecentColors.clear();
     WriteSettings(IniPath(), s);
     EXPECT_TRUE(ReadSettings(IniPath()).RecentColors.empty());
-    EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile + "[Recent Colors]\r\n1=\r\n2=\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n");
+    EXPECT_EQ(ReadBytes(IniPath()),
+              kDefaultSettingsFile + "[Recent Colors]\r\n1=\r\n2=\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n");
 }
 
 struct ReadCase {
@@ -70,7 +71,8 @@ const ReadCase kReadCases[] = {
     {"blanks around", "1 =  3A7BD5  \r\n", {0x3A7BD5}},
     {"any order in the file", "2=000002\r\n1=000001\r\n", {0x000001, 0x000002}},
     {"gaps", "1=000001\r\n5=000005\r\n8=000008\r\n", {0x000001, 0x000005, 0x000008}},
-    {"bad entries skipped", "1=#3A7BD5\r\n2=3A7BD\r\n3=3A7BD5FF\r\n4=GGGGGG\r\n5=red\r\n6=\r\n7=0x3A7B\r\n8=000008\r\n",
+    {"bad entries skipped",
+     "1=#3A7BD5\r\n2=3A7BD\r\n3=3A7BD5FF\r\n4=GGGGGG\r\n5=red\r\n6=\r\n7=0x3A7B\r\n8=000008\r\n",
      {0x000008}},
     {"repeats skipped", "1=000001\r\n2=000001\r\n3=000003\r\n", {0x000001, 0x000003}},
     {"keys beyond eight ignored", "9=000009\r\n0=000000\r\n1=000001\r\n", {0x000001}},

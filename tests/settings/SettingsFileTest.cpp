@@ -1,7 +1,7 @@
 // The read pass and the write pass of "tintora.ini".
 
-#include "IntegerTexts.h"
 #include "DefaultSettingsFile.h"
+#include "IntegerTexts.h"
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
@@ -24,8 +24,8 @@
 
 namespace {
 
-using testsupport::kIntegerTexts;
 using testsupport::kDefaultSettingsFile;
+using testsupport::kIntegerTexts;
 using testsupport::ReadBytes;
 using testsupport::RefusalMessage;
 using testsupport::TempFolderTest;
@@ -34,8 +34,8 @@ using testsupport::ValueInFile;
 using testsupport::WriteBytes;
 using testsupport::WriteIsRefused;
 
-void ExpectSettings(const TWindowSettings& s, int left, int top, bool stayOnTop, bool rgbHex,
-                    bool lowerCase, bool savePos) {
+void ExpectSettings(const TWindowSettings& s, int left, int top, bool stayOnTop, bool rgbHex, bool lowerCase,
+                    bool savePos) {
     EXPECT_EQ(s.Left, left);
     EXPECT_EQ(s.Top, top);
     EXPECT_EQ(s.StayOnTop, stayOnTop);
@@ -195,8 +195,8 @@ TEST_F(SettingsFileTest, FlagsReadAsIntegers) {
         WriteBytes(IniPath(), "[Option]\r\nStay on Top=" + row.Text + "\r\nRGB Hex=" + row.Text +
                                   "\r\nRGB LowerCase=" + row.Text + "\r\nWindow Position=" + row.Text + "\r\n");
         const std::optional<std::int32_t> value = ValueInFile(row.Text);
-        const bool on = value ? *value != 0 : true;       // the options whose default is on
-        const bool onOff = value ? *value != 0 : false;   // "RGB LowerCase", default off
+        const bool on = value ? *value != 0 : true;      // the options whose default is on
+        const bool onOff = value ? *value != 0 : false;  // "RGB LowerCase", default off
         ExpectSettings(ReadSettings(IniPath()), 10, 10, on, on, onOff, on);
     }
 }
@@ -254,8 +254,9 @@ TEST_F(SettingsFileTest, WritePassStopsAtTheRefusedWrite) {
 // and written back whole in its own encoding: no line of another encoding.
 TEST_F(SettingsFileTest, Utf16FilesKeepTheirEncoding) {
     const std::string before = "[Window Position]\r\nLeft=20\r\nTop=30\r\n[Option]\r\nRGB Hex=0\r\n";
-    const std::string after = "[Window Position]\r\nLeft=21\r\nTop=30\r\n[Option]\r\nRGB Hex=0\r\n"
-                              "Stay on Top=1\r\nRGB LowerCase=1\r\nWindow Position=1\r\n";
+    const std::string after =
+        "[Window Position]\r\nLeft=21\r\nTop=30\r\n[Option]\r\nRGB Hex=0\r\n"
+        "Stay on Top=1\r\nRGB LowerCase=1\r\nWindow Position=1\r\n";
     const struct {
         const char* what;
         std::string (*encode)(const std::string&);

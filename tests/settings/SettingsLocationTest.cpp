@@ -42,7 +42,7 @@ struct LocationCase {
     bool besideFile;
     bool ownFile;
     bool configHomeSet;
-    File read;     // File::None: the defaults
+    File read;  // File::None: the defaults
     File written;
 };
 
@@ -88,8 +88,8 @@ protected:
 
 TEST_F(SettingsLocationTest, ReadAndWrittenFile) {
     for (const LocationCase& c : kLocationCases) {
-        SCOPED_TRACE(testing::Message() << "writable " << c.exeFolderWritable << ", beside " << c.besideFile
-                                        << ", own " << c.ownFile << ", XDG_CONFIG_HOME " << c.configHomeSet);
+        SCOPED_TRACE(testing::Message() << "writable " << c.exeFolderWritable << ", beside " << c.besideFile << ", own "
+                                        << c.ownFile << ", XDG_CONFIG_HOME " << c.configHomeSet);
         TearDown();
         SetUp();
         const std::string own = OwnUnder(c.configHomeSet ? Path("xdg") : Path("home/.config"));
@@ -281,22 +281,19 @@ TEST_F(SettingsLocationTest, OwnFolderMustBeARealFolderOfTheUser) {
         ASSERT_EQ(::mkdir(Path("elsewhere").c_str(), 0777), 0);
         const std::string folder = Path("xdg/tintora");
         switch (c.planted) {
-        case Planted::Nothing:
-            break;
-        case Planted::OwnFolder:
-            ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-            break;
-        case Planted::OwnLink:
-        case Planted::OthersLink:
-            ASSERT_EQ(::symlink(Path("elsewhere").c_str(), folder.c_str()), 0);
-            if (c.planted == Planted::OthersLink) {
-                ASSERT_EQ(::lchown(folder.c_str(), testsupport::NobodyUid(), static_cast<gid_t>(-1)), 0);
-            }
-            break;
-        case Planted::OthersFolder:
-            ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
-            ASSERT_EQ(::chown(folder.c_str(), testsupport::NobodyUid(), static_cast<gid_t>(-1)), 0);
-            break;
+            case Planted::Nothing: break;
+            case Planted::OwnFolder: ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0); break;
+            case Planted::OwnLink:
+            case Planted::OthersLink:
+                ASSERT_EQ(::symlink(Path("elsewhere").c_str(), folder.c_str()), 0);
+                if (c.planted == Planted::OthersLink) {
+                    ASSERT_EQ(::lchown(folder.c_str(), testsupport::NobodyUid(), static_cast<gid_t>(-1)), 0);
+                }
+                break;
+            case Planted::OthersFolder:
+                ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+                ASSERT_EQ(::chown(folder.c_str(), testsupport::NobodyUid(), static_cast<gid_t>(-1)), 0);
+                break;
         }
         const TSettingsLocation location = LocateSettings(Environment(true));
         ASSERT_EQ(location.WritePath, OwnUnder(Path("xdg")));

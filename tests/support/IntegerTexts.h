@@ -107,7 +107,8 @@ inline const TIntegerText kIntegerTexts[] = {
 // table, so trimmed, is itself a row of the table.
 inline std::optional<std::int32_t> ValueInFile(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
-    text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    text = first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
     for (const TIntegerText& row : kIntegerTexts)
         if (row.Text == text) return row.Value;
     throw std::logic_error("no row for the text \"" + std::string(text) + "\"");

@@ -4,10 +4,10 @@
 // Take() or at the end. Unbuffered stderr goes straight to the descriptor,
 // so nothing is lost.
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 class TStderrCapture {
 public:

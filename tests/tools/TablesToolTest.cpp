@@ -28,7 +28,8 @@ RunResult RunTool(const std::string& arguments) {
     if (!pipe) return result;
     unsigned char buffer[1 << 16];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.Output.insert(result.Output.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.Output.insert(result.Output.end(), buffer, buffer + n);
     const int status = pclose(pipe);
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

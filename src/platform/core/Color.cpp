@@ -9,15 +9,15 @@
 namespace {
 
 std::array<TColor, 256> MakeDefaultSystemColors() {
-    std::array<TColor, 256> colors{};  // unnamed indices: black
-    colors[0] = RGBToColor(200, 200, 200);   // scroll bar
-    colors[1] = RGBToColor(0, 0, 0);         // desktop
-    colors[2] = RGBToColor(153, 180, 209);   // active caption
-    colors[3] = RGBToColor(191, 205, 219);   // inactive caption
-    colors[4] = RGBToColor(240, 240, 240);   // menu
+    std::array<TColor, 256> colors{};       // unnamed indices: black
+    colors[0] = RGBToColor(200, 200, 200);  // scroll bar
+    colors[1] = RGBToColor(0, 0, 0);        // desktop
+    colors[2] = RGBToColor(153, 180, 209);  // active caption
+    colors[3] = RGBToColor(191, 205, 219);  // inactive caption
+    colors[4] = RGBToColor(240, 240, 240);  // menu
     colors[COLOR_WINDOW] = RGBToColor(255, 255, 255);
-    colors[6] = RGBToColor(100, 100, 100);   // window frame
-    colors[7] = RGBToColor(0, 0, 0);         // menu text
+    colors[6] = RGBToColor(100, 100, 100);  // window frame
+    colors[7] = RGBToColor(0, 0, 0);        // menu text
     colors[COLOR_WINDOWTEXT] = RGBToColor(0, 0, 0);
     colors[9] = RGBToColor(0, 0, 0);         // caption text
     colors[10] = RGBToColor(180, 180, 180);  // active border

@@ -8,11 +8,16 @@ namespace {
 
 bool IsPositionChar(char c) {
     switch (c) {
-    case '9': case '0': case '#':
-    case 'a': case 'A': case 'l': case 'L': case 'c': case 'C':
-        return true;
-    default:
-        return false;
+        case '9':
+        case '0':
+        case '#':
+        case 'a':
+        case 'A':
+        case 'l':
+        case 'L':
+        case 'c':
+        case 'C': return true;
+        default: return false;
     }
 }
 
@@ -28,9 +33,9 @@ struct TMaskItem {
 
 struct TParsedMask {
     std::vector<TMaskItem> Items;
-    bool RightAlign = false;      // "!"
-    bool LiteralsInText = true;   // field 2 is not "0"
-    char Blank = '_';             // field 3
+    bool RightAlign = false;     // "!"
+    bool LiteralsInText = true;  // field 2 is not "0"
+    char Blank = '_';            // field 3
 };
 
 TParsedMask Parse(const std::string& editMask) {
@@ -63,8 +68,7 @@ TParsedMask Parse(const std::string& editMask) {
         const std::string saveField =
             editMask.substr(i + 1, second == std::string::npos ? std::string::npos : second - i - 1);
         m.LiteralsInText = saveField != "0";
-        if (second != std::string::npos && second + 1 < editMask.size())
-            m.Blank = editMask[second + 1];
+        if (second != std::string::npos && second + 1 < editMask.size()) m.Blank = editMask[second + 1];
     }
     return m;
 }
@@ -80,8 +84,7 @@ char ApplyCase(char c, TCaseRule rule) {
 // gets blanks on the side the alignment leaves empty, a long one keeps the
 // characters on the aligned side.
 std::string Fit(const std::string& part, std::size_t size, bool rightAlign, char blank) {
-    if (part.size() >= size)
-        return rightAlign ? part.substr(part.size() - size) : part.substr(0, size);
+    if (part.size() >= size) return rightAlign ? part.substr(part.size() - size) : part.substr(0, size);
     const std::string pad(size - part.size(), blank);
     return rightAlign ? pad + part : part + pad;
 }
@@ -94,8 +97,7 @@ std::string FormatWithoutLiterals(const TParsedMask& m, const std::string& text)
     for (const TMaskItem& item : m.Items)
         if (!item.Literal) ++positions;
     const std::size_t extra = text.size() > positions ? text.size() - positions : 0;
-    const std::string fitted =
-        Fit(text, positions, m.RightAlign, m.Blank);  // exactly `positions` long
+    const std::string fitted = Fit(text, positions, m.RightAlign, m.Blank);  // exactly `positions` long
     std::string out;
     std::size_t next = 0;
     for (const TMaskItem& item : m.Items) {

@@ -13,16 +13,15 @@ public:
 
     template <class T>
     TMethod(T* object, void (T::*member)(Args...))
-        : FCall(object && member ? TCall([object, member](Args... args) {
-              (object->*member)(std::forward<Args>(args)...);
-          })
-                                 : TCall()) {}
+        : FCall(object && member
+                    ? TCall([object, member](Args... args) { (object->*member)(std::forward<Args>(args)...); })
+                    : TCall()) {}
 
     // Any callable, for the platform's own wiring and for tests.
     template <class F>
-        requires std::is_invocable_r_v<void, F, Args...> &&
-                 (!std::is_same_v<std::decay_t<F>, TMethod>)
-    explicit TMethod(F&& f) : FCall(std::forward<F>(f)) {}
+    requires std::is_invocable_r_v<void, F, Args...> &&
+        (!std::is_same_v<std::decay_t<F>, TMethod>)explicit TMethod(F&& f)
+        : FCall(std::forward<F>(f)) {}
 
     explicit operator bool() const { return static_cast<bool>(FCall); }
 

@@ -43,8 +43,7 @@ bool ParseDecimal(std::string_view digits, bool negative, std::int32_t& result) 
         value = value * 10 + static_cast<unsigned>(c - '0');
         if (value > limit) return false;
     }
-    result = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value))
-                      : static_cast<std::int32_t>(value);
+    result = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value)) : static_cast<std::int32_t>(value);
     return true;
 }
 

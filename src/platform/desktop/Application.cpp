@@ -45,8 +45,7 @@ namespace {
 // minimising, ends nothing.
 class TApplicationEvents : public QObject {
 public:
-    explicit TApplicationEvents(std::function<void()> mainFormClosed)
-        : FMainFormClosed(std::move(mainFormClosed)) {}
+    explicit TApplicationEvents(std::function<void()> mainFormClosed) : FMainFormClosed(std::move(mainFormClosed)) {}
 
     // The main form is watched from now on.
     void SetMainForm(QWidget* form) {
@@ -264,8 +263,7 @@ void TApplication::ShowException(const std::exception& error) {
     // that belongs to a window above that window (also above a window kept
     // on top of the others) and does not let it sink behind other programs.
     QWidget* owner = FMainForm && FMainForm->isVisible() ? FMainForm : nullptr;
-    QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(ExceptionText(error)),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, FTitle, ErrorBoxText(ExceptionText(error)), QMessageBox::Ok, owner);
     // Owned by the application: every window of the program waits for it.
     box.setWindowModality(Qt::ApplicationModal);
     ++FOpenBoxes;

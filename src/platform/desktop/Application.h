@@ -106,16 +106,16 @@ private:
 
     std::unique_ptr<QApplication> FQtApp;
     std::unique_ptr<TTranslations> FTranslations;  // the user's language, from start-up on
-    std::vector<TForm*> FForms;  // owned, in order of creation
+    std::vector<TForm*> FForms;                    // owned, in order of creation
     TForm* FMainForm = nullptr;
     std::unique_ptr<TSessionGuard> FSessionGuard;
     std::unique_ptr<QObject> FEvents;
     QString FTitle;
     bool FTerminated = false;
     bool FRunning = false;
-    bool FShown = false;   // the main form has been shown by Run
-    bool FEnding = false;  // ending unasked: nothing is shown any more
-    int FOpenBoxes = 0;    // error boxes open now (each runs a loop of its own)
+    bool FShown = false;       // the main form has been shown by Run
+    bool FEnding = false;      // ending unasked: nothing is shown any more
+    int FOpenBoxes = 0;        // error boxes open now (each runs a loop of its own)
     int FLoopsBeforeShow = 0;  // loops of ExecBeforeShow running now
     bool FClosedByUser = false;
     // While the session manager's question runs, errors are held here.

@@ -10,13 +10,13 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,7 +85,8 @@ std::vector<std::string> InstalledPlatforms() {
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
             // The plugin's own description, read without loading it.
-            const QJsonObject data = QPluginLoader(dir.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
+            const QJsonObject data =
+                QPluginLoader(dir.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
             for (const QJsonValue key : data.value(QStringLiteral("Keys")).toArray())
                 if (!key.toString().isEmpty()) names.push_back(key.toString().toStdString());
         }
@@ -96,8 +97,8 @@ std::vector<std::string> InstalledPlatforms() {
 }
 
 TDisplayEnvironment DisplayEnvironmentFromProcess() {
-    return {Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("WAYLAND_SOCKET"), Env("XDG_RUNTIME_DIR"),
-            Env("QT_QPA_PLATFORM"), InstalledPlatforms()};
+    return {Env("DISPLAY"),         Env("WAYLAND_DISPLAY"), Env("WAYLAND_SOCKET"),
+            Env("XDG_RUNTIME_DIR"), Env("QT_QPA_PLATFORM"), InstalledPlatforms()};
 }
 
 std::string ChoosePlatform(const TDisplayEnvironment& env) {

@@ -59,31 +59,32 @@ void TPortalPicker::Start() {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot, QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, asked = FRequestPath](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        if (FRequestPath != asked) return;  // given up for a newer request
-        const QDBusPendingReply<QDBusObjectPath> reply = *w;
-        if (reply.isError()) {
-            const QString name = reply.error().name();
-            const bool absent = name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-                                name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
-                                name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface") ||
-                                name == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
-                                name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-                                name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
-            Fail(absent ? NoPortalMessage()
-                        : tr("The desktop portal could not pick a colour: %1.").arg(reply.error().message()));
-            return;
-        }
-        // Older portals choose the request object themselves.
-        const QString path = reply.value().path();
-        if (path != FRequestPath) {
-            Unsubscribe();
-            FRequestPath = path;
-            QDBusConnection::sessionBus().connect(kService, FRequestPath, kRequest, kResponse, this,
-                                                  SLOT(Response(uint, QVariantMap)));
-        }
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, asked = FRequestPath](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                if (FRequestPath != asked) return;  // given up for a newer request
+                const QDBusPendingReply<QDBusObjectPath> reply = *w;
+                if (reply.isError()) {
+                    const QString name = reply.error().name();
+                    const bool absent = name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+                                        name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
+                                        name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface") ||
+                                        name == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
+                                        name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+                                        name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+                    Fail(absent ? NoPortalMessage()
+                                : tr("The desktop portal could not pick a colour: %1.").arg(reply.error().message()));
+                    return;
+                }
+                // Older portals choose the request object themselves.
+                const QString path = reply.value().path();
+                if (path != FRequestPath) {
+                    Unsubscribe();
+                    FRequestPath = path;
+                    QDBusConnection::sessionBus().connect(kService, FRequestPath, kRequest, kResponse, this,
+                                                          SLOT(Response(uint, QVariantMap)));
+                }
+            });
 }
 
 void TPortalPicker::Response(uint response, const QVariantMap& results) {

@@ -31,9 +31,10 @@ std::optional<TColor> ColorOf(QRgb pixel) {
 }  // namespace
 
 TScreenPicker::TScreenPicker()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::X11BypassWindowManagerHint),
-      FRead(ReadScreenAround), FMove(MovePointerBy) {
+    : QWidget(nullptr,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
+      FRead(ReadScreenAround),
+      FMove(MovePointerBy) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Its own title, so that the window is never taken for the program's.
     setWindowTitle(tr("Pick a colour"));
@@ -114,29 +115,18 @@ void TScreenPicker::keyPressEvent(QKeyEvent* event) {
     if (!FPicking) return;
     const int step = event->modifiers() & Qt::ShiftModifier ? kShiftStep : kStep;
     switch (event->key()) {
-    case Qt::Key_Escape:
-        Finish();
-        if (OnCancelled) OnCancelled();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        Pick(FPointer);
-        break;
-    case Qt::Key_Left:
-        Follow(FMove(-step, 0));
-        break;
-    case Qt::Key_Right:
-        Follow(FMove(step, 0));
-        break;
-    case Qt::Key_Up:
-        Follow(FMove(0, -step));
-        break;
-    case Qt::Key_Down:
-        Follow(FMove(0, step));
-        break;
-    default:
-        break;
+        case Qt::Key_Escape:
+            Finish();
+            if (OnCancelled) OnCancelled();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: Pick(FPointer); break;
+        case Qt::Key_Left: Follow(FMove(-step, 0)); break;
+        case Qt::Key_Right: Follow(FMove(step, 0)); break;
+        case Qt::Key_Up: Follow(FMove(0, -step)); break;
+        case Qt::Key_Down: Follow(FMove(0, step)); break;
+        default: break;
     }
 }
 

@@ -66,7 +66,7 @@ private:
     TScreenReader FRead;
     TPointerMover FMove;
     std::function<QString(TColor)> FCodeText;
-    QImage FArea;  // the pixels around the pointer, last read
+    QImage FArea;      // the pixels around the pointer, last read
     QPointF FPointer;  // where the pointer was, last followed
     QString FShownCode;
     bool FPicking = false;

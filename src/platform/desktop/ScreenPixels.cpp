@@ -88,8 +88,8 @@ QImage ReadX11RootAround(xcb_connection_t* connection, int radius, bool& ok) {
 
     TReply<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, left, top,
-                                          right - left, bottom - top, ~0u),
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, left, top, right - left,
+                                          bottom - top, ~0u),
                             nullptr),
         &std::free);
     if (!image) {

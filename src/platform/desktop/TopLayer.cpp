@@ -23,7 +23,6 @@ void SetWindowTopmost(QWidget* window, bool topmost) {
 bool IsWindowTopmost(const QWidget* window) {
     if (!window) return false;
     window = window->window();
-    if (const QWindow* handle = window->windowHandle())
-        return handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+    if (const QWindow* handle = window->windowHandle()) return handle->flags().testFlag(Qt::WindowStaysOnTopHint);
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }

@@ -5,8 +5,8 @@
 #include "platform/ini/IniFile.h"
 
 #include "platform/core/Exception.h"
-#include "platform/ini/ProfileText.h"
 #include "platform/core/SysUtils.h"
+#include "platform/ini/ProfileText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -75,9 +75,7 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The file a path names: its folder, held open so that every later step
 // acts in that one folder, and its name there. A symbolic link is followed
@@ -97,8 +95,7 @@ bool Locate(const std::string& path, TLocation& where) {
         where.Folder.Reset(::open(FolderOf(current).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!where.Folder.Valid()) return false;
         struct stat st {};
-        if (::fstatat(where.Folder.Get(), where.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT;
+        if (::fstatat(where.Folder.Get(), where.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
         if (!S_ISLNK(st.st_mode)) return true;
         if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
         std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
@@ -169,8 +166,8 @@ public:
         if (!FFile.Valid()) return;
         struct stat held {};
         struct stat named {};
-        if (::fstat(FFile.Get(), &held) == 0 &&
-            ::fstatat(FFolder, FName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+        if (::fstat(FFile.Get(), &held) == 0 && ::fstatat(FFolder, FName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(held, named))
             ::unlinkat(FFolder, FName.c_str(), 0);
         FFile.Reset();
     }
@@ -245,16 +242,15 @@ int CreateTemporary(const TLocation& where, mode_t mode, std::string& name) {
         std::snprintf(suffix, sizeof suffix, "%012llx.tmp",
                       static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
         name = TemporaryPrefix(where.Name) + suffix;
-        TFileDescriptor fd(::openat(where.Folder.Get(), name.c_str(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        TFileDescriptor fd(
+            ::openat(where.Folder.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!fd.Valid()) {
             if (errno == EEXIST) continue;
             return -1;
         }
         // A cleaner may have taken it for a stale one before our lock.
         struct stat st {};
-        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.Get(), &st) != 0 || st.st_nlink == 0)
-            continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.Get(), &st) != 0 || st.st_nlink == 0) continue;
         const int kept = fd.Get();
         fd.Release();
         return kept;
@@ -275,14 +271,13 @@ void RemoveStaleTemporaries(const TLocation& where) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string candidate = entry->d_name;
         if (!IsTemporaryOf(where.Name, candidate)) continue;
-        TFileDescriptor fd(::openat(where.Folder.Get(), candidate.c_str(),
-                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        TFileDescriptor fd(
+            ::openat(where.Folder.Get(), candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat held {};
         struct stat named {};
         if (fd.Valid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.Get(), &held) == 0 &&
             S_ISREG(held.st_mode) &&
-            ::fstatat(where.Folder.Get(), candidate.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            SameFile(held, named))
+            ::fstatat(where.Folder.Get(), candidate.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
             ::unlinkat(where.Folder.Get(), candidate.c_str(), 0);
     }
     ::closedir(dir);

@@ -106,13 +106,11 @@ public:
     const std::string& FileName() const { return FFileName; }
 
     // Only these two touch the file.
-    std::string ReadString(const std::string& section, const std::string& ident,
-                           const std::string& defaultValue) const;
+    std::string ReadString(const std::string& section, const std::string& ident, const std::string& defaultValue) const;
     void WriteString(const std::string& section, const std::string& ident, const std::string& value);
 
     // The value read by StrToInt's rules; the default when it is no integer.
-    std::int32_t ReadInteger(const std::string& section, const std::string& ident,
-                             std::int32_t defaultValue) const;
+    std::int32_t ReadInteger(const std::string& section, const std::string& ident, std::int32_t defaultValue) const;
     // ReadInteger with default 1 or 0; on unless the result is 0.
     bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
     // The value in decimal.

@@ -10,9 +10,7 @@ constexpr const char* kLeftPressFocusProperty = "FocusOnLeftPress";
 bool FocusOnLeftPress(const QWidget* control) { return control->property(kLeftPressFocusProperty).toBool(); }
 }  // namespace
 
-void SetControlTabOrder(QWidget* control, int tabOrder) {
-    control->setProperty(kTabOrderProperty, tabOrder);
-}
+void SetControlTabOrder(QWidget* control, int tabOrder) { control->setProperty(kTabOrderProperty, tabOrder); }
 
 int ControlTabOrder(const QWidget* control) {
     const QVariant v = control->property(kTabOrderProperty);
@@ -46,10 +44,6 @@ bool TakeLeftPress(QWidget* control, const QMouseEvent* event) {
     return true;
 }
 
-bool ControlTabStop(const QWidget* control) {
-    return control->property(kTabStopProperty).toBool();
-}
+bool ControlTabStop(const QWidget* control) { return control->property(kTabStopProperty).toBool(); }
 
-bool IsWinControl(const QWidget* control) {
-    return control->property(kTabStopProperty).isValid();
-}
+bool IsWinControl(const QWidget* control) { return control->property(kTabStopProperty).isValid(); }

@@ -22,10 +22,10 @@ struct TPartKey {
     TPart Part = TPart::FieldPanel;
     QSize Size;
     qreal Ratio = 1;
-    quint64 State = 0;     // style state, and the parts pressed or hovered
-    qint64 Palette = 0;    // QPalette::cacheKey: any change of a colour changes it
-    int Group = 0;         // the palette's colour group in use
-    quint64 Details = 0;   // what else the part looks at
+    quint64 State = 0;    // style state, and the parts pressed or hovered
+    qint64 Palette = 0;   // QPalette::cacheKey: any change of a colour changes it
+    int Group = 0;        // the palette's colour group in use
+    quint64 Details = 0;  // what else the part looks at
     qint64 Position = 0;
     bool operator==(const TPartKey&) const = default;
 };
@@ -202,7 +202,8 @@ private:
         if (!whole && (bar.subControls & SC_ScrollBarSlider)) {
             const QRect around = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget).adjusted(-1, -1, 1, 1);
             for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine})
-                if ((still.subControls & button) && around.intersects(subControlRect(CC_ScrollBar, &bar, button, widget)))
+                if ((still.subControls & button) &&
+                    around.intersects(subControlRect(CC_ScrollBar, &bar, button, widget)))
                     whole = true;
         }
         if (whole) {

@@ -12,9 +12,9 @@ namespace {
 
 QString ApplyCharCase(const QString& text, TEditCharCase charCase) {
     switch (charCase) {
-    case ecUpperCase: return text.toUpper();
-    case ecLowerCase: return text.toLower();
-    default: return text;
+        case ecUpperCase: return text.toUpper();
+        case ecLowerCase: return text.toLower();
+        default: return text;
     }
 }
 
@@ -106,15 +106,13 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     SetControlTabStop(this, true);
 }
 
-void TEdit::SetBorderStyle(TBorderStyle style) {
-    setFrame(style == bsSingle);
-}
+void TEdit::SetBorderStyle(TBorderStyle style) { setFrame(style == bsSingle); }
 
 void TEdit::SetParentColor(bool parentColor) {
     // Without a background of its own the parent's colour shows through,
     // and keeps showing when the parent's colour changes.
     SetPaletteColor(this, QPalette::Base,
-                 parentColor ? QColor(Qt::transparent) : QApplication::palette(this).color(QPalette::Base));
+                    parentColor ? QColor(Qt::transparent) : QApplication::palette(this).color(QPalette::Base));
     setAutoFillBackground(false);
 }
 

@@ -6,9 +6,7 @@
 
 namespace {
 
-void PrintError(const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-}
+void PrintError(const std::exception& error) { std::fprintf(stderr, "%s\n", error.what()); }
 
 std::function<void(const std::exception&)>& ErrorHandler() {
     static std::function<void(const std::exception&)> handler = PrintError;

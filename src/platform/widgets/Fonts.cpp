@@ -1,7 +1,7 @@
 #include "platform/widgets/Fonts.h"
 
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,9 @@ QStringList FontFallbacks(const QString& face) {
     // fields' texts past their fields. The Latin-only faces at the end still
     // keep the digits in their cells.
     if (face == kFontFaceMSGothic)
-        return {QStringLiteral("IPAGothic"), QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic"),
-                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Liberation Mono"),
-                QStringLiteral("DejaVu Sans Mono")};
+        return {QStringLiteral("IPAGothic"),       QStringLiteral("VL Gothic"),
+                QStringLiteral("TakaoGothic"),     QStringLiteral("Noto Sans Mono CJK JP"),
+                QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
     // Metric-compatible with Arial.
     if (face == kFontFaceArial) return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
     return {};
@@ -26,7 +26,8 @@ void RegisterFontSubstitutes() {
     for (const QString& face : {kFontFaceMSPGothic, kFontFaceMSGothic, kFontFaceArial}) {
         // insertSubstitution appends; only add what is not there yet.
         for (const QString& substitute : FontFallbacks(face))
-            if (!QFont::substitutes(face).contains(substitute, Qt::CaseInsensitive)) QFont::insertSubstitution(face, substitute);
+            if (!QFont::substitutes(face).contains(substitute, Qt::CaseInsensitive))
+                QFont::insertSubstitution(face, substitute);
     }
 }
 

@@ -56,8 +56,7 @@ QWidget* FocusTarget(QWidget* w) {
 // Whether the control can take the focus at this moment: enabled, not hidden
 // (itself or any container up to the window), and taking focus at all.
 bool CanFocusNow(const QWidget* window, QWidget* w) {
-    return w->isEnabled() && w->isVisibleTo(window) &&
-           FocusTarget(w)->focusPolicy() != Qt::NoFocus;
+    return w->isEnabled() && w->isVisibleTo(window) && FocusTarget(w)->focusPolicy() != Qt::NoFocus;
 }
 
 // Widgets that take typed characters, where a letter is text, not an
@@ -74,8 +73,7 @@ bool TakesCharacters(const QWidget* w) {
 // The letter or digit a key press names, independent of Shift and Alt.
 QChar KeyLetter(const QKeyEvent* key) {
     const int k = key->key();
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return QChar(k);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return QChar(k);
     const QString text = key->text();
     return text.size() == 1 && text[0].isPrint() ? text[0].toUpper() : QChar();
 }
@@ -97,9 +95,7 @@ TForm::~TForm() {
     if (qApp) qApp->removeEventFilter(this);
 }
 
-void TForm::SetClientSize(int width, int height) {
-    setFixedSize(width, height);
-}
+void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
 
 void TForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
     FSystemMenu = systemMenu;
@@ -109,8 +105,7 @@ void TForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
 }
 
 void TForm::UpdateWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (FSystemMenu) flags |= Qt::WindowSystemMenuHint;
     if (FMinimize) flags |= Qt::WindowMinimizeButtonHint;
     if (FMaximize) flags |= Qt::WindowMaximizeButtonHint;
@@ -191,9 +186,7 @@ bool TForm::CloseQuery() {
     return ok && canClose;
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
-    event->setAccepted(CloseQuery());
-}
+void TForm::closeEvent(QCloseEvent* event) { event->setAccepted(CloseQuery()); }
 
 std::vector<QWidget*> TForm::TabList() const {
     std::vector<QWidget*> list;
@@ -238,9 +231,7 @@ QWidget* TForm::FindNextControl(QWidget* current, bool forward, bool checkTabSto
     return nullptr;
 }
 
-QWidget* TForm::FirstTabStop() const {
-    return FindNextControl(nullptr, true, true);
-}
+QWidget* TForm::FirstTabStop() const { return FindNextControl(nullptr, true, true); }
 
 void TForm::SelectNext(bool forward) {
     if (QWidget* next = FindNextControl(focusWidget(), forward, true))
@@ -269,8 +260,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     // passed on to its parents, and those deliveries come here again.
     QWidget* focus = QApplication::focusWidget();
     if (target != (focus ? focus : this)) return false;
-    return HandleKey(focus && focus->window() == this ? focus : nullptr,
-                     static_cast<QKeyEvent*>(event));
+    return HandleKey(focus && focus->window() == this ? focus : nullptr, static_cast<QKeyEvent*>(event));
 }
 
 bool TForm::HandleKey(QWidget* focus, QKeyEvent* key) {
@@ -294,9 +284,11 @@ bool TForm::HandleArrow(QWidget* focus, QKeyEvent* key) {
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
     bool forward;
     switch (key->key()) {
-    case Qt::Key_Right: case Qt::Key_Down: forward = true; break;
-    case Qt::Key_Left: case Qt::Key_Up: forward = false; break;
-    default: return false;
+        case Qt::Key_Right:
+        case Qt::Key_Down: forward = true; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: forward = false; break;
+        default: return false;
     }
     QWidget* control = ControlOf(focus);
     if (!control || !control->parentWidget()) return false;

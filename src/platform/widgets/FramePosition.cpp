@@ -1,11 +1,11 @@
 #include "platform/widgets/FramePosition.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace {
 

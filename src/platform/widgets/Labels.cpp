@@ -131,13 +131,13 @@ void TLabel::paintEvent(QPaintEvent*) {
     // One line hung from the top, without blanks at its ends and in one
     // direction, is drawn from the layout kept; anything else is laid out
     // afresh for each paint.
-    const bool oneLine = (align & Qt::AlignTop) && !rightToLeft && !wordWrap() &&
-                         !caption.front().isSpace() && !caption.back().isSpace() &&
-                         !caption.contains(u'\n') && !caption.contains(u'\t') &&
+    const bool oneLine = (align & Qt::AlignTop) && !rightToLeft && !wordWrap() && !caption.front().isSpace() &&
+                         !caption.back().isSpace() && !caption.contains(u'\n') && !caption.contains(u'\t') &&
                          !caption.contains(QChar::LineSeparator);
     if (!oneLine) {
-        painter.drawText(r, align | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight)
-                                | (wordWrap() ? Qt::TextWordWrap : 0),
+        painter.drawText(r,
+                         align | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight) |
+                             (wordWrap() ? Qt::TextWordWrap : 0),
                          caption);
         return;
     }

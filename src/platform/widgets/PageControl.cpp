@@ -26,9 +26,7 @@ QSize TTabBar::tabSizeHint(int index) const {
     return QSize(FTabWidth > 0 ? FTabWidth : hint.width(), TPageControl::kTabRowHeight);
 }
 
-QSize TTabBar::minimumTabSizeHint(int index) const {
-    return tabSizeHint(index);
-}
+QSize TTabBar::minimumTabSizeHint(int index) const { return tabSizeHint(index); }
 
 void TTabBar::wheelEvent(QWheelEvent* event) {
     // The wheel does not choose tabs.
@@ -37,8 +35,7 @@ void TTabBar::wheelEvent(QWheelEvent* event) {
 
 void TTabBar::keyPressEvent(QKeyEvent* event) {
     // Up and Down choose like Left and Right; none wraps around.
-    if (event->modifiers() == Qt::NoModifier &&
-        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         QKeyEvent horizontal(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
                              event->modifiers(), event->text(), event->isAutoRepeat());
         QTabBar::keyPressEvent(&horizontal);
@@ -67,9 +64,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), FTabBar(new TT
     });
 }
 
-TTabSheet* TPageControl::ActivePage() const {
-    return qobject_cast<TTabSheet*>(currentWidget());
-}
+TTabSheet* TPageControl::ActivePage() const { return qobject_cast<TTabSheet*>(currentWidget()); }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
     ++FSilent;
@@ -77,9 +72,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     --FSilent;
 }
 
-TTabSheet* TPageControl::Pages(int index) const {
-    return qobject_cast<TTabSheet*>(widget(index));
-}
+TTabSheet* TPageControl::Pages(int index) const { return qobject_cast<TTabSheet*>(widget(index)); }
 
 void TPageControl::SelectNextPage(bool goForward) {
     const int n = count();
@@ -120,8 +113,7 @@ void TPageControl::PlaceChildren() {
     // sheets are placed by fixed pixel geometry instead.
     FTabBar->setGeometry(2, 0, std::max(0, width() - 4), kTabRowHeight);
     const QRect display = DisplayRect();
-    if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        stack->setGeometry(display);
+    if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) stack->setGeometry(display);
     // The stack's layout sizes its pages only once it is shown; a sheet has
     // its size from the moment it is placed, so the layout can be read (and
     // children anchored to it placed) before the window comes up.
@@ -132,16 +124,13 @@ void TPageControl::PlaceChildren() {
 bool TPageControl::event(QEvent* event) {
     const bool result = QTabWidget::event(event);
     switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::LayoutRequest:
-    case QEvent::StyleChange:
-    case QEvent::FontChange:
-    case QEvent::Polish:
-        PlaceChildren();
-        break;
-    default:
-        break;
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::Polish: PlaceChildren(); break;
+        default: break;
     }
     return result;
 }
@@ -152,8 +141,7 @@ void TPageControl::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.rect = QRect(0, kTabRowHeight - 1, width(), height() - kTabRowHeight + 1);
     option.tabBarRect = FTabBar->geometry();
-    if (currentIndex() >= 0)
-        option.selectedTabRect = FTabBar->tabRect(currentIndex()).translated(FTabBar->pos());
+    if (currentIndex() >= 0) option.selectedTabRect = FTabBar->tabRect(currentIndex()).translated(FTabBar->pos());
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
 }
 
@@ -175,13 +163,9 @@ TTabSheet::TTabSheet(TPageControl* owner, const QString& caption) : QWidget(null
     owner->AddSheet(this, caption);
 }
 
-int TTabSheet::PageIndex() const {
-    return FOwner->indexOf(const_cast<TTabSheet*>(this));
-}
+int TTabSheet::PageIndex() const { return FOwner->indexOf(const_cast<TTabSheet*>(this)); }
 
-bool TTabSheet::Deferring() const {
-    return !FShown && !isVisible() && FOwner->currentWidget() != this;
-}
+bool TTabSheet::Deferring() const { return !FShown && !isVisible() && FOwner->currentWidget() != this; }
 
 void TTabSheet::WhenFirstShown(std::function<void()> work) {
     if (!Deferring()) {

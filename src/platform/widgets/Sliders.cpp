@@ -17,13 +17,15 @@ QAbstractSlider::SliderAction KeyAction(const QKeyEvent* event) {
     if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier))
         return QAbstractSlider::SliderNoAction;
     switch (event->key()) {
-    case Qt::Key_Left: case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
-    case Qt::Key_Right: case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
-    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
-    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
-    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
-    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
-    default: return QAbstractSlider::SliderNoAction;
+        case Qt::Key_Left:
+        case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_Right:
+        case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
+        case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+        case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+        default: return QAbstractSlider::SliderNoAction;
     }
 }
 
@@ -196,8 +198,7 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     SetFocusOnLeftPress(this);
     // valueChanged comes exactly when the position really changes, by the
     // user or by the program.
-    connect(this, &QAbstractSlider::valueChanged, this,
-            [this](int) { RaiseEvent([this] { OnChange(this); }); });
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int) { RaiseEvent([this] { OnChange(this); }); });
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {

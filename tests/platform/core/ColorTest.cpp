@@ -13,7 +13,10 @@ struct ResolveCase {
 
 TEST(Color, PlainColoursComeBackUnchanged) {
     const ResolveCase cases[] = {
-        {clBlack, clBlack}, {clWhite, clWhite}, {0x00123456, 0x00123456}, {0x7F8000FF, 0x7F8000FF},
+        {clBlack, clBlack},
+        {clWhite, clWhite},
+        {0x00123456, 0x00123456},
+        {0x7F8000FF, 0x7F8000FF},
     };
     for (const auto& c : cases) EXPECT_EQ(ColorToRGB(c.In), c.Out) << std::hex << c.In;
 }
@@ -60,8 +63,8 @@ struct ComponentCase {
 
 TEST(Color, ComponentsAndTColorLayout) {
     const ComponentCase cases[] = {
-        {255, 0, 0, 0x0000FF}, {0, 255, 0, 0x00FF00}, {0, 0, 255, 0xFF0000}, {255, 128, 0, 33023},
-        {0x12, 0x34, 0x56, 0x563412},
+        {255, 0, 0, 0x0000FF}, {0, 255, 0, 0x00FF00},        {0, 0, 255, 0xFF0000},
+        {255, 128, 0, 33023},  {0x12, 0x34, 0x56, 0x563412},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RGBToColor(c.R, c.G, c.B), c.Color);

@@ -21,7 +21,7 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // and the next file opened is numbered 3 or more; else a code of what failed.
 int RunClosed(unsigned closedMask) {
     struct stat null {};
-    struct stat before[3] {};
+    struct stat before[3]{};
     if (::stat("/dev/null", &null) != 0) return 10;
     for (int fd = 0; fd < 3; ++fd)
         if (::fstat(fd, &before[fd]) != 0) return 11;

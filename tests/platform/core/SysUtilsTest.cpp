@@ -19,9 +19,17 @@ struct HexCase {
 
 TEST(SysUtils, IntToHex) {
     const HexCase cases[] = {
-        {0, 2, "00"},           {255, 2, "FF"},         {128, 2, "80"},       {10, 2, "0A"},
-        {256, 2, "100"},        {-1, 2, "FFFFFFFF"},    {-7, 2, "FFFFFFF9"},  {0xABC, 6, "000ABC"},
-        {0, 0, "0"},            {0, 1, "0"},            {INT32_MIN, 2, "80000000"},
+        {0, 2, "00"},
+        {255, 2, "FF"},
+        {128, 2, "80"},
+        {10, 2, "0A"},
+        {256, 2, "100"},
+        {-1, 2, "FFFFFFFF"},
+        {-7, 2, "FFFFFFF9"},
+        {0xABC, 6, "000ABC"},
+        {0, 0, "0"},
+        {0, 1, "0"},
+        {INT32_MIN, 2, "80000000"},
         {INT32_MAX, 10, "007FFFFFFF"},
     };
     for (const auto& c : cases) EXPECT_EQ(IntToHex(c.Value, c.Digits), c.Text) << c.Value << ", " << c.Digits;
@@ -55,9 +63,11 @@ TEST(SysUtils, FloatToStrHalfPercents) {
 
 TEST(SysUtils, FloatToStrShortestText) {
     const FloatCase cases[] = {
-        {37.5, "37.5"}, {100, "100"}, {0, "0"},      {-0.0, "0"},          {0.5, "0.5"},
-        {99.5, "99.5"}, {-2.25, "-2.25"}, {0.1, "0.1"}, {1.0 / 3, "0.3333333333333333"},
-        {0.0001, "0.0001"}, {1e20, "1E20"}, {1.5e-7, "1.5E-7"}, {-2e300, "-2E300"},
+        {37.5, "37.5"},     {100, "100"},   {0, "0"},
+        {-0.0, "0"},        {0.5, "0.5"},   {99.5, "99.5"},
+        {-2.25, "-2.25"},   {0.1, "0.1"},   {1.0 / 3, "0.3333333333333333"},
+        {0.0001, "0.0001"}, {1e20, "1E20"}, {1.5e-7, "1.5E-7"},
+        {-2e300, "-2E300"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.Value), c.Text) << c.Value;
 }
@@ -85,7 +95,10 @@ struct ReadCase {
 
 TEST(SysUtils, StrToIntReadsTheModelsColourText) {
     const ReadCase cases[] = {
-        {"0x00FF8000", 0xFF8000}, {"0x00000000", 0}, {"0x00FFFFFF", 0xFFFFFF}, {"0x000100FF", 0x0100FF},
+        {"0x00FF8000", 0xFF8000},
+        {"0x00000000", 0},
+        {"0x00FFFFFF", 0xFFFFFF},
+        {"0x000100FF", 0x0100FF},
     };
     for (const auto& c : cases) EXPECT_EQ(StrToInt(c.Text), c.Value) << c.Text;
     std::int32_t result = 0;

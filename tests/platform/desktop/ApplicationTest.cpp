@@ -3,8 +3,8 @@
 // session manager's question as close requests, the title, the icon, the
 // system colours, the top layer and the clipboard.
 
-#include "platform/core/Exception.h"
 #include "platform/desktop/Application.h"
+#include "platform/core/Exception.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/TopLayer.h"
 #include "platform/desktop/Translations.h"
@@ -12,13 +12,13 @@
 #include "platform/widgets/Palette.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QStyle>
-#include <QClipboard>
-#include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
 
@@ -335,7 +335,6 @@ TEST_P(SignalTest, SignalIsARequestToEnd) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(Application->ClosedByUser());
 }
-
 
 // A signal cannot answer a box: a refused write goes to stderr, and the
 // program ends all the same.

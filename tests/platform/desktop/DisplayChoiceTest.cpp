@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -38,16 +38,17 @@ TEST_P(PlatformChoice, FollowsTheEnvironment) {
     EXPECT_EQ(ChoosePlatform(env), c.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlatformChoice, ::testing::Values(
-    // DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM -> platform
-    PlatformCase{":0", "", "", "xcb"},
-    PlatformCase{":0", "wayland-0", "", "xcb;wayland"},  // XWayland first
-    PlatformCase{"", "wayland-0", "", "wayland"},
-    PlatformCase{"", "", "", ""},
-    PlatformCase{":0", "wayland-0", "wayland", "wayland"},  // the user's choice stands
-    PlatformCase{":0", "", "offscreen", "offscreen"},
-    PlatformCase{"", "wayland-0", "xcb", "xcb"},
-    PlatformCase{"", "", "wayland;xcb", "wayland;xcb"}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Table, PlatformChoice,
+                         ::testing::Values(
+                             // DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM -> platform
+                             PlatformCase{":0", "", "", "xcb"},
+                             PlatformCase{":0", "wayland-0", "", "xcb;wayland"},  // XWayland first
+                             PlatformCase{"", "wayland-0", "", "wayland"}, PlatformCase{"", "", "", ""},
+                             PlatformCase{":0", "wayland-0", "wayland", "wayland"},  // the user's choice stands
+                             PlatformCase{":0", "", "offscreen", "offscreen"},
+                             PlatformCase{"", "wayland-0", "xcb", "xcb"},
+                             PlatformCase{"", "", "wayland;xcb", "wayland;xcb"}),
+                         testsupport::TPrintedCaseName());
 
 TEST(PlatformChoice, AHandedOverWaylandSocketIsAWaylandSession) {
     TDisplayEnvironment env;
@@ -118,8 +119,8 @@ TEST_F(DisplayTry, BothDeadNamesBoth) {
     env.WaylandDisplay = "wayland-test";
     const auto problem = DisplayProblem(ChoosePlatform(env), env);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(*problem, "cannot open the X11 display \":7391\"; cannot open the Wayland display \"" + dir +
-                            "/wayland-test\"");
+    EXPECT_EQ(*problem,
+              "cannot open the X11 display \":7391\"; cannot open the Wayland display \"" + dir + "/wayland-test\"");
 }
 
 TEST_F(DisplayTry, PlatformsWithoutADisplayNeedNone) {
@@ -153,16 +154,17 @@ TEST_P(KnownPlatform, OnlyPlatformsQtHasAreTried) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KnownPlatform, ::testing::Values(
-    KnownPlatformCase{"offscreen", nullptr},
-    KnownPlatformCase{"OffScreen", nullptr},  // Qt ignores the case
-    KnownPlatformCase{"minimal:enable_fonts", nullptr},
-    KnownPlatformCase{"nosuch;offscreen", nullptr},
-    KnownPlatformCase{"nosuch", "no Qt platform \"nosuch\" (the platforms there are: minimal, offscreen, xcb)"},
-    KnownPlatformCase{"nosuch:x=1", "no Qt platform \"nosuch\" (the platforms there are: minimal, offscreen, xcb)"},
-    KnownPlatformCase{"wayland", "no Qt platform \"wayland\" (the platforms there are: minimal, offscreen, xcb)"},
-    KnownPlatformCase{"a;b", "no Qt platform \"a\"; no Qt platform \"b\" (the platforms there are: minimal, "
-                             "offscreen, xcb)"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, KnownPlatform,
+    ::testing::Values(
+        KnownPlatformCase{"offscreen", nullptr}, KnownPlatformCase{"OffScreen", nullptr},  // Qt ignores the case
+        KnownPlatformCase{"minimal:enable_fonts", nullptr}, KnownPlatformCase{"nosuch;offscreen", nullptr},
+        KnownPlatformCase{"nosuch", "no Qt platform \"nosuch\" (the platforms there are: minimal, offscreen, xcb)"},
+        KnownPlatformCase{"nosuch:x=1", "no Qt platform \"nosuch\" (the platforms there are: minimal, offscreen, xcb)"},
+        KnownPlatformCase{"wayland", "no Qt platform \"wayland\" (the platforms there are: minimal, offscreen, xcb)"},
+        KnownPlatformCase{"a;b",
+                          "no Qt platform \"a\"; no Qt platform \"b\" (the platforms there are: minimal, "
+                          "offscreen, xcb)"}),
     testsupport::TPrintedCaseName());
 
 // The plugins installed with Qt are found, the ones this program runs on

@@ -36,14 +36,14 @@ public slots:
         // The answer comes after the reply, as the user's pick would.
         QTimer::singleShot(0, this, [this, path] {
             if (FImpostor) {
-                QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
+                QDBusConnection other =
+                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
                 other.send(Response(path, 1 - FR, 1 - FG, 1 - FB));
                 // A round trip: the bus has passed the impostor's answer on
                 // before the portal's own.
-                other.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                          QStringLiteral("/org/freedesktop/DBus"),
-                                                          QStringLiteral("org.freedesktop.DBus.Peer"),
-                                                          QStringLiteral("Ping")));
+                other.call(QDBusMessage::createMethodCall(
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                    QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
             }
             QDBusConnection::sessionBus().send(Response(path, FR, FG, FB));
         });
@@ -60,8 +60,8 @@ private:
             color.endStructure();
             results.insert(QStringLiteral("color"), QVariant::fromValue(color));
         }
-        QDBusMessage signal =
-            QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
+                                                         QStringLiteral("Response"));
         signal << FResponse << results;
         return signal;
     }

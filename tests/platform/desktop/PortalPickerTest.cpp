@@ -75,11 +75,12 @@ TEST_P(PickedColourIsTaken, TwiceAlike) {
     EXPECT_EQ(Pick().picked, outcome.picked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Components, PickedColourIsTaken, ::testing::Values(
-    PickedCase{"3366cc", {"0.2", "0.4", "0.8"}, RGBToColor(0x33, 0x66, 0xCC)},
-    PickedCase{"ends", {"0", "1", "0.5"}, RGBToColor(0, 255, 128)},
-    PickedCase{"outside_the_range", {"-0.5", "2", "nan"}, RGBToColor(0, 255, 0)}),
-    [](const ::testing::TestParamInfo<PickedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Components, PickedColourIsTaken,
+                         ::testing::Values(PickedCase{"3366cc", {"0.2", "0.4", "0.8"}, RGBToColor(0x33, 0x66, 0xCC)},
+                                           PickedCase{"ends", {"0", "1", "0.5"}, RGBToColor(0, 255, 128)},
+                                           PickedCase{
+                                               "outside_the_range", {"-0.5", "2", "nan"}, RGBToColor(0, 255, 0)}),
+                         [](const ::testing::TestParamInfo<PickedCase>& info) { return std::string(info.param.name); });
 
 // Only the portal's own answer counts: another program on the bus that
 // answers first on the request object is not heard.

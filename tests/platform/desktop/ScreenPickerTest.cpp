@@ -5,10 +5,10 @@
 
 #include "platform/desktop/ScreenPicker.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
@@ -17,9 +17,7 @@ namespace {
 
 // A test screen: every device pixel has its own colour, red from x and green
 // from y; nothing beyond x or y 255.
-QRgb ScreenPixel(int x, int y) {
-    return x < 0 || y < 0 || x > 255 || y > 255 ? qRgba(0, 0, 0, 0) : qRgb(x, y, 0x5A);
-}
+QRgb ScreenPixel(int x, int y) { return x < 0 || y < 0 || x > 255 || y > 255 ? qRgba(0, 0, 0, 0) : qRgb(x, y, 0x5A); }
 
 QImage TestScreenAround(const QPointF& global, int radius) {
     const QPoint centre(qFloor(global.x()), qFloor(global.y()));
@@ -176,15 +174,23 @@ TEST_P(KeysMoveThePointerAndPick, ByDevicePixels) {
 
 constexpr int kShift = Qt::ShiftModifier;
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeysMoveThePointerAndPick, ::testing::Values(
-    KeysCase{"right_Return", QPoint(100, 50), {Qt::Key_Right}, Qt::Key_Return, QPoint(101, 50)},
-    KeysCase{"left_up_Space", QPoint(100, 50), {Qt::Key_Left, Qt::Key_Up}, Qt::Key_Space, QPoint(99, 49)},
-    KeysCase{"Shift_down_Enter", QPoint(100, 50), {kShift | Qt::Key_Down}, Qt::Key_Enter, QPoint(100, 60)},
-    KeysCase{"Shift_left_right", QPoint(100, 50), {kShift | Qt::Key_Left, Qt::Key_Right}, Qt::Key_Return,
-             QPoint(91, 50)},
-    KeysCase{"no_move", QPoint(7, 8), {}, Qt::Key_Return, QPoint(7, 8)},
-    KeysCase{"edges_clamp", QPoint(3, 250), {kShift | Qt::Key_Left, kShift | Qt::Key_Down, Qt::Key_Down},
-             Qt::Key_Return, QPoint(0, 255)}),
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysMoveThePointerAndPick,
+    ::testing::Values(
+        KeysCase{"right_Return", QPoint(100, 50), {Qt::Key_Right}, Qt::Key_Return, QPoint(101, 50)},
+        KeysCase{"left_up_Space", QPoint(100, 50), {Qt::Key_Left, Qt::Key_Up}, Qt::Key_Space, QPoint(99, 49)},
+        KeysCase{"Shift_down_Enter", QPoint(100, 50), {kShift | Qt::Key_Down}, Qt::Key_Enter, QPoint(100, 60)},
+        KeysCase{"Shift_left_right",
+                 QPoint(100, 50),
+                 {kShift | Qt::Key_Left, Qt::Key_Right},
+                 Qt::Key_Return,
+                 QPoint(91, 50)},
+        KeysCase{"no_move", QPoint(7, 8), {}, Qt::Key_Return, QPoint(7, 8)},
+        KeysCase{"edges_clamp",
+                 QPoint(3, 250),
+                 {kShift | Qt::Key_Left, kShift | Qt::Key_Down, Qt::Key_Down},
+                 Qt::Key_Return,
+                 QPoint(0, 255)}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPickerTest, NoCodeWhereTheScreenIsUnreadable) {

@@ -55,8 +55,7 @@ TEST_F(TranslationsTest, InstalledFilesAndWhatTheyShow) {
         EXPECT_EQ(Tr("THSVForm", "設定"), QString::fromUtf8(c.Settings)) << c.Locale;
         EXPECT_EQ(Tr("THSVForm", "情報"), QString::fromUtf8(c.Info)) << c.Locale;
         // A text written in English that a language leaves alone stays English.
-        EXPECT_EQ(Tr("THSVForm", "Text Color"), c.Installed.value(1) == "de" ? "Textfarbe" : "Text Color")
-            << c.Locale;
+        EXPECT_EQ(Tr("THSVForm", "Text Color"), c.Installed.value(1) == "de" ? "Textfarbe" : "Text Color") << c.Locale;
     }
 }
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -124,7 +124,8 @@ TEST_F(ConcurrencyTest, FourWritersLoseNoEntry) {
                 if (::read(pipeFds[0], &go, 1) != 1) ::_exit(20);
                 try {
                     TIniFile ini(IniPath());
-                    for (int e = 0; e < kEntries; ++e) ini.WriteInteger("S", "w" + std::to_string(w) + "e" + std::to_string(e), e);
+                    for (int e = 0; e < kEntries; ++e)
+                        ini.WriteInteger("S", "w" + std::to_string(w) + "e" + std::to_string(e), e);
                 } catch (...) {
                     ::_exit(21);
                 }
@@ -185,7 +186,8 @@ TEST_F(ConcurrencyTest, AnotherUsersLockHoldsNoWriteUp) {
             DIR* dir = ::opendir(FFolder.c_str());
             if (dir == nullptr) ::_exit(32);
             while (const dirent* entry = ::readdir(dir)) {
-                if (entry->d_name[0] == '.' && (entry->d_name[1] == '\0' || std::string(entry->d_name) == "..")) continue;
+                if (entry->d_name[0] == '.' && (entry->d_name[1] == '\0' || std::string(entry->d_name) == ".."))
+                    continue;
                 const int fd = ::open(Path(entry->d_name).c_str(), O_RDONLY | O_NONBLOCK);
                 if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) held.push_back(fd);
             }

@@ -198,8 +198,8 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
              EXPECT_EQ(::symlink("real.ini", p.ini.c_str()), 0);
          },
          false, Result::Written, "1", "real.ini"},
-        {"our own link to a device", false,
-         [](const Paths& p) { EXPECT_EQ(::symlink("/dev/zero", p.ini.c_str()), 0); }, false, Result::Refused, "DEF", ""},
+        {"our own link to a device", false, [](const Paths& p) { EXPECT_EQ(::symlink("/dev/zero", p.ini.c_str()), 0); },
+         false, Result::Refused, "DEF", ""},
         {"folder we may write but not list (0733)", false,
          [](const Paths& p) {
              WriteBytes(p.ini, kOld);
@@ -211,10 +211,8 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
          Result::Written, "1", ""},
         {"writers' lock held by another instance", false, [](const Paths& p) { WriteBytes(p.ini, kOld); }, false,
          Result::Refused, "0", ""},
-        {"FIFO", false, [](const Paths& p) { ::mkfifo(p.ini.c_str(), 0666); }, false, Result::Refused, "DEF",
-         ""},
-        {"directory", false, [](const Paths& p) { ::mkdir(p.ini.c_str(), 0777); }, false, Result::Refused,
-         "DEF", ""},
+        {"FIFO", false, [](const Paths& p) { ::mkfifo(p.ini.c_str(), 0666); }, false, Result::Refused, "DEF", ""},
+        {"directory", false, [](const Paths& p) { ::mkdir(p.ini.c_str(), 0777); }, false, Result::Refused, "DEF", ""},
         {"file of mode 000", false,
          [](const Paths& p) {
              WriteBytes(p.ini, kOld);
@@ -243,8 +241,9 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
         ASSERT_EQ(::chmod(p.victim.c_str(), 0600), 0);
         c.prepare(p);
         const FileState iniBefore = StateOf(p.ini);
-        const pid_t holder =
-            std::string(c.what) == "writers' lock held by another instance" ? HoldLock(p.box + "/.tintora.ini.lock") : 0;
+        const pid_t holder = std::string(c.what) == "writers' lock held by another instance"
+                                 ? HoldLock(p.box + "/.tintora.ini.lock")
+                                 : 0;
         ASSERT_GE(holder, 0);
 
         const std::optional<Result> result = WriteInChild(p.ini, c.writerIsNobody && IsRoot());

@@ -19,18 +19,18 @@ using namespace std::string_literals;
 
 using testsupport::kIntegerTexts;
 using testsupport::TempFolderTest;
+using testsupport::TIntegerText;
 using testsupport::Utf16;
 using testsupport::Utf16Be;
 using testsupport::Utf16BeBody;
 using testsupport::Utf16Body;
-using testsupport::TIntegerText;
 using testsupport::ValueInFile;
 using testsupport::WriteBytes;
 
-
 // A value without the pair of quotes around it, as the file reads it.
 std::string Unquoted(const std::string& text) {
-    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    const bool quoted =
+        text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
     return quoted ? text.substr(1, text.size() - 2) : text;
 }
 
@@ -49,8 +49,8 @@ const ReadCase kReadCases[] = {
     {"empty file", "", "Option", "Stay on Top", "DEF"},
     {"section name in other case", "[oPTION]\r\nkey=v\r\n", "Option", "KEY", "v"},
     {"key in other case", "[Option]\r\nsTaY oN tOp=v\r\n", "Option", "Stay on Top", "v"},
-    {"blanks around key, = and value", "[Option]\r\n  \tStay on Top \t=  \t v w \t\r\n", "Option",
-     "Stay on Top", "v w"},
+    {"blanks around key, = and value", "[Option]\r\n  \tStay on Top \t=  \t v w \t\r\n", "Option", "Stay on Top",
+     "v w"},
     {"blanks inside a name count", "[Option]\r\nStay  on Top=v\r\n", "Option", "Stay on Top", "DEF"},
     {"blanks around the caller's names", "[Option]\r\nkey=v\r\n", " Option ", " key ", "v"},
     {"empty value", "[Option]\r\nkey=\r\n", "Option", "key", ""},
@@ -67,10 +67,8 @@ const ReadCase kReadCases[] = {
     {"semicolon key found by its name", "[Option]\r\n;key=c\r\n", "Option", ";key", "c"},
     {"hash line is an ordinary key", "[Option]\r\n#key=c\r\n", "Option", "#key", "c"},
     {"first of duplicate keys", "[Option]\r\nkey=1\r\nKEY=2\r\n", "Option", "key", "1"},
-    {"first of duplicate sections", "[Option]\r\na=1\r\n[Option]\r\nkey=2\r\n", "Option", "key",
-     "DEF"},
-    {"first duplicate section holds it", "[Option]\r\nkey=1\r\n[option]\r\nkey=2\r\n", "Option",
-     "key", "1"},
+    {"first of duplicate sections", "[Option]\r\na=1\r\n[Option]\r\nkey=2\r\n", "Option", "key", "DEF"},
+    {"first duplicate section holds it", "[Option]\r\nkey=1\r\n[option]\r\nkey=2\r\n", "Option", "key", "1"},
     {"blanks inside brackets", "[ Option ]\r\nkey=v\r\n", "Option", "key", "v"},
     {"text after the bracket", "[Option] trailing ] text\r\nkey=v\r\n", "Option", "key", "v"},
     {"blanks before the header", "  [Option]\r\nkey=v\r\n", "Option", "key", "v"},
@@ -78,8 +76,7 @@ const ReadCase kReadCases[] = {
     {"\"[\" without \"]\" is a line of its section", "[s]\r\n[t\r\nx=2\r\n", "s", "x", "2"},
     {"\"[\" without \"]\" read as a key", "[s]\r\n[t=3\r\n", "s", "[t", "3"},
     {"another section ends it", "[Option]\r\n[Next]\r\nkey=v\r\n", "Option", "key", "DEF"},
-    {"key without = is the entry, with no value", "[Option]\r\nkey\r\nkey=v\r\n", "Option", "key",
-     "DEF"},
+    {"key without = is the entry, with no value", "[Option]\r\nkey\r\nkey=v\r\n", "Option", "key", "DEF"},
     {"key without = alone", "[Option]\r\n  KEY  \r\n", "Option", "key", "DEF"},
     {"other text without = is no entry", "[Option]\r\nkey x\r\nkey=v\r\n", "Option", "key", "v"},
     {"entries before any header", "key=v\r\n[Option]\r\n", "Option", "key", "DEF"},
@@ -91,14 +88,11 @@ const ReadCase kReadCases[] = {
     {"no line end at end of file", "[Option]\r\nkey=v", "Option", "key", "v"},
     {"header at end of file", "[Option]", "Option", "key", "DEF"},
     {"NUL inside a key", "[Option]\r\nke\0y=v\r\n"s, "Option", "key", "DEF"},
-    {"NUL inside a value", "[Option]\r\nkey=a\0b\r\n"s, "Option", "key",
-     "a\0b"s},
-    {"bytes above 0x7f", "[Option]\r\n\xe9\xff=\x80\xc3(\r\nkey=\xff\xfe\r\n", "Option", "key",
-     "\xff\xfe"},
+    {"NUL inside a value", "[Option]\r\nkey=a\0b\r\n"s, "Option", "key", "a\0b"s},
+    {"bytes above 0x7f", "[Option]\r\n\xe9\xff=\x80\xc3(\r\nkey=\xff\xfe\r\n", "Option", "key", "\xff\xfe"},
     {"ASCII case only", "[Option]\r\n\xc3\x89=v\r\n", "Option", "\xc3\xa9", "DEF"},
     // Byte order marks.
-    {"UTF-8 mark skipped", "\xEF\xBB\xBF[Window Position]\r\nLeft=300\r\n", "Window Position", "Left",
-     "300"},
+    {"UTF-8 mark skipped", "\xEF\xBB\xBF[Window Position]\r\nLeft=300\r\n", "Window Position", "Left", "300"},
     {"UTF-8 mark alone", "\xEF\xBB\xBF", "S", "k", "DEF"},
     {"UTF-8 mark only at the start", "[S]\r\n\xEF\xBB\xBFk=1\r\n", "S", "\xEF\xBB\xBFk", "1"},
     {"part of a mark is text", "\xEF\xBB[S]\r\nk=1\r\n", "S", "k", "DEF"},
@@ -107,8 +101,7 @@ const ReadCase kReadCases[] = {
     {"UTF-16LE value beyond ASCII read as UTF-8",
      Utf16("[S]\r\nk=") + "\xE9\x00\xAC\x20\x3D\xD8\x00\xDE"s + Utf16Body("\r\n"), "S", "k",
      "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-    {"UTF-16LE lone surrogate", Utf16("[S]\r\nk=") + "\x00\xD8"s + Utf16Body("x\r\n"), "S", "k",
-     "\xEF\xBF\xBDx"},
+    {"UTF-16LE lone surrogate", Utf16("[S]\r\nk=") + "\x00\xD8"s + Utf16Body("x\r\n"), "S", "k", "\xEF\xBF\xBDx"},
     {"UTF-16LE half a unit at the end, as a write completes it", Utf16("[S]\r\nk=1") + "x", "S", "k", "1x"},
     {"UTF-16 without its mark is single-byte text", Utf16Body("[S]\r\nk=1\r\n"), "S", "k", "DEF"},
     {"UTF-16BE with its mark", Utf16Be("[Option]\r\nRGB Hex=0\r\n"), "Option", "RGB Hex", "0"},
@@ -116,8 +109,7 @@ const ReadCase kReadCases[] = {
     {"UTF-16BE value beyond ASCII read as UTF-8",
      Utf16Be("[S]\r\nk=") + "\x00\xE9\x20\xAC\xD8\x3D\xDE\x00"s + Utf16BeBody("\r\n"), "S", "k",
      "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-    {"UTF-16BE lone surrogate", Utf16Be("[S]\r\nk=") + "\xD8\x00"s + Utf16BeBody("x\r\n"), "S", "k",
-     "\xEF\xBF\xBDx"},
+    {"UTF-16BE lone surrogate", Utf16Be("[S]\r\nk=") + "\xD8\x00"s + Utf16BeBody("x\r\n"), "S", "k", "\xEF\xBF\xBDx"},
     {"UTF-16BE half a unit at the end, as a write completes it", Utf16Be("[S]\r\nk=1") + "\x20", "S", "k",
      "1\xE2\x80\x80"},
     {"UTF-16BE half a surrogate at the end", Utf16Be("[S]\r\nk=1") + "\xD8", "S", "k", "1\xEF\xBF\xBD"},

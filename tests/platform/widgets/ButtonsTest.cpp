@@ -1,5 +1,5 @@
-#include "WidgetsTestSupport.h"
 #include "platform/widgets/Buttons.h"
+#include "WidgetsTestSupport.h"
 #include "platform/widgets/Form.h"
 
 namespace {

@@ -52,10 +52,11 @@ TEST_P(MaskEditShows, WhatTheMaskAndCaseMakeOfTheText) {
     EXPECT_EQ(edit.text(), edit.Text());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, MaskEditShows, ::testing::Values(
-    FieldCase{ecUpperCase, "ff8000", "FF8000"},
-    FieldCase{ecLowerCase, "FF8000", "ff8000"},
-    FieldCase{ecUpperCase, "      ", "000000"}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Fields, MaskEditShows,
+                         ::testing::Values(FieldCase{ecUpperCase, "ff8000", "FF8000"},
+                                           FieldCase{ecLowerCase, "FF8000", "ff8000"},
+                                           FieldCase{ecUpperCase, "      ", "000000"}),
+                         testsupport::TPrintedCaseName());
 
 TEST(MaskEdit, ChangingTheCaseConvertsTheTextHeldAtOnceAndLaterTexts) {
     TMaskEdit edit;
@@ -146,8 +147,9 @@ TEST_F(ReadOnlyField, TheKeptFrameIsTheStylesFrame) {
             whole.fill(edit.palette().color(QPalette::Window));
             {
                 QPainter painter(&whole);
-                qobject_cast<QProxyStyle*>(edit.style())->baseStyle()->drawPrimitive(QStyle::PE_PanelLineEdit,
-                                                                                     &option, &painter, &edit);
+                qobject_cast<QProxyStyle*>(edit.style())
+                    ->baseStyle()
+                    ->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &edit);
             }
             ASSERT_EQ(DifferentPixels(kept, whole), 0) << "focus " << focus;
         }
@@ -183,7 +185,10 @@ struct ImeCase {
 };
 
 void PrintTo(const ImeCase& c, std::ostream* os) {
-    *os << (c.mode == imDontCare ? "DontCare" : c.mode == imClose ? "Close" : c.mode == imDisable ? "Disable" : "other")
+    *os << (c.mode == imDontCare  ? "DontCare"
+            : c.mode == imClose   ? "Close"
+            : c.mode == imDisable ? "Disable"
+                                  : "other")
         << (c.enabled ? " leaves it on" : " switches it off");
 }
 
@@ -209,9 +214,10 @@ TEST_P(ImeModes, SwitchTheInputMethodOffWhenTheFieldTakesTheFocus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ImeModes, ::testing::Values(
-    ImeCase{imDontCare, true}, ImeCase{imClose, false}, ImeCase{imDisable, false}),
-    testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Modes, ImeModes,
+                         ::testing::Values(ImeCase{imDontCare, true}, ImeCase{imClose, false},
+                                           ImeCase{imDisable, false}),
+                         testsupport::TPrintedCaseName());
 
 TEST(Edit, ABorderlessFieldInTheParentsColour) {
     QWidget parent;

@@ -28,10 +28,11 @@ TEST_P(FontFaces, TheNamedFaceIsDrawnByItsSubstitute) {
     EXPECT_EQ(QFontInfo(font).family(), c.drawnBy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Substitutes, FontFaces, ::testing::Values(
-    FaceCase{kFontFaceMSPGothic, QStringLiteral("IPAPGothic")},
-    FaceCase{kFontFaceMSGothic, QStringLiteral("IPAGothic")},
-    FaceCase{kFontFaceArial, QStringLiteral("Liberation Sans")}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Substitutes, FontFaces,
+                         ::testing::Values(FaceCase{kFontFaceMSPGothic, QStringLiteral("IPAPGothic")},
+                                           FaceCase{kFontFaceMSGothic, QStringLiteral("IPAGothic")},
+                                           FaceCase{kFontFaceArial, QStringLiteral("Liberation Sans")}),
+                         testsupport::TPrintedCaseName());
 
 TEST(FontFaces, EachFaceHasItsChainAsSubstitutes) {
     for (const QString& face : {kFontFaceMSPGothic, kFontFaceMSGothic, kFontFaceArial}) {

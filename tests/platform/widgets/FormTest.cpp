@@ -87,9 +87,7 @@ protected:
     EventLog clicks;
 };
 
-TEST_F(FormFixture, TheFirstFocusIsTheRowOfTabs) {
-    EXPECT_EQ(QApplication::focusWidget(), pages->tabBar());
-}
+TEST_F(FormFixture, TheFirstFocusIsTheRowOfTabs) { EXPECT_EQ(QApplication::focusWidget(), pages->tabBar()); }
 
 using Names = std::vector<QString>;
 
@@ -100,8 +98,7 @@ TEST_F(FormFixture, TabWalksTheSliderSheetInTabOrderWithWrapAround) {
 
 TEST_F(FormFixture, TabOnTheOptionsSheetReachesTheLastCheckBoxLast) {
     pages->SetActivePage(options);
-    EXPECT_EQ(Walk(7, false),
-              (Names{"Pages", "CheckA", "CheckB", "CheckC", "Update", "CheckD", "Copy", "Pages"}));
+    EXPECT_EQ(Walk(7, false), (Names{"Pages", "CheckA", "CheckB", "CheckC", "Update", "CheckD", "Copy", "Pages"}));
 }
 
 TEST_F(FormFixture, TabOnASheetWithoutTabStopsGoesOnToTheButton) {
@@ -135,12 +132,14 @@ TEST_P(Arrows, MoveWithinTheParentIncludingWhatTabSkips) {
     EXPECT_EQ(clicks.Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Arrows, ::testing::Values(
-    ArrowCase{"Copy", Qt::Key_Right, "Field"}, ArrowCase{"Copy", Qt::Key_Down, "Field"},
-    ArrowCase{"Copy", Qt::Key_Left, "Pages"}, ArrowCase{"Copy", Qt::Key_Up, "Pages"},
-    ArrowCase{"CheckA", Qt::Key_Down, "CheckB"}, ArrowCase{"CheckA", Qt::Key_Up, "CheckD"},
-    ArrowCase{"CheckD", Qt::Key_Right, "CheckA"}, ArrowCase{"CheckC", Qt::Key_Right, "Update"},
-    ArrowCase{"Update", Qt::Key_Left, "CheckC"}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Arrows,
+    ::testing::Values(ArrowCase{"Copy", Qt::Key_Right, "Field"}, ArrowCase{"Copy", Qt::Key_Down, "Field"},
+                      ArrowCase{"Copy", Qt::Key_Left, "Pages"}, ArrowCase{"Copy", Qt::Key_Up, "Pages"},
+                      ArrowCase{"CheckA", Qt::Key_Down, "CheckB"}, ArrowCase{"CheckA", Qt::Key_Up, "CheckD"},
+                      ArrowCase{"CheckD", Qt::Key_Right, "CheckA"}, ArrowCase{"CheckC", Qt::Key_Right, "Update"},
+                      ArrowCase{"Update", Qt::Key_Left, "CheckC"}),
+    testsupport::TPrintedCaseName());
 
 TEST_F(FormFixture, ChoosingAnotherSheetMovesTheFocusFromTheOldSheetToTheTabs) {
     Named("First")->setFocus();
@@ -182,16 +181,17 @@ TEST_P(Accelerators, ClickTheButtonWithAltAnywhereAloneOutsideTextFields) {
     EXPECT_EQ(QApplication::focusWidget(), focus);  // a button's accelerator leaves the focus
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Accelerators, ::testing::Values(
-    AcceleratorCase{"Field", Qt::Key_C, Qt::AltModifier, 1},
-    AcceleratorCase{"Field", Qt::Key_C, Qt::NoModifier, 0},
-    AcceleratorCase{"Field", Qt::Key_C, Qt::ShiftModifier, 0},
-    AcceleratorCase{"Pages", Qt::Key_C, Qt::NoModifier, 1},
-    AcceleratorCase{"Pages", Qt::Key_C, Qt::ShiftModifier, 1},
-    AcceleratorCase{"Zeroth", Qt::Key_C, Qt::NoModifier, 1},
-    AcceleratorCase{"Copy", Qt::Key_C, Qt::AltModifier, 1},
-    AcceleratorCase{"First", Qt::Key_X, Qt::AltModifier, 0},
-    AcceleratorCase{"First", Qt::Key_C, Qt::ControlModifier, 0}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Accelerators,
+                         ::testing::Values(AcceleratorCase{"Field", Qt::Key_C, Qt::AltModifier, 1},
+                                           AcceleratorCase{"Field", Qt::Key_C, Qt::NoModifier, 0},
+                                           AcceleratorCase{"Field", Qt::Key_C, Qt::ShiftModifier, 0},
+                                           AcceleratorCase{"Pages", Qt::Key_C, Qt::NoModifier, 1},
+                                           AcceleratorCase{"Pages", Qt::Key_C, Qt::ShiftModifier, 1},
+                                           AcceleratorCase{"Zeroth", Qt::Key_C, Qt::NoModifier, 1},
+                                           AcceleratorCase{"Copy", Qt::Key_C, Qt::AltModifier, 1},
+                                           AcceleratorCase{"First", Qt::Key_X, Qt::AltModifier, 0},
+                                           AcceleratorCase{"First", Qt::Key_C, Qt::ControlModifier, 0}),
+                         testsupport::TPrintedCaseName());
 
 TEST_F(FormFixture, AButtonOnAHiddenSheetHasNoAccelerator) {
     int updates = 0;

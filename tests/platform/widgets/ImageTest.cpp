@@ -1,5 +1,5 @@
-#include "WidgetsTestSupport.h"
 #include "platform/widgets/Image.h"
+#include "WidgetsTestSupport.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ TEST(Image, StretchedEachColumnFillsItsColumnsWithoutSmoothing) {
     const QImage shot = image->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(200, 5));
     for (int x = 0; x < 200; ++x)
-        for (int y = 0; y < 5; ++y)
-            ASSERT_EQ(shot.pixelColor(x, y), picture.pixelColor(x, 0)) << x << "," << y;
+        for (int y = 0; y < 5; ++y) ASSERT_EQ(shot.pixelColor(x, y), picture.pixelColor(x, 0)) << x << "," << y;
 }
 
 TEST(Image, AWiderStretchRepeatsColumnsWithoutMixing) {
@@ -27,8 +26,7 @@ TEST(Image, AWiderStretchRepeatsColumnsWithoutMixing) {
     image.SetPicture(picture);
     image.SetStretch(true);
     const QImage shot = image.grab().toImage();
-    for (int x = 0; x < 8; ++x)
-        EXPECT_EQ(shot.pixelColor(x, 1), x < 4 ? QColor(Qt::red) : QColor(Qt::blue)) << x;
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(shot.pixelColor(x, 1), x < 4 ? QColor(Qt::red) : QColor(Qt::blue)) << x;
 }
 
 TEST(Image, UnstretchedDrawsAtTheCorner) {

@@ -139,22 +139,24 @@ TEST_P(CaptionLikeQLabel, SamePixels) {
     EXPECT_GT(DifferentPixels(shot, background), 0);  // the caption is there
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, CaptionLikeQLabel, ::testing::Values(
-    CaptionCase{"Text Color", "Arial", -21, true, Qt::AlignHCenter | Qt::AlignTop, {104, 24}},
-    CaptionCase{"Text Color", "Arial", -21, true, Qt::AlignHCenter | Qt::AlignTop, {105, 24}},
-    CaptionCase{"H", "Arial", -16, true, Qt::AlignRight | Qt::AlignTop, {12, 19}},
-    CaptionCase{"RGB", "Arial", -16, true, Qt::AlignLeft | Qt::AlignTop, {36, 19}},
-    CaptionCase{"\u00BA", "Arial", -13, false, Qt::AlignLeft | Qt::AlignTop, {5, 16}},
-    CaptionCase{"Version 2.21", "Arial", -12, false, Qt::AlignLeft | Qt::AlignTop, {69, 15}},
-    CaptionCase{"\u8A2D\u5B9A abc", "IPAPGothic", -12, false, Qt::AlignHCenter | Qt::AlignTop, {77, 15}},
-    CaptionCase{"Two\nlines", "Arial", -12, false, Qt::AlignLeft | Qt::AlignTop, {60, 30}},
-    CaptionCase{" spaced ", "Arial", -12, false, Qt::AlignRight | Qt::AlignTop, {60, 15}},
-    CaptionCase{"Middle", "Arial", -12, false, Qt::AlignHCenter | Qt::AlignVCenter, {60, 30}}),
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionLikeQLabel,
+    ::testing::Values(CaptionCase{"Text Color", "Arial", -21, true, Qt::AlignHCenter | Qt::AlignTop, {104, 24}},
+                      CaptionCase{"Text Color", "Arial", -21, true, Qt::AlignHCenter | Qt::AlignTop, {105, 24}},
+                      CaptionCase{"H", "Arial", -16, true, Qt::AlignRight | Qt::AlignTop, {12, 19}},
+                      CaptionCase{"RGB", "Arial", -16, true, Qt::AlignLeft | Qt::AlignTop, {36, 19}},
+                      CaptionCase{"\u00BA", "Arial", -13, false, Qt::AlignLeft | Qt::AlignTop, {5, 16}},
+                      CaptionCase{"Version 2.21", "Arial", -12, false, Qt::AlignLeft | Qt::AlignTop, {69, 15}},
+                      CaptionCase{
+                          "\u8A2D\u5B9A abc", "IPAPGothic", -12, false, Qt::AlignHCenter | Qt::AlignTop, {77, 15}},
+                      CaptionCase{"Two\nlines", "Arial", -12, false, Qt::AlignLeft | Qt::AlignTop, {60, 30}},
+                      CaptionCase{" spaced ", "Arial", -12, false, Qt::AlignRight | Qt::AlignTop, {60, 15}},
+                      CaptionCase{"Middle", "Arial", -12, false, Qt::AlignHCenter | Qt::AlignVCenter, {60, 30}}),
     testsupport::TPrintedCaseName());
 
 struct SizeCase {
     TAlignment alignment;
-    int left;   // after the caption grows from "H" to "HHH"
+    int left;  // after the caption grows from "H" to "HHH"
 };
 
 void PrintTo(const SizeCase& c, std::ostream* os) {
@@ -178,16 +180,17 @@ TEST_P(LabelAutoSize, TakesTheCaptionsSizeKeepingTheAlignedEdge) {
     EXPECT_EQ(label->x(), GetParam().alignment == taRightJustify ? 52 - w : 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, LabelAutoSize, ::testing::Values(
-    SizeCase{taLeftJustify, 40}, SizeCase{taRightJustify, 0}, SizeCase{taCenter, 40}),
-    testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Alignments, LabelAutoSize,
+                         ::testing::Values(SizeCase{taLeftJustify, 40}, SizeCase{taRightJustify, 0},
+                                           SizeCase{taCenter, 40}),
+                         testsupport::TPrintedCaseName());
 
 // Bounds the program sets stay as given, though they differ from the size of
 // the caption: set after the caption, or with the size not following it.
 struct BoundsCase {
     const char* name;
     bool autoSize;
-    const char* caption;       // set before the bounds; null: none
+    const char* caption;  // set before the bounds; null: none
     QRect bounds;
     const char* laterCaption;  // set after them; null: none
 };
@@ -208,9 +211,11 @@ TEST_P(LabelBounds, StayAsGiven) {
     EXPECT_EQ(label.geometry(), c.bounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, LabelBounds, ::testing::Values(
-    BoundsCase{"WithoutAutoSizeKeepsItsBounds", false, nullptr, {1, 2, 30, 40}, "A much longer caption"},
-    BoundsCase{"BoundsAreSetAsGiven", true, "RGB", {8, 121, 36, 19}, nullptr}),
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, LabelBounds,
+    ::testing::Values(
+        BoundsCase{"WithoutAutoSizeKeepsItsBounds", false, nullptr, {1, 2, 30, 40}, "A much longer caption"},
+        BoundsCase{"BoundsAreSetAsGiven", true, "RGB", {8, 121, 36, 19}, nullptr}),
     [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

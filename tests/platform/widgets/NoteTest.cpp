@@ -1,5 +1,5 @@
-#include "WidgetsTestSupport.h"
 #include "platform/widgets/Note.h"
+#include "WidgetsTestSupport.h"
 
 #include <QAccessible>
 #include <QScreen>

@@ -120,11 +120,12 @@ TEST_P(CtrlTab, ChoosesTheNeighbourWithWrapAroundFromAnywhere) {
     EXPECT_EQ(QApplication::focusWidget(), focused);  // the focus stays
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CtrlTab, ::testing::Values(
-    CtrlTabCase{0, false, "Button", 1}, CtrlTabCase{3, false, "Button", 0},
-    CtrlTabCase{3, false, "Field", 0}, CtrlTabCase{0, true, "Field", 3},
-    CtrlTabCase{2, true, "Button", 1}, CtrlTabCase{1, false, "Pages", 2},
-    CtrlTabCase{0, true, "Pages", 3}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CtrlTab,
+                         ::testing::Values(CtrlTabCase{0, false, "Button", 1}, CtrlTabCase{3, false, "Button", 0},
+                                           CtrlTabCase{3, false, "Field", 0}, CtrlTabCase{0, true, "Field", 3},
+                                           CtrlTabCase{2, true, "Button", 1}, CtrlTabCase{1, false, "Pages", 2},
+                                           CtrlTabCase{0, true, "Pages", 3}),
+                         testsupport::TPrintedCaseName());
 
 TEST_F(PageControlTest, CtrlShiftBacktabAlsoGoesBack) {
     button->setFocus();
@@ -152,8 +153,8 @@ TEST_F(PageControlTest, TabsHaveTheFixedWidthInOneRow) {
 
 TEST_F(PageControlTest, TheWheelChoosesNoTab) {
     const QPoint at = pages->tabBar()->tabRect(1).center();
-    QWheelEvent wheel(at, pages->tabBar()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, pages->tabBar()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(pages->tabBar(), &wheel);
     EXPECT_EQ(Active(), 0);
     EXPECT_EQ(log.Count(), 0);
@@ -232,9 +233,10 @@ TEST_P(LabelOnHiddenSheet, IsSizedWhenTheSheetIsFirstShownBeforeItPaints) {
     TLabel* label = MakeLabel(hidden, c);
     ShowActive(&form);
     const QFontMetrics metrics(label->font());
-    const QRect expected = c.expected.isEmpty()
-                               ? QRect(c.bounds.topLeft(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()))
-                               : c.expected;
+    const QRect expected =
+        c.expected.isEmpty()
+            ? QRect(c.bounds.topLeft(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()))
+            : c.expected;
     EXPECT_EQ(reference->geometry(), expected);
     // Not measured while its sheet was never shown: its face is not loaded
     // for the window's first frame.
@@ -252,11 +254,13 @@ TEST_P(LabelOnHiddenSheet, IsSizedWhenTheSheetIsFirstShownBeforeItPaints) {
 
 void PrintTo(const SizingCase& c, std::ostream* os) { *os << c.name; }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelOnHiddenSheet, ::testing::Values(
-    SizingCase{"sized to its caption", QRect(8, 6, 0, 0), taLeftJustify, QRect()},
-    SizingCase{"stored size kept", QRect(128, 12, 69, 15), taLeftJustify, QRect(128, 12, 69, 15)},
-    SizingCase{"right-justified stored size kept", QRect(4, 13, 12, 19), taRightJustify, QRect(4, 13, 12, 19)},
-    SizingCase{"centred stored size kept", QRect(32, 13, 104, 24), taCenter, QRect(32, 13, 104, 24)}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelOnHiddenSheet,
+    ::testing::Values(
+        SizingCase{"sized to its caption", QRect(8, 6, 0, 0), taLeftJustify, QRect()},
+        SizingCase{"stored size kept", QRect(128, 12, 69, 15), taLeftJustify, QRect(128, 12, 69, 15)},
+        SizingCase{"right-justified stored size kept", QRect(4, 13, 12, 19), taRightJustify, QRect(4, 13, 12, 19)},
+        SizingCase{"centred stored size kept", QRect(32, 13, 104, 24), taCenter, QRect(32, 13, 104, 24)}));
 
 TEST(LabelOnHiddenSheetCaption, ANewCaptionWhileWaitingIsTheOneMeasured) {
     TForm form;
@@ -274,7 +278,8 @@ TEST(LabelOnHiddenSheetCaption, ANewCaptionWhileWaitingIsTheOneMeasured) {
     ShowActive(&form);
     pages->SetActivePage(hidden);
     const QFontMetrics metrics(label->font());
-    EXPECT_EQ(label->geometry(), QRect(8, 30, metrics.horizontalAdvance(QStringLiteral("A longer caption")), metrics.height()));
+    EXPECT_EQ(label->geometry(),
+              QRect(8, 30, metrics.horizontalAdvance(QStringLiteral("A longer caption")), metrics.height()));
     // Once shown, the label is sized at once again.
     label->SetCaption(QStringLiteral("B"));
     EXPECT_EQ(label->width(), metrics.horizontalAdvance(QStringLiteral("B")));

@@ -106,13 +106,14 @@ TEST_P(ScrollBarKeys, MovesByTheStepAndRaisesOnlyOnAChange) {
     EXPECT_EQ(log.Count(), s.from == s.to ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys, ::testing::Values(
-    KeyStep{Qt::Key_Right, 100, 101}, KeyStep{Qt::Key_Down, 100, 101},
-    KeyStep{Qt::Key_Left, 100, 99}, KeyStep{Qt::Key_Up, 100, 99},
-    KeyStep{Qt::Key_PageDown, 100, 120}, KeyStep{Qt::Key_PageUp, 100, 80},
-    KeyStep{Qt::Key_PageUp, 10, 0}, KeyStep{Qt::Key_Home, 100, 0},
-    KeyStep{Qt::Key_End, 100, 200}, KeyStep{Qt::Key_Left, 0, 0},
-    KeyStep{Qt::Key_Right, 200, 200}, KeyStep{Qt::Key_End, 200, 200}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys,
+                         ::testing::Values(KeyStep{Qt::Key_Right, 100, 101}, KeyStep{Qt::Key_Down, 100, 101},
+                                           KeyStep{Qt::Key_Left, 100, 99}, KeyStep{Qt::Key_Up, 100, 99},
+                                           KeyStep{Qt::Key_PageDown, 100, 120}, KeyStep{Qt::Key_PageUp, 100, 80},
+                                           KeyStep{Qt::Key_PageUp, 10, 0}, KeyStep{Qt::Key_Home, 100, 0},
+                                           KeyStep{Qt::Key_End, 100, 200}, KeyStep{Qt::Key_Left, 0, 0},
+                                           KeyStep{Qt::Key_Right, 200, 200}, KeyStep{Qt::Key_End, 200, 200}),
+                         testsupport::TPrintedCaseName());
 
 TEST_F(ScrollBarTest, AClickInTheTroughIsAPageStep) {
     bar.setValue(100);
@@ -278,12 +279,13 @@ TEST_P(TrackBarKeys, MovesByTheStep) {
     EXPECT_EQ(log.Count(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TrackBarKeys, ::testing::Values(
-    KeyStep{Qt::Key_Right, 100, 101}, KeyStep{Qt::Key_Down, 100, 101},
-    KeyStep{Qt::Key_Left, 100, 99}, KeyStep{Qt::Key_Up, 100, 99},
-    KeyStep{Qt::Key_PageDown, 100, 101}, KeyStep{Qt::Key_PageUp, 100, 99},
-    KeyStep{Qt::Key_Home, 100, 0}, KeyStep{Qt::Key_End, 100, 360},
-    KeyStep{Qt::Key_Left, 0, 0}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, TrackBarKeys,
+                         ::testing::Values(KeyStep{Qt::Key_Right, 100, 101}, KeyStep{Qt::Key_Down, 100, 101},
+                                           KeyStep{Qt::Key_Left, 100, 99}, KeyStep{Qt::Key_Up, 100, 99},
+                                           KeyStep{Qt::Key_PageDown, 100, 101}, KeyStep{Qt::Key_PageUp, 100, 99},
+                                           KeyStep{Qt::Key_Home, 100, 0}, KeyStep{Qt::Key_End, 100, 360},
+                                           KeyStep{Qt::Key_Left, 0, 0}),
+                         testsupport::TPrintedCaseName());
 
 TEST_F(TrackBarTest, OtherKeysRaiseNothing) {
     QTest::keyClick(&track, Qt::Key_A);
@@ -347,7 +349,8 @@ TEST_F(TrackBarTest, TheWindowShowsEveryStepAsTheBarDrawnAfresh) {
 TEST_F(TrackBarTest, HasNoTickMarks) {
     EXPECT_EQ(track.orientation(), Qt::Horizontal);
     const auto coloursBeside = [this](const QImage& drawn, const QStyleOptionSlider& option) {
-        const QRect channel = track.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &track);
+        const QRect channel =
+            track.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &track);
         const QRect thumb = track.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &track);
         std::set<QRgb> colours;
         for (int y = 0; y < drawn.height(); ++y)
@@ -371,7 +374,6 @@ TEST_F(TrackBarTest, HasNoTickMarks) {
     }
     EXPECT_GT(coloursBeside(withTicks, ticked), 1u) << "tick marks would pass unnoticed";
 }
-
 
 // ------------------------------------------------------------ keys × modifiers
 
