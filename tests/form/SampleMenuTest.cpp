@@ -3,8 +3,10 @@
 // the contrast as tooltip and accessible description, and picking a colour
 // with a test screen in place of the real one.
 
+#include "CaseNames.h"
 #include "FormTestSupport.h"
-#include "TestApplication.h"
+#include "QtPrinters.h"
+#include "WaitFor.h"
 
 #include "form/SampleMenu.h"
 #include "platform/desktop/ColorPicker.h"
@@ -21,6 +23,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <vector>
 
 using namespace formtest;
@@ -65,294 +70,318 @@ void RightClick(QWidget* widget) {
     QApplication::sendEvent(widget, &event);
 }
 
-}  // namespace
+class SampleMenuTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallErrorRecorder(); }
 
-class SampleMenuTest : public QObject {
-    Q_OBJECT
+    void SetUp() override {
+        RemoveSettingsFile();
+        form = CreateShownForm();
+        menu = form->SampleMenu();
+        ASSERT_TRUE(menu);
+        menu->Menu();
+        picker = menu->Picker()->ScreenPicker();
+        ASSERT_TRUE(TakeErrors().empty());
+    }
 
-    THSVForm* form = nullptr;
-    TSampleMenu* menu = nullptr;
-    TScreenPicker* picker = nullptr;
+    void TearDown() override {
+        EXPECT_TRUE(TakeErrors().empty());
+        DestroyForm();
+        RemoveSettingsFile();
+        qunsetenv("WAYLAND_DISPLAY");
+    }
 
     void CloseMenu() {
         menu->Menu()->hide();
-        QVERIFY(!menu->Menu()->isVisible());
+        ASSERT_FALSE(menu->Menu()->isVisible());
     }
 
     // A pick with a screen of one colour, ended by a click.
     void PickFromScreen(QRgb colour) {
         picker->SetScreenReader([colour](const QPointF&, int radius) { return SolidScreen(colour, radius); });
         menu->PickAction()->trigger();
-        QVERIFY(picker->Picking());
+        ASSERT_TRUE(picker->Picking());
         QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(!picker->Picking());
+        ASSERT_FALSE(picker->Picking());
     }
 
-private slots:
-    void initTestCase() { InstallErrorRecorder(); }
-
-    void init() {
-        RemoveSettingsFile();
-        form = CreateShownForm();
-        menu = form->SampleMenu();
-        QVERIFY(menu);
-        menu->Menu();
-        picker = menu->Picker()->ScreenPicker();
-        QVERIFY(TakeErrors().empty());
-    }
-
-    void cleanup() {
-        QVERIFY(TakeErrors().empty());
-        DestroyForm();
-        RemoveSettingsFile();
-        qunsetenv("WAYLAND_DISPLAY");
-    }
-
-    void itemsInOrder() {
-        QStringList texts;
-        for (QAction* action : menu->Menu()->actions())
-            if (!action->isSeparator()) texts << action->text();
-        QCOMPARE(texts, (QStringList{"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)", "Pick from screen",
-                                     "Paste colour", "Recent colours", "Edit background colour",
-                                     "Edit text colour", "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"}));
-        QVERIFY(!menu->ContrastAction()->isEnabled());
-        for (QAction* action : {menu->CopyHexAction(), menu->CopyRGBAction(), menu->CopyHSLAction(),
-                                menu->PickAction(), menu->EditBackgroundAction(), menu->EditTextAction()})
-            QVERIFY(action->isEnabled());
-    }
-
-    void copiesInBothCases_data() {
-        QTest::addColumn<bool>("lowerCase");
-        QTest::addColumn<QString>("hex");
-        QTest::newRow("upper case") << false << "#E5FF33";
-        QTest::newRow("lower case applied") << true << "#e5ff33";
-    }
-
-    void copiesInBothCases() {
-        QFETCH(bool, lowerCase);
-        QFETCH(QString, hex);
-        PickFromScreen(qRgb(0xE5, 0xFF, 0x33));
-        if (lowerCase) {
-            ClickTab(form, 2);
-            form->CheckLowerCase->setChecked(true);
-            QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
-        }
-        QApplication::clipboard()->setText(QStringLiteral("something else"));
-        menu->CopyHexAction()->trigger();
-        QCOMPARE(QApplication::clipboard()->text(), hex);
-        menu->CopyRGBAction()->trigger();
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("rgb(229, 255, 51)"));
-    }
-
-    void editItemsDoWhatClicksDo_data() {
-        QTest::addColumn<int>("tab");
-        QTest::newRow("HSV") << 0;
-        QTest::newRow("RGB") << 1;
-        QTest::newRow("settings") << 2;
-    }
-
-    void editItemsDoWhatClicksDo() {
-        QFETCH(int, tab);
-        // Two different colours first, so that each choice shows.
-        PickFromScreen(qRgb(0x12, 0x34, 0x56));
-        QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
-        PickFromScreen(qRgb(0xFE, 0xDC, 0xBA));
-        ClickTab(form, tab);
-
-        menu->EditTextAction()->trigger();
-        const Shown byTextItem = ShownBy(form);
-        QCOMPARE(byTextItem.target, 0);
-        QCOMPARE(byTextItem.code, QStringLiteral("123456"));
-        menu->EditBackgroundAction()->trigger();
-        const Shown byBackgroundItem = ShownBy(form);
-        QCOMPARE(byBackgroundItem.target, 1);
-        QCOMPARE(byBackgroundItem.code, QStringLiteral("FEDCBA"));
-
-        QTest::mouseClick(form->TextColor, Qt::LeftButton, {}, form->TextColor->rect().center());
-        QVERIFY(ShownBy(form) == byTextItem);
-        QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
-        QVERIFY(ShownBy(form) == byBackgroundItem);
-    }
-
-    void opensByRightClickAndKeys() {
-        for (QWidget* w : {static_cast<QWidget*>(form->BackColor), static_cast<QWidget*>(form->TextColor),
-                           static_cast<QWidget*>(form->ButtonCopy)}) {
-            RightClick(w);
-            QVERIFY2(menu->Menu()->isVisible(), qPrintable(w->objectName()));
-            CloseMenu();
-        }
-        form->ButtonCopy->setFocus();
-        QTest::keyClick(form->ButtonCopy, Qt::Key_Menu);
-        QVERIFY(menu->Menu()->isVisible());
-        CloseMenu();
-        QTest::keyClick(form->ButtonCopy, Qt::Key_F10, Qt::ShiftModifier);
-        QVERIFY(menu->Menu()->isVisible());
-        CloseMenu();
-        // Other keys do not open it, and the menu leaves the copy alone.
-        QApplication::clipboard()->setText(QStringLiteral("something else"));
-        QTest::keyClick(form->ButtonCopy, Qt::Key_F10);
-        QTest::keyClick(form->ButtonCopy, Qt::Key_Menu, Qt::ControlModifier);
-        QVERIFY(!menu->Menu()->isVisible());
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("something else"));
-        // Keys reach the sample only through the copy button.
-        QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, QPoint(1, 1), form->BackColor->mapToGlobal(QPoint(1, 1)));
-        QApplication::sendEvent(form->BackColor, &fromKeys);
-        QVERIFY(!menu->Menu()->isVisible());
-    }
-
-    void leftClicksStillChooseTheTarget() {
-        QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
-        QVERIFY(!menu->Menu()->isVisible());
-        QCOMPARE(form->ColorTarget(), THSVForm::kColorTargetBackground);
-        QCOMPARE(form->MaskRGB->Text(), QStringLiteral("FFFFFF"));
-    }
-
-    void contrastFollowsTheColours_data() {
-        QTest::addColumn<bool>("onPanel");
-        QTest::addColumn<QRgb>("colour");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("grey caption on white") << false << qRgb(0x77, 0x77, 0x77) << "Contrast 4.47:1 (AA large)";
-        // 4.689: rounded down.
-        QTest::newRow("black on grey panel") << true << qRgb(0x77, 0x77, 0x77) << "Contrast 4.68:1 (AA, AA large, AAA large)";
-        QTest::newRow("equal colours") << true << qRgb(0, 0, 0) << "Contrast 1.00:1 (no level)";
-    }
-
-    void contrastFollowsTheColours() {
-        QFETCH(bool, onPanel);
-        QFETCH(QRgb, colour);
-        QFETCH(QString, line);
-        if (onPanel) menu->EditBackgroundAction()->trigger();
-        PickFromScreen(colour);
-        for (QWidget* w : {static_cast<QWidget*>(form->BackColor), static_cast<QWidget*>(form->TextColor)}) {
-            QCOMPARE(w->toolTip(), line);
-            QVERIFY2(w->accessibleDescription().endsWith(". " + line), qPrintable(w->accessibleDescription()));
-        }
-        QCOMPARE(menu->ContrastAction()->text(), line);
-    }
-
-    void pickGoesToTheTargetAsAChoiceDoes_data() {
-        QTest::addColumn<bool>("onPanel");
-        QTest::addColumn<int>("tab");
-        QTest::newRow("caption, HSV") << false << 0;
-        QTest::newRow("panel, HSV") << true << 0;
-        QTest::newRow("caption, RGB") << false << 1;
-        QTest::newRow("panel, information") << true << 3;
-    }
-
-    void pickGoesToTheTargetAsAChoiceDoes() {
-        QFETCH(bool, onPanel);
-        QFETCH(int, tab);
-        if (onPanel) menu->EditBackgroundAction()->trigger();
-        ClickTab(form, tab);
-        const TColor other = onPanel ? form->TextColor->FontColor() : form->BackColor->Color();
-        PickFromScreen(qRgb(0x33, 0x66, 0xCC));
-        const Shown picked = ShownBy(form);
-        QCOMPARE(picked.code, QStringLiteral("3366CC"));
-        QCOMPARE(onPanel ? picked.panel : picked.caption, RGBToColor(0x33, 0x66, 0xCC));
-        QCOMPARE(onPanel ? picked.caption : picked.panel, other);
-        // What a choice of the target with that colour already on it shows.
-        if (onPanel)
-            QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
-        else
-            QTest::mouseClick(form->TextColor, Qt::LeftButton, {}, form->TextColor->rect().center());
-        QVERIFY(ShownBy(form) == picked);
-        if (tab == 0) QCOMPARE(form->MaskV->Text(), QStringLiteral("080.0"));
-        if (tab == 1) QCOMPARE(form->MaskB->Text(), QStringLiteral("   CC"));
-    }
-
-    void cancelledPickChangesNothing_data() {
-        QTest::addColumn<bool>("byEscape");
-        QTest::newRow("Escape") << true;
-        QTest::newRow("right click") << false;
-    }
-
-    void cancelledPickChangesNothing() {
-        QFETCH(bool, byEscape);
-        QTest::keyClick(form->Scroll_V, Qt::Key_PageDown);
-        const Shown before = ShownBy(form);
-        picker->SetScreenReader([](const QPointF&, int radius) { return SolidScreen(qRgb(1, 2, 3), radius); });
-        menu->PickAction()->trigger();
-        QVERIFY(picker->Picking());
-        if (byEscape)
-            QTest::keyClick(picker, Qt::Key_Escape);
-        else
-            QTest::mouseClick(picker, Qt::RightButton, {}, QPoint(3, 3));
-        QVERIFY(!picker->Picking());
-        QVERIFY(ShownBy(form) == before);
-    }
-
-    void noPortalIsSaidInAMessage() {
-        // A Wayland session without a session bus: nothing can pick.
-        qputenv("WAYLAND_DISPLAY", "wayland-test");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tintora-test-bus");
-        const Shown before = ShownBy(form);
-        menu->PickAction()->trigger();
-        QVERIFY(!picker->Picking());
-        QTRY_VERIFY(menu->Message() && menu->Message()->isVisible());
-        QCOMPARE(menu->Message()->text(), TPortalPicker::NoPortalMessage());
-        QVERIFY(ShownBy(form) == before);
-        menu->Message()->close();
-    }
-
-    // The menu knows nothing of the window but its links: any controls and
-    // colours serve, and its choices come out as calls.
-    void servesAnyLinks() {
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Other"));
-        auto* panel = new QWidget(&window);
-        panel->setGeometry(0, 0, 100, 50);
-        auto* caption = new QWidget(panel);
-        auto* button = new QPushButton(&window);
-        button->setGeometry(0, 60, 100, 25);
-        TSampleColors colors{{0x0A, 0xBC, 0xDE}, RGBToColor(0, 0, 0), RGBToColor(255, 255, 255), false, true};
-        std::vector<bool> chosen;
-        std::vector<TColor> applied;
-        TSampleMenu other({.Window = &window,
-                           .Background = panel,
-                           .Text = caption,
-                           .CopyButton = button,
-                           .Colors = [&] { return colors; },
-                           .Choose = [&](bool background) { chosen.push_back(background); },
-                           .Apply = [&](TColor color) { applied.push_back(color); }});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        other.Menu();
-        QCOMPARE(other.CopyHexAction()->text(), QStringLiteral("Copy #0abcde"));
-        QCOMPARE(other.CopyRGBAction()->text(), QStringLiteral("Copy rgb(10, 188, 222)"));
-        QVERIFY(other.EditTextAction()->isChecked());
-        colors.BackgroundEdited = true;
-        other.UpdateItems();
-        QVERIFY(other.EditBackgroundAction()->isChecked());
-        other.EditBackgroundAction()->trigger();
-        other.EditTextAction()->trigger();
-        QCOMPARE(chosen, (std::vector<bool>{true, false}));
-
-        other.ShowContrast();
-        for (QWidget* w : {panel, caption}) QCOMPARE(w->toolTip(), "Contrast 21.00:1 (AA, AA large, AAA, AAA large)");
-        other.CopyCode();
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0abcde"));
-        QApplication::clipboard()->setText(QStringLiteral("#ABCDEF"));
-        QVERIFY(other.PasteColor());
-        QCOMPARE(applied, (std::vector<TColor>{RGBToColor(0xAB, 0xCD, 0xEF)}));
-        QStringList recent;
-        for (QAction* action : other.RecentMenu()->actions())
-            if (!action->isSeparator() && action != other.ClearRecentAction()) recent << action->text();
-        QCOMPARE(recent, (QStringList{"abcdef", "0abcde"}));
-
-        RightClick(panel);
-        QVERIFY(other.Menu()->isVisible());
-        other.Menu()->hide();
-        other.ShowMessage(QStringLiteral("Nothing to pick with"));
-        QCOMPARE(other.Message()->windowTitle(), QStringLiteral("Other"));
-        other.Message()->close();
-    }
+    THSVForm* form = nullptr;
+    TSampleMenu* menu = nullptr;
+    TScreenPicker* picker = nullptr;
 };
 
-int main(int argc, char** argv) {
-    TTestApplication app(argc, argv);
-    SampleMenuTest menu;
-    return QTest::qExec(&menu, argc, argv);
+TEST_F(SampleMenuTest, ItemsInOrder) {
+    QStringList texts;
+    for (QAction* action : menu->Menu()->actions())
+        if (!action->isSeparator()) texts << action->text();
+    ASSERT_EQ(texts, (QStringList{"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)", "Pick from screen",
+                                  "Paste colour", "Recent colours", "Edit background colour", "Edit text colour",
+                                  "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"}));
+    ASSERT_FALSE(menu->ContrastAction()->isEnabled());
+    for (QAction* action : {menu->CopyHexAction(), menu->CopyRGBAction(), menu->CopyHSLAction(), menu->PickAction(),
+                            menu->EditBackgroundAction(), menu->EditTextAction()})
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
-#include "SampleMenuTest.moc"
+struct CaseRow {
+    const char* name;
+    bool lowerCase;
+    const char* hex;
+};
+
+void PrintTo(const CaseRow& row, std::ostream* os) { *os << row.name; }
+
+class CopiesInBothCases : public SampleMenuTest, public ::testing::WithParamInterface<CaseRow> {};
+
+TEST_P(CopiesInBothCases, HexAndRGB) {
+    ASSERT_NO_FATAL_FAILURE(PickFromScreen(qRgb(0xE5, 0xFF, 0x33)));
+    if (GetParam().lowerCase) {
+        ClickTab(form, 2);
+        form->CheckLowerCase->setChecked(true);
+        QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
+    }
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    menu->CopyHexAction()->trigger();
+    ASSERT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(GetParam().hex));
+    menu->CopyRGBAction()->trigger();
+    ASSERT_EQ(QApplication::clipboard()->text(), QStringLiteral("rgb(229, 255, 51)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopiesInBothCases, ::testing::Values(
+    CaseRow{"upper case", false, "#E5FF33"},
+    CaseRow{"lower case applied", true, "#e5ff33"}), testsupport::TPrintedCaseName());
+
+struct TabRow {
+    const char* name;
+    int tab;
+};
+
+void PrintTo(const TabRow& row, std::ostream* os) { *os << row.name; }
+
+class EditItemsDoWhatClicksDo : public SampleMenuTest, public ::testing::WithParamInterface<TabRow> {};
+
+TEST_P(EditItemsDoWhatClicksDo, OnTab) {
+    // Two different colours first, so that each choice shows.
+    ASSERT_NO_FATAL_FAILURE(PickFromScreen(qRgb(0x12, 0x34, 0x56)));
+    QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_NO_FATAL_FAILURE(PickFromScreen(qRgb(0xFE, 0xDC, 0xBA)));
+    ClickTab(form, GetParam().tab);
+
+    menu->EditTextAction()->trigger();
+    const Shown byTextItem = ShownBy(form);
+    ASSERT_EQ(byTextItem.target, 0);
+    ASSERT_EQ(byTextItem.code, QStringLiteral("123456"));
+    menu->EditBackgroundAction()->trigger();
+    const Shown byBackgroundItem = ShownBy(form);
+    ASSERT_EQ(byBackgroundItem.target, 1);
+    ASSERT_EQ(byBackgroundItem.code, QStringLiteral("FEDCBA"));
+
+    QTest::mouseClick(form->TextColor, Qt::LeftButton, {}, form->TextColor->rect().center());
+    ASSERT_TRUE(ShownBy(form) == byTextItem);
+    QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_TRUE(ShownBy(form) == byBackgroundItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, EditItemsDoWhatClicksDo, ::testing::Values(
+    TabRow{"HSV", 0},
+    TabRow{"RGB", 1},
+    TabRow{"settings", 2}), testsupport::TPrintedCaseName());
+
+TEST_F(SampleMenuTest, OpensByRightClickAndKeys) {
+    for (QWidget* w : {static_cast<QWidget*>(form->BackColor), static_cast<QWidget*>(form->TextColor),
+                       static_cast<QWidget*>(form->ButtonCopy)}) {
+        RightClick(w);
+        ASSERT_TRUE(menu->Menu()->isVisible()) << w->objectName().toStdString();
+        ASSERT_NO_FATAL_FAILURE(CloseMenu());
+    }
+    form->ButtonCopy->setFocus();
+    QTest::keyClick(form->ButtonCopy, Qt::Key_Menu);
+    ASSERT_TRUE(menu->Menu()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(CloseMenu());
+    QTest::keyClick(form->ButtonCopy, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menu->Menu()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(CloseMenu());
+    // Other keys do not open it, and the menu leaves the copy alone.
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    QTest::keyClick(form->ButtonCopy, Qt::Key_F10);
+    QTest::keyClick(form->ButtonCopy, Qt::Key_Menu, Qt::ControlModifier);
+    ASSERT_FALSE(menu->Menu()->isVisible());
+    ASSERT_EQ(QApplication::clipboard()->text(), QStringLiteral("something else"));
+    // Keys reach the sample only through the copy button.
+    QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, QPoint(1, 1), form->BackColor->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(form->BackColor, &fromKeys);
+    ASSERT_FALSE(menu->Menu()->isVisible());
+}
+
+TEST_F(SampleMenuTest, LeftClicksStillChooseTheTarget) {
+    QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_FALSE(menu->Menu()->isVisible());
+    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetBackground);
+    ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("FFFFFF"));
+}
+
+struct ContrastRow {
+    const char* name;
+    bool onPanel;
+    QRgb colour;
+    const char* line;
+};
+
+void PrintTo(const ContrastRow& row, std::ostream* os) { *os << row.name; }
+
+class ContrastFollowsTheColours : public SampleMenuTest, public ::testing::WithParamInterface<ContrastRow> {};
+
+TEST_P(ContrastFollowsTheColours, InTipsDescriptionsAndMenu) {
+    const QString line = QString::fromLatin1(GetParam().line);
+    if (GetParam().onPanel) menu->EditBackgroundAction()->trigger();
+    ASSERT_NO_FATAL_FAILURE(PickFromScreen(GetParam().colour));
+    for (QWidget* w : {static_cast<QWidget*>(form->BackColor), static_cast<QWidget*>(form->TextColor)}) {
+        ASSERT_EQ(w->toolTip(), line);
+        ASSERT_TRUE(w->accessibleDescription().endsWith(". " + line)) << w->accessibleDescription().toStdString();
+    }
+    ASSERT_EQ(menu->ContrastAction()->text(), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ContrastFollowsTheColours, ::testing::Values(
+    ContrastRow{"grey caption on white", false, qRgb(0x77, 0x77, 0x77), "Contrast 4.47:1 (AA large)"},
+    // 4.689: rounded down.
+    ContrastRow{"black on grey panel", true, qRgb(0x77, 0x77, 0x77), "Contrast 4.68:1 (AA, AA large, AAA large)"},
+    ContrastRow{"equal colours", true, qRgb(0, 0, 0), "Contrast 1.00:1 (no level)"}), testsupport::TPrintedCaseName());
+
+struct TargetRow {
+    const char* name;
+    bool onPanel;
+    int tab;
+};
+
+void PrintTo(const TargetRow& row, std::ostream* os) { *os << row.name; }
+
+class PickGoesToTheTargetAsAChoiceDoes : public SampleMenuTest, public ::testing::WithParamInterface<TargetRow> {};
+
+TEST_P(PickGoesToTheTargetAsAChoiceDoes, OnTab) {
+    const bool onPanel = GetParam().onPanel;
+    const int tab = GetParam().tab;
+    if (onPanel) menu->EditBackgroundAction()->trigger();
+    ClickTab(form, tab);
+    const TColor other = onPanel ? form->TextColor->FontColor() : form->BackColor->Color();
+    ASSERT_NO_FATAL_FAILURE(PickFromScreen(qRgb(0x33, 0x66, 0xCC)));
+    const Shown picked = ShownBy(form);
+    ASSERT_EQ(picked.code, QStringLiteral("3366CC"));
+    ASSERT_EQ(onPanel ? picked.panel : picked.caption, RGBToColor(0x33, 0x66, 0xCC));
+    ASSERT_EQ(onPanel ? picked.caption : picked.panel, other);
+    // What a choice of the target with that colour already on it shows.
+    if (onPanel)
+        QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
+    else
+        QTest::mouseClick(form->TextColor, Qt::LeftButton, {}, form->TextColor->rect().center());
+    ASSERT_TRUE(ShownBy(form) == picked);
+    if (tab == 0) {
+        ASSERT_EQ(form->MaskV->Text(), QStringLiteral("080.0"));
+    }
+    if (tab == 1) {
+        ASSERT_EQ(form->MaskB->Text(), QStringLiteral("   CC"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PickGoesToTheTargetAsAChoiceDoes, ::testing::Values(
+    TargetRow{"caption, HSV", false, 0},
+    TargetRow{"panel, HSV", true, 0},
+    TargetRow{"caption, RGB", false, 1},
+    TargetRow{"panel, information", true, 3}), testsupport::TPrintedCaseName());
+
+struct CancelRow {
+    const char* name;
+    bool byEscape;
+};
+
+void PrintTo(const CancelRow& row, std::ostream* os) { *os << row.name; }
+
+class CancelledPickChangesNothing : public SampleMenuTest, public ::testing::WithParamInterface<CancelRow> {};
+
+TEST_P(CancelledPickChangesNothing, Cancelled) {
+    QTest::keyClick(form->Scroll_V, Qt::Key_PageDown);
+    const Shown before = ShownBy(form);
+    picker->SetScreenReader([](const QPointF&, int radius) { return SolidScreen(qRgb(1, 2, 3), radius); });
+    menu->PickAction()->trigger();
+    ASSERT_TRUE(picker->Picking());
+    if (GetParam().byEscape)
+        QTest::keyClick(picker, Qt::Key_Escape);
+    else
+        QTest::mouseClick(picker, Qt::RightButton, {}, QPoint(3, 3));
+    ASSERT_FALSE(picker->Picking());
+    ASSERT_TRUE(ShownBy(form) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CancelledPickChangesNothing, ::testing::Values(
+    CancelRow{"Escape", true},
+    CancelRow{"right click", false}), testsupport::TPrintedCaseName());
+
+TEST_F(SampleMenuTest, NoPortalIsSaidInAMessage) {
+    // A Wayland session without a session bus: nothing can pick.
+    qputenv("WAYLAND_DISPLAY", "wayland-test");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tintora-test-bus");
+    const Shown before = ShownBy(form);
+    menu->PickAction()->trigger();
+    ASSERT_FALSE(picker->Picking());
+    ASSERT_TRUE(WaitFor([&] { return menu->Message() && menu->Message()->isVisible(); }));
+    ASSERT_EQ(menu->Message()->text(), TPortalPicker::NoPortalMessage());
+    ASSERT_TRUE(ShownBy(form) == before);
+    menu->Message()->close();
+}
+
+// The menu knows nothing of the window but its links: any controls and
+// colours serve, and its choices come out as calls.
+TEST_F(SampleMenuTest, ServesAnyLinks) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Other"));
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 100, 50);
+    auto* caption = new QWidget(panel);
+    auto* button = new QPushButton(&window);
+    button->setGeometry(0, 60, 100, 25);
+    TSampleColors colors{{0x0A, 0xBC, 0xDE}, RGBToColor(0, 0, 0), RGBToColor(255, 255, 255), false, true};
+    std::vector<bool> chosen;
+    std::vector<TColor> applied;
+    TSampleMenu other({.Window = &window,
+                       .Background = panel,
+                       .Text = caption,
+                       .CopyButton = button,
+                       .Colors = [&] { return colors; },
+                       .Choose = [&](bool background) { chosen.push_back(background); },
+                       .Apply = [&](TColor color) { applied.push_back(color); }});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    other.Menu();
+    ASSERT_EQ(other.CopyHexAction()->text(), QStringLiteral("Copy #0abcde"));
+    ASSERT_EQ(other.CopyRGBAction()->text(), QStringLiteral("Copy rgb(10, 188, 222)"));
+    ASSERT_TRUE(other.EditTextAction()->isChecked());
+    colors.BackgroundEdited = true;
+    other.UpdateItems();
+    ASSERT_TRUE(other.EditBackgroundAction()->isChecked());
+    other.EditBackgroundAction()->trigger();
+    other.EditTextAction()->trigger();
+    ASSERT_EQ(chosen, (std::vector<bool>{true, false}));
+
+    other.ShowContrast();
+    for (QWidget* w : {panel, caption})
+        ASSERT_EQ(w->toolTip(), QStringLiteral("Contrast 21.00:1 (AA, AA large, AAA, AAA large)"));
+    other.CopyCode();
+    ASSERT_EQ(QApplication::clipboard()->text(), QStringLiteral("0abcde"));
+    QApplication::clipboard()->setText(QStringLiteral("#ABCDEF"));
+    ASSERT_TRUE(other.PasteColor());
+    ASSERT_EQ(applied, (std::vector<TColor>{RGBToColor(0xAB, 0xCD, 0xEF)}));
+    QStringList recent;
+    for (QAction* action : other.RecentMenu()->actions())
+        if (!action->isSeparator() && action != other.ClearRecentAction()) recent << action->text();
+    ASSERT_EQ(recent, (QStringList{"abcdef", "0abcde"}));
+
+    RightClick(panel);
+    ASSERT_TRUE(other.Menu()->isVisible());
+    other.Menu()->hide();
+    other.ShowMessage(QStringLiteral("Nothing to pick with"));
+    ASSERT_EQ(other.Message()->windowTitle(), QStringLiteral("Other"));
+    other.Message()->close();
+}
+
+}  // namespace
