@@ -112,21 +112,31 @@ TEST_P(CopyItemsShowTheValues, OfThePastedColour) {
     SetClipboard(QString::fromLatin1(GetParam().colour));
     ASSERT_TRUE(menu->PasteColor());
     menu->Popup(form->mapToGlobal(QPoint(10, 10)));
-    ASSERT_EQ((QStringList{menu->CopyHexAction()->text(), menu->CopyRGBAction()->text(),
-                           menu->CopyHSLAction()->text()}),
-              GetParam().items);
+    ASSERT_EQ(
+        (QStringList{menu->CopyHexAction()->text(), menu->CopyRGBAction()->text(), menu->CopyHSLAction()->text()}),
+        GetParam().items);
     menu->Menu()->hide();
     menu->CopyHSLAction()->trigger();
     ASSERT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(GetParam().hsl));
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, CopyItemsShowTheValues, ::testing::Values(
-    CopyItemsRow{"3A7BD5", "#3A7BD5", false,
-                 {"Copy #3A7BD5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"}, "hsl(215, 65%, 53%)"},
-    CopyItemsRow{"lower case", "#3A7BD5", true,
-                 {"Copy #3a7bd5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"}, "hsl(215, 65%, 53%)"},
-    CopyItemsRow{"white", "white", false,
-                 {"Copy #FFFFFF", "Copy rgb(255, 255, 255)", "Copy hsl(0, 0%, 100%)"}, "hsl(0, 0%, 100%)"}),
+INSTANTIATE_TEST_SUITE_P(
+    Colours, CopyItemsShowTheValues,
+    ::testing::Values(CopyItemsRow{"3A7BD5",
+                                   "#3A7BD5",
+                                   false,
+                                   {"Copy #3A7BD5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"},
+                                   "hsl(215, 65%, 53%)"},
+                      CopyItemsRow{"lower case",
+                                   "#3A7BD5",
+                                   true,
+                                   {"Copy #3a7bd5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"},
+                                   "hsl(215, 65%, 53%)"},
+                      CopyItemsRow{"white",
+                                   "white",
+                                   false,
+                                   {"Copy #FFFFFF", "Copy rgb(255, 255, 255)", "Copy hsl(0, 0%, 100%)"},
+                                   "hsl(0, 0%, 100%)"}),
     testsupport::TPrintedCaseName());
 
 TEST_F(SampleMenuColorsTest, EditItemsMarkTheEditedColour) {
@@ -185,18 +195,18 @@ TEST_P(PasteTakesEveryForm, ByTheItem) {
     ASSERT_TRUE(!menu->Note() || !menu->Note()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, PasteTakesEveryForm, ::testing::Values(
-    PasteRow{"RRGGBB", "3a7bd5", "3A7BD5"},
-    PasteRow{"#RRGGBB", "#3A7BD5", "3A7BD5"},
-    PasteRow{"#RGB", "#abc", "AABBCC"},
-    PasteRow{"#RRGGBBAA", "#3A7BD580", "3A7BD5"},
-    PasteRow{"rgb with commas", "rgb(58, 123, 213)", "3A7BD5"},
-    PasteRow{"rgb with blanks", "rgb(58 123 213)", "3A7BD5"},
-    PasteRow{"rgb percentages", "rgb(100%, 50%, 0%)", "FF8000"},
-    PasteRow{"rgba", "rgba(58, 123, 213, 0.5)", "3A7BD5"},
-    PasteRow{"hsl", "hsl(270, 50%, 40%)", "663399"},
-    PasteRow{"named", "RebeccaPurple", "663399"},
-    PasteRow{"blanks and a line end", "  #3a7bd5\n", "3A7BD5"}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Forms, PasteTakesEveryForm,
+                         ::testing::Values(PasteRow{"RRGGBB", "3a7bd5", "3A7BD5"},
+                                           PasteRow{"#RRGGBB", "#3A7BD5", "3A7BD5"}, PasteRow{"#RGB", "#abc", "AABBCC"},
+                                           PasteRow{"#RRGGBBAA", "#3A7BD580", "3A7BD5"},
+                                           PasteRow{"rgb with commas", "rgb(58, 123, 213)", "3A7BD5"},
+                                           PasteRow{"rgb with blanks", "rgb(58 123 213)", "3A7BD5"},
+                                           PasteRow{"rgb percentages", "rgb(100%, 50%, 0%)", "FF8000"},
+                                           PasteRow{"rgba", "rgba(58, 123, 213, 0.5)", "3A7BD5"},
+                                           PasteRow{"hsl", "hsl(270, 50%, 40%)", "663399"},
+                                           PasteRow{"named", "RebeccaPurple", "663399"},
+                                           PasteRow{"blanks and a line end", "  #3a7bd5\n", "3A7BD5"}),
+                         testsupport::TPrintedCaseName());
 
 // A paste takes the path of a pick: the target stays, the sliders of
 // the visible tab move, as a click on the target with that colour gives.
@@ -208,7 +218,8 @@ struct TargetRow {
 
 void PrintTo(const TargetRow& row, std::ostream* os) { *os << row.name; }
 
-class PasteGoesToTheTargetAsAClickDoes : public SampleMenuColorsTest, public ::testing::WithParamInterface<TargetRow> {};
+class PasteGoesToTheTargetAsAClickDoes : public SampleMenuColorsTest,
+                                         public ::testing::WithParamInterface<TargetRow> {};
 
 TEST_P(PasteGoesToTheTargetAsAClickDoes, OnTab) {
     const bool onPanel = GetParam().onPanel;
@@ -229,10 +240,10 @@ TEST_P(PasteGoesToTheTargetAsAClickDoes, OnTab) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, PasteGoesToTheTargetAsAClickDoes, ::testing::Values(
-    TargetRow{"caption, HSV", false, 0},
-    TargetRow{"panel, RGB", true, 1},
-    TargetRow{"caption, settings", false, 2}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Targets, PasteGoesToTheTargetAsAClickDoes,
+                         ::testing::Values(TargetRow{"caption, HSV", false, 0}, TargetRow{"panel, RGB", true, 1},
+                                           TargetRow{"caption, settings", false, 2}),
+                         testsupport::TPrintedCaseName());
 
 struct PasteKeyRow {
     const char* name;
@@ -258,12 +269,13 @@ TEST_P(PasteKeysAnywhereInTheWindow, Pastes) {
     ASSERT_FALSE(form->MaskH->Text().contains(u'r'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PasteKeysAnywhereInTheWindow, ::testing::Values(
-    PasteKeyRow{"Ctrl+V on the code field", "MaskRGB", Qt::Key_V, Qt::ControlModifier},
-    PasteKeyRow{"Shift+Insert on the code field", "MaskRGB", Qt::Key_Insert, Qt::ShiftModifier},
-    PasteKeyRow{"Ctrl+V on a slider", "Scroll_S", Qt::Key_V, Qt::ControlModifier},
-    PasteKeyRow{"Ctrl+V on the copy button", "ButtonCopy", Qt::Key_V, Qt::ControlModifier},
-    PasteKeyRow{"Shift+Insert on a number field", "MaskH", Qt::Key_Insert, Qt::ShiftModifier}),
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PasteKeysAnywhereInTheWindow,
+    ::testing::Values(PasteKeyRow{"Ctrl+V on the code field", "MaskRGB", Qt::Key_V, Qt::ControlModifier},
+                      PasteKeyRow{"Shift+Insert on the code field", "MaskRGB", Qt::Key_Insert, Qt::ShiftModifier},
+                      PasteKeyRow{"Ctrl+V on a slider", "Scroll_S", Qt::Key_V, Qt::ControlModifier},
+                      PasteKeyRow{"Ctrl+V on the copy button", "ButtonCopy", Qt::Key_V, Qt::ControlModifier},
+                      PasteKeyRow{"Shift+Insert on a number field", "MaskH", Qt::Key_Insert, Qt::ShiftModifier}),
     testsupport::TPrintedCaseName());
 
 struct RefusedRow {
@@ -307,14 +319,15 @@ TEST_P(RefusedTextChangesNothingAndSaysSo, WithANote) {
     ASSERT_TRUE(WaitFor([&] { return !shown->isVisible(); }, 4 * TNote::kShowMilliseconds));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextChangesNothingAndSaysSo, ::testing::Values(
-    RefusedRow{"empty", "", "The clipboard holds no colour."},
-    RefusedRow{"out of range", "rgb(256, 0, 0)", "Not a colour: rgb(256, 0, 0)"},
-    RefusedRow{"junk after", "#3A7BD5;", "Not a colour: #3A7BD5;"},
-    RefusedRow{"a word", "hello", "Not a colour: hello"},
-    RefusedRow{"long line", "this is a sentence of many words, none a colour",
-               QString("Not a colour: this is a sentence of many words") + QChar(0x2026)},
-    RefusedRow{"ten megabytes", QString(10 * 1024 * 1024, u'a'), "The clipboard holds no colour."}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedTextChangesNothingAndSaysSo,
+    ::testing::Values(RefusedRow{"empty", "", "The clipboard holds no colour."},
+                      RefusedRow{"out of range", "rgb(256, 0, 0)", "Not a colour: rgb(256, 0, 0)"},
+                      RefusedRow{"junk after", "#3A7BD5;", "Not a colour: #3A7BD5;"},
+                      RefusedRow{"a word", "hello", "Not a colour: hello"},
+                      RefusedRow{"long line", "this is a sentence of many words, none a colour",
+                                 QString("Not a colour: this is a sentence of many words") + QChar(0x2026)},
+                      RefusedRow{"ten megabytes", QString(10 * 1024 * 1024, u'a'), "The clipboard holds no colour."}),
     testsupport::TPrintedCaseName());
 
 // ------------------------------------------------------------ recent

@@ -44,12 +44,12 @@ struct Shown {
 };
 
 Shown ShownBy(const THSVForm* f) {
-    return {f->ColorTarget(),         f->MaskRGB->Text(),      ColorModel.R(),          ColorModel.G(),
-            ColorModel.B(),           ColorModel.H(),          ColorModel.S(),          ColorModel.V(),
-            f->Track_H->value(),   f->Scroll_S->value(), f->Scroll_V->value(), f->Scroll_R->value(),
-            f->Scroll_G->value(),  f->Scroll_B->value(), f->MaskH->Text(),        f->MaskS->Text(),
-            f->MaskV->Text(),         f->MaskR->Text(),        f->MaskG->Text(),        f->MaskB->Text(),
-            f->BackColor->Color(),    f->TextColor->FontColor()};
+    return {f->ColorTarget(),      f->MaskRGB->Text(),       ColorModel.R(),       ColorModel.G(),
+            ColorModel.B(),        ColorModel.H(),           ColorModel.S(),       ColorModel.V(),
+            f->Track_H->value(),   f->Scroll_S->value(),     f->Scroll_V->value(), f->Scroll_R->value(),
+            f->Scroll_G->value(),  f->Scroll_B->value(),     f->MaskH->Text(),     f->MaskS->Text(),
+            f->MaskV->Text(),      f->MaskR->Text(),         f->MaskG->Text(),     f->MaskB->Text(),
+            f->BackColor->Color(), f->TextColor->FontColor()};
 }
 
 // A screen of one colour.
@@ -147,9 +147,10 @@ TEST_P(CopiesInBothCases, HexAndRGB) {
     ASSERT_EQ(QApplication::clipboard()->text(), QStringLiteral("rgb(229, 255, 51)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CopiesInBothCases, ::testing::Values(
-    CaseRow{"upper case", false, "#E5FF33"},
-    CaseRow{"lower case applied", true, "#e5ff33"}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CopiesInBothCases,
+                         ::testing::Values(CaseRow{"upper case", false, "#E5FF33"},
+                                           CaseRow{"lower case applied", true, "#e5ff33"}),
+                         testsupport::TPrintedCaseName());
 
 struct TabRow {
     const char* name;
@@ -182,10 +183,9 @@ TEST_P(EditItemsDoWhatClicksDo, OnTab) {
     ASSERT_TRUE(ShownBy(form) == byBackgroundItem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, EditItemsDoWhatClicksDo, ::testing::Values(
-    TabRow{"HSV", 0},
-    TabRow{"RGB", 1},
-    TabRow{"settings", 2}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Tabs, EditItemsDoWhatClicksDo,
+                         ::testing::Values(TabRow{"HSV", 0}, TabRow{"RGB", 1}, TabRow{"settings", 2}),
+                         testsupport::TPrintedCaseName());
 
 TEST_F(SampleMenuTest, OpensByRightClickAndKeys) {
     for (QWidget* w : {static_cast<QWidget*>(form->BackColor), static_cast<QWidget*>(form->TextColor),
@@ -242,11 +242,14 @@ TEST_P(ContrastFollowsTheColours, InTipsDescriptionsAndMenu) {
     ASSERT_EQ(menu->ContrastAction()->text(), line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ContrastFollowsTheColours, ::testing::Values(
-    ContrastRow{"grey caption on white", false, qRgb(0x77, 0x77, 0x77), "Contrast 4.47:1 (AA large)"},
-    // 4.689: rounded down.
-    ContrastRow{"black on grey panel", true, qRgb(0x77, 0x77, 0x77), "Contrast 4.68:1 (AA, AA large, AAA large)"},
-    ContrastRow{"equal colours", true, qRgb(0, 0, 0), "Contrast 1.00:1 (no level)"}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ContrastFollowsTheColours,
+    ::testing::Values(ContrastRow{"grey caption on white", false, qRgb(0x77, 0x77, 0x77), "Contrast 4.47:1 (AA large)"},
+                      // 4.689: rounded down.
+                      ContrastRow{"black on grey panel", true, qRgb(0x77, 0x77, 0x77),
+                                  "Contrast 4.68:1 (AA, AA large, AAA large)"},
+                      ContrastRow{"equal colours", true, qRgb(0, 0, 0), "Contrast 1.00:1 (no level)"}),
+    testsupport::TPrintedCaseName());
 
 struct TargetRow {
     const char* name;
@@ -283,11 +286,11 @@ TEST_P(PickGoesToTheTargetAsAChoiceDoes, OnTab) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, PickGoesToTheTargetAsAChoiceDoes, ::testing::Values(
-    TargetRow{"caption, HSV", false, 0},
-    TargetRow{"panel, HSV", true, 0},
-    TargetRow{"caption, RGB", false, 1},
-    TargetRow{"panel, information", true, 3}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Targets, PickGoesToTheTargetAsAChoiceDoes,
+                         ::testing::Values(TargetRow{"caption, HSV", false, 0}, TargetRow{"panel, HSV", true, 0},
+                                           TargetRow{"caption, RGB", false, 1},
+                                           TargetRow{"panel, information", true, 3}),
+                         testsupport::TPrintedCaseName());
 
 struct CancelRow {
     const char* name;
@@ -312,9 +315,9 @@ TEST_P(CancelledPickChangesNothing, Cancelled) {
     ASSERT_TRUE(ShownBy(form) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CancelledPickChangesNothing, ::testing::Values(
-    CancelRow{"Escape", true},
-    CancelRow{"right click", false}), testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Ways, CancelledPickChangesNothing,
+                         ::testing::Values(CancelRow{"Escape", true}, CancelRow{"right click", false}),
+                         testsupport::TPrintedCaseName());
 
 TEST_F(SampleMenuTest, NoPortalIsSaidInAMessage) {
     // A Wayland session without a session bus: nothing can pick.
