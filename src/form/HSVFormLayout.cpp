@@ -260,12 +260,12 @@ TEdit* InfoEdit(QWidget* parent, const TInfoEditRow& row) {
     auto* edit = Place(MadeInFontOf<TEdit>(parent), row.Name, row.Bounds);
     ApplyFont(edit, kInfoFont);
     edit->SetFontColor(kInfoFont.Color);
-    edit->SetBorderNone();
+    edit->SetBorderStyle(bsNone);
     edit->SetParentColor(true);
-    edit->SetReadOnly(true);
+    edit->setReadOnly(true);
     edit->SetTabStop(false);
     edit->SetTabOrder(row.TabOrder);
-    edit->SetText(QString::fromUtf8(row.Text));
+    edit->setText(QString::fromUtf8(row.Text));
     // An address longer than the field shows its beginning; the whole of it
     // is in the tooltip, and selecting copies it all.
     edit->setCursorPosition(0);
@@ -286,7 +286,7 @@ void THSVForm::LoadLayout() {
     // clang-format off
     // The window.
     setObjectName(QStringLiteral("HSVForm"));
-    SetCaption(QStringLiteral("Tintora"));
+    setWindowTitle(QStringLiteral("Tintora"));
     ApplyFont(this, kWindowFont);
     SetFontColor(kWindowFont.Color);
     SetColor(clBtnFace);

@@ -209,15 +209,15 @@ TEST_F(FormLayoutTest, SampleDescriptionGivesTheCodes) {
 
 TEST_F(FormLayoutTest, InfoTabShowsTheProjectsIdentity) {
     ASSERT_EQ(form->Label_Copyright->text(), QStringLiteral(TINTORA_COPYRIGHT));
-    ASSERT_EQ(form->Edit_URL->Text(), QStringLiteral(TINTORA_HOMEPAGE_SHOWN));
+    ASSERT_EQ(form->Edit_URL->text(), QStringLiteral(TINTORA_HOMEPAGE_SHOWN));
     ASSERT_TRUE(QStringLiteral(TINTORA_HOMEPAGE).endsWith(QStringLiteral("://" TINTORA_HOMEPAGE_SHOWN)));
-    ASSERT_EQ(form->Edit_Mail->Text(), QStringLiteral(TINTORA_CONTACT));
+    ASSERT_EQ(form->Edit_Mail->text(), QStringLiteral(TINTORA_CONTACT));
     // The web address fits its field; a longer text shows its beginning
     // and has the whole of it in its tooltip.
-    ASSERT_TRUE(form->Edit_URL->fontMetrics().horizontalAdvance(form->Edit_URL->Text()) <= form->Edit_URL->width());
+    ASSERT_TRUE(form->Edit_URL->fontMetrics().horizontalAdvance(form->Edit_URL->text()) <= form->Edit_URL->width());
     for (TEdit* edit : {form->Edit_URL, form->Edit_Mail}) {
         ASSERT_EQ(edit->cursorPosition(), 0);
-        ASSERT_EQ(edit->toolTip(), edit->Text());
+        ASSERT_EQ(edit->toolTip(), edit->text());
     }
 }
 

@@ -49,12 +49,8 @@ class TEdit : public QLineEdit, public TWinControlSettings<TEdit> {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    void SetText(const QString& text) { setText(text); }
-    QString Text() const { return text(); }
     void SetBorderStyle(TBorderStyle style);
-    void SetBorderNone() { SetBorderStyle(bsNone); }
     // True: the background is the parent's colour (and follows it).
     void SetParentColor(bool parentColor);
-    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     void SetFontColor(TColor color);
 };

@@ -165,8 +165,6 @@ void TForm::moveEvent(QMoveEvent* event) {
     if (const std::optional<QPoint> frame = ScreenFramePosition(this)) FLastFrame = frame;
 }
 
-void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
-
 void TForm::SetColor(TColor color) { SetPaletteColor(this, QPalette::Window, ToQColor(color)); }
 
 void TForm::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::WindowText, ToQColor(color)); }

@@ -31,8 +31,6 @@ public:
     int Top() const;
     void SetLeft(int left);
     void SetTop(int top);
-    void SetCaption(const QString& caption);
-    QString Caption() const { return windowTitle(); }
     // Background colour of the client area (clBtnFace unless set).
     void SetColor(TColor color);
     // Colour of the window font, which children without their own inherit.

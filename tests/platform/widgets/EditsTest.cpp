@@ -222,17 +222,17 @@ INSTANTIATE_TEST_SUITE_P(Modes, ImeModes,
 TEST(Edit, ABorderlessFieldInTheParentsColour) {
     QWidget parent;
     auto* edit = new TEdit(&parent);
-    edit->SetBorderNone();
+    edit->SetBorderStyle(bsNone);
     edit->SetParentColor(true);
-    edit->SetReadOnly(true);
+    edit->setReadOnly(true);
     edit->SetTabStop(false);
-    edit->SetText("https://example.org/");
+    edit->setText("https://example.org/");
     EXPECT_FALSE(edit->hasFrame());
     EXPECT_EQ(edit->palette().color(QPalette::Base).alpha(), 0);
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_FALSE(edit->TabStop());
     EXPECT_EQ(edit->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(edit->Text(), "https://example.org/");
+    EXPECT_EQ(edit->text(), "https://example.org/");
     // What shows is the parent's colour.
     QPalette p = parent.palette();
     p.setColor(QPalette::Window, QColor(10, 200, 30));

@@ -51,7 +51,7 @@ protected:
         Make<TCheckBox>(options, "CheckD", 4)->setGeometry(8, 36, 185, 17);
         // Texts: no tab stops at all.
         auto* edit = Make<TEdit>(texts, "Url", 0);
-        edit->SetReadOnly(true);
+        edit->setReadOnly(true);
         edit->SetTabStop(false);
         copy = Make<TButton>(&form, "Copy", 1);
         copy->setGeometry(8, 144, 100, 25);
@@ -315,8 +315,6 @@ TEST_F(FormEvents, LeftAndTopPlaceTheWindow) {
     form.SetTop(20);
     EXPECT_EQ(form.Left(), 10);
     EXPECT_EQ(form.Top(), 20);
-    form.SetCaption("Title");
-    EXPECT_EQ(form.windowTitle(), "Title");
 }
 
 }  // namespace
