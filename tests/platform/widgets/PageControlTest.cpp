@@ -210,6 +210,19 @@ public:
     }
 };
 
+// A window whose page control shows the first of two sheets.
+struct TwoSheets {
+    TwoSheets() {
+        form.SetClientSize(297, 173);
+        pages->setGeometry(2, 2, 293, 113);
+        pages->SetActivePage(shown);
+    }
+    TForm form;
+    TPageControl* pages = new TPageControl(&form);
+    TTabSheet* shown = new TTabSheet(pages, QStringLiteral("One"));
+    TTabSheet* hidden = new TTabSheet(pages, QStringLiteral("Two"));
+};
+
 TLabel* MakeLabel(QWidget* parent, const SizingCase& c) {
     auto* label = new TLabel(parent);
     label->setFont(MakeFont(kFontFaceArial, -19, true));
@@ -222,13 +235,11 @@ TLabel* MakeLabel(QWidget* parent, const SizingCase& c) {
 
 TEST_P(LabelOnHiddenSheet, IsSizedWhenTheSheetIsFirstShownBeforeItPaints) {
     const SizingCase& c = GetParam();
-    TForm form;
-    form.SetClientSize(297, 173);
-    auto* pages = new TPageControl(&form);
-    pages->setGeometry(2, 2, 293, 113);
-    auto* shown = new TTabSheet(pages, QStringLiteral("One"));
-    auto* hidden = new TTabSheet(pages, QStringLiteral("Two"));
-    pages->SetActivePage(shown);
+    TwoSheets sheets;
+    TForm& form = sheets.form;
+    TPageControl* pages = sheets.pages;
+    TTabSheet* shown = sheets.shown;
+    TTabSheet* hidden = sheets.hidden;
     TLabel* reference = MakeLabel(shown, c);
     TLabel* label = MakeLabel(hidden, c);
     ShowActive(&form);
@@ -263,13 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{"centred stored size kept", QRect(32, 13, 104, 24), taCenter, QRect(32, 13, 104, 24)}));
 
 TEST(LabelOnHiddenSheetCaption, ANewCaptionWhileWaitingIsTheOneMeasured) {
-    TForm form;
-    form.SetClientSize(297, 173);
-    auto* pages = new TPageControl(&form);
-    pages->setGeometry(2, 2, 293, 113);
-    auto* shown = new TTabSheet(pages, QStringLiteral("One"));
-    auto* hidden = new TTabSheet(pages, QStringLiteral("Two"));
-    pages->SetActivePage(shown);
+    TwoSheets sheets;
+    TForm& form = sheets.form;
+    TPageControl* pages = sheets.pages;
+    TTabSheet* hidden = sheets.hidden;
     auto* label = new TLabel(hidden);
     label->setFont(MakeFont(kFontFaceArial, -12, false));
     label->SetBounds(8, 30, 0, 0);
