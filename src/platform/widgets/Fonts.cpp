@@ -1,5 +1,6 @@
 #include "platform/widgets/Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStringList>
@@ -31,8 +32,36 @@ void RegisterFontSubstitutes() {
     }
 }
 
+namespace {
+
+// The families installed, each once: Qt lists a family found at several
+// foundries as "Family [Foundry]".
+QStringList InstalledFamilies() {
+    QStringList families;
+    for (const QString& entry : QFontDatabase::families()) {
+        const QString family = entry.section(QStringLiteral(" ["), 0, 0);
+        if (families.isEmpty() || families.constLast() != family) families << family;
+    }
+    return families;
+}
+
+// The first face of the chain that is installed, or the layout's own name
+// when none is (Qt then goes through the substitutes and fontconfig's
+// choice). Asked for by a name that is not installed, Qt searches
+// fontconfig's fallbacks twice per font (for that name and for the
+// substitute it settles on): about a sixth of the work before the first frame. Read
+// once: fonts installed while the program runs are not looked for.
+QString InstalledFace(const QString& face) {
+    static const QStringList installed = InstalledFamilies();
+    for (const QString& family : FontFallbacks(face))
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    return face;
+}
+
+}  // namespace
+
 QFont MakeFont(const QString& face, int height, bool bold) {
-    QFont font(face);
+    QFont font(InstalledFace(face));
     font.setBold(bold);
     // Should every face of the chain be missing, fontconfig's own choice is
     // a fixed-pitch one too.

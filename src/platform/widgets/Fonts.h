@@ -22,7 +22,9 @@ QStringList FontFallbacks(const QString& face);
 // the first font is made; calling again does no harm.
 void RegisterFontSubstitutes();
 
-// A font of the given face. A negative height is the character height in
+// A font of the given face, asked for by the name of the first face of its
+// chain that is installed (by the face's own name when none is). A negative
+// height is the character height in
 // pixels (the QFont pixel size); a positive one is the cell height, internal
 // leading included, and is converted to the pixel size that gives that cell.
 QFont MakeFont(const QString& face, int height, bool bold);

@@ -24,8 +24,15 @@ class FontFaces : public ::testing::TestWithParam<FaceCase> {};
 TEST_P(FontFaces, TheNamedFaceIsDrawnByItsSubstitute) {
     const FaceCase& c = GetParam();
     const QFont font = MakeFont(c.face, -12, false);
-    EXPECT_EQ(font.family(), c.face);  // the layout's own face name is asked for
+    // Asked for by the installed face's own name, so Qt has no missing name
+    // to search fallbacks for.
+    EXPECT_EQ(font.family(), c.drawnBy);
     EXPECT_EQ(QFontInfo(font).family(), c.drawnBy);
+}
+
+// A face with no chain keeps its name: Qt and fontconfig choose.
+TEST(FontFaces, AFaceWithoutAChainIsAskedForByItsName) {
+    EXPECT_EQ(MakeFont(QStringLiteral("No Such Face"), -12, false).family(), QStringLiteral("No Such Face"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Substitutes, FontFaces,
