@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -73,22 +74,61 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
+// Where Qt looks for platform plugins: QT_QPA_PLATFORM_PLUGIN_PATH, then the
+// "platforms" folder of each library path.
+QStringList PlatformPluginFolders() {
+    QStringList folders = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
+    for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+    return folders;
+}
+
+// The platforms a plugin file offers, from its own description, read
+// without loading it.
+std::vector<std::string> OfferedPlatforms(const QString& file) {
+    std::vector<std::string> names;
+    const QJsonObject data = QPluginLoader(file).metaData().value(QStringLiteral("MetaData")).toObject();
+    for (const QJsonValue key : data.value(QStringLiteral("Keys")).toArray())
+        if (!key.toString().isEmpty()) names.push_back(key.toString().toStdString());
+    return names;
+}
+
+TDisplayEnvironment EnvironmentVariables() {
+    return {Env("DISPLAY"),         Env("WAYLAND_DISPLAY"), Env("WAYLAND_SOCKET"),
+            Env("XDG_RUNTIME_DIR"), Env("QT_QPA_PLATFORM"), {}};
+}
+
+// The names of the entries of a platform list ("a;b:option"), in order.
+std::vector<std::string> EntryNames(const std::string& platform) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= platform.size()) {
+        const std::size_t end = std::min(platform.find(';', start), platform.size());
+        const std::string entry = platform.substr(start, end - start);
+        start = end + 1;
+        if (const std::string name = entry.substr(0, entry.find(':')); !name.empty()) names.push_back(name);
+    }
+    return names;
+}
+
+// The usual start: the plugin named after the first platform of the list is
+// there and offers it, and its display opens. Reading that one plugin's
+// description instead of every one's saves most of the check's time.
+bool FirstPlatformOpens(const std::string& platform, TDisplayEnvironment env) {
+    const std::vector<std::string> names = EntryNames(platform);
+    if (names.empty() || !NamedPluginOffers(names.front())) return false;
+    env.Platforms = {names.front()};
+    return !DisplayProblem(names.front(), env);
+}
+
 }  // namespace
 
 std::vector<std::string> InstalledPlatforms() {
-    QStringList folders;
-    for (const QString& path : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
-        folders << path;
-    for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
     std::vector<std::string> names;
-    for (const QString& folder : folders) {
+    for (const QString& folder : PlatformPluginFolders()) {
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
-            // The plugin's own description, read without loading it.
-            const QJsonObject data =
-                QPluginLoader(dir.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
-            for (const QJsonValue key : data.value(QStringLiteral("Keys")).toArray())
-                if (!key.toString().isEmpty()) names.push_back(key.toString().toStdString());
+            const std::vector<std::string> offered = OfferedPlatforms(dir.filePath(file));
+            names.insert(names.end(), offered.begin(), offered.end());
         }
     }
     std::sort(names.begin(), names.end());
@@ -96,9 +136,22 @@ std::vector<std::string> InstalledPlatforms() {
     return names;
 }
 
+bool NamedPluginOffers(const std::string& name) {
+    const QString file = QStringLiteral("libq") + QString::fromStdString(name).toLower() + QStringLiteral(".so");
+    for (const QString& folder : PlatformPluginFolders()) {
+        const QString path = QDir(folder).filePath(file);
+        if (!QFileInfo::exists(path)) continue;
+        const std::vector<std::string> offered = OfferedPlatforms(path);
+        if (std::any_of(offered.begin(), offered.end(), [&](const std::string& p) { return SameName(p, name); }))
+            return true;
+    }
+    return false;
+}
+
 TDisplayEnvironment DisplayEnvironmentFromProcess() {
-    return {Env("DISPLAY"),         Env("WAYLAND_DISPLAY"), Env("WAYLAND_SOCKET"),
-            Env("XDG_RUNTIME_DIR"), Env("QT_QPA_PLATFORM"), InstalledPlatforms()};
+    TDisplayEnvironment env = EnvironmentVariables();
+    env.Platforms = InstalledPlatforms();
+    return env;
 }
 
 std::string ChoosePlatform(const TDisplayEnvironment& env) {
@@ -113,13 +166,7 @@ std::string ChoosePlatform(const TDisplayEnvironment& env) {
 std::optional<std::string> DisplayProblem(const std::string& platform, const TDisplayEnvironment& env) {
     std::string problems;
     bool unknown = false;
-    std::size_t start = 0;
-    while (start <= platform.size()) {
-        const std::size_t end = std::min(platform.find(';', start), platform.size());
-        const std::string entry = platform.substr(start, end - start);
-        const std::string name = entry.substr(0, entry.find(':'));
-        start = end + 1;
-        if (name.empty()) continue;
+    for (const std::string& name : EntryNames(platform)) {
         std::optional<std::string> problem;
         if (!IsInstalled(name, env.Platforms)) {
             problem = QCoreApplication::translate("DisplayChoice", "no Qt platform \"%1\"")
@@ -142,11 +189,13 @@ std::optional<std::string> DisplayProblem(const std::string& platform, const TDi
 }
 
 bool PrepareDisplay(const char* programName, const std::string& platformOption, const std::string& displayOption) {
-    TDisplayEnvironment env = DisplayEnvironmentFromProcess();
+    TDisplayEnvironment env = EnvironmentVariables();
     if (!platformOption.empty()) env.QtPlatform = platformOption;
     if (!displayOption.empty()) env.Display = displayOption;
     const std::string platform = ChoosePlatform(env);
     if (env.QtPlatform.empty() && !platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    if (FirstPlatformOpens(platform, env)) return true;
+    env.Platforms = InstalledPlatforms();
     if (const std::optional<std::string> problem = DisplayProblem(platform, env)) {
         const char* slash = programName ? std::strrchr(programName, '/') : nullptr;
         const char* name = slash ? slash + 1 : (programName && *programName ? programName : "tintora");

@@ -25,6 +25,11 @@ struct TDisplayEnvironment {
 // QT_QPA_PLATFORM_PLUGIN_PATH, sorted, each once.
 std::vector<std::string> InstalledPlatforms();
 
+// Whether the plugin Qt names after a platform ("libqxcb.so" for "xcb", in
+// any case) is in one of Qt's plugin folders and offers it. False says
+// nothing more: another plugin may offer the platform.
+bool NamedPluginOffers(const std::string& name);
+
 TDisplayEnvironment DisplayEnvironmentFromProcess();
 
 // The Qt platform to run on: the user's choice when QT_QPA_PLATFORM is set;
@@ -41,7 +46,8 @@ std::string ChoosePlatform(const TDisplayEnvironment& env);
 std::optional<std::string> DisplayProblem(const std::string& platform, const TDisplayEnvironment& env);
 
 // Sets QT_QPA_PLATFORM to the choice when the user made none and checks the
-// display. Qt's -platform and -display options (empty when not given) stand
+// display (every plugin's description is read only when the first platform's
+// own plugin does not open it). Qt's -platform and -display options (empty when not given) stand
 // before the environment, as they do for Qt. Returns false after writing the
 // problem, prefixed with the program's name, as one line to stderr.
 bool PrepareDisplay(const char* programName, const std::string& platformOption = {},

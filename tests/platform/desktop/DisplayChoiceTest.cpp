@@ -178,4 +178,11 @@ TEST(KnownPlatform, InstalledPluginsAreFound) {
     EXPECT_EQ(environment.Platforms, platforms);
 }
 
+// The quick check before the full list: the plugin named after the platform.
+TEST(KnownPlatform, ThePluginNamedAfterAPlatformOffersIt) {
+    for (const char* name : {"xcb", "offscreen", "OffScreen", "minimal"}) EXPECT_TRUE(NamedPluginOffers(name)) << name;
+    for (const char* name : {"nosuch", "", "qxcb", "../platforms/libqxcb"})
+        EXPECT_FALSE(NamedPluginOffers(name)) << name;
+}
+
 }  // namespace
