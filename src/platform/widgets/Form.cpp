@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Form.h"
@@ -22,22 +23,26 @@ namespace {
 // (those without one after, in creation order). Plain widgets in between,
 // such as the stack a page control keeps its sheets in, are looked through.
 std::vector<QWidget*> ChildControls(const QWidget* container) {
-    std::vector<QWidget*> result;
+    // Each control with its place, read once: the order is a dynamic
+    // property, slow to look up at every comparison.
+    std::vector<std::pair<int, QWidget*>> placed;
+    const auto place = [&placed](QWidget* w) {
+        const int order = ControlTabOrder(w);
+        placed.emplace_back(order < 0 ? INT_MAX : order, w);
+    };
     for (QObject* child : container->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (!w || w->isWindow()) continue;
         if (IsWinControl(w)) {
-            result.push_back(w);
+            place(w);
         } else {
-            const std::vector<QWidget*> inner = ChildControls(w);
-            result.insert(result.end(), inner.begin(), inner.end());
+            for (QWidget* inner : ChildControls(w)) place(inner);
         }
     }
-    std::stable_sort(result.begin(), result.end(), [](const QWidget* a, const QWidget* b) {
-        const int ta = ControlTabOrder(a) < 0 ? INT_MAX : ControlTabOrder(a);
-        const int tb = ControlTabOrder(b) < 0 ? INT_MAX : ControlTabOrder(b);
-        return ta < tb;
-    });
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> result;
+    result.reserve(placed.size());
+    for (const auto& [order, w] : placed) result.push_back(w);
     return result;
 }
 
