@@ -34,9 +34,11 @@ public:
     // Makes Qt's application (Fusion style, font substitutes, the icon, the
     // system colours) and routes errors that leave event handlers to
     // ShowException. One per program; sets the global Application. The font
-    // configuration is loaded on this thread when the first font is made: a
-    // second thread for it competed with this one on two cores and made the
-    // first frame later.
+    // configuration is loaded on this thread when the first font is made. A
+    // second thread for it, beside Qt's start, would read the environment and
+    // the locale while Qt's start changes them (the startup notification's
+    // variable, setlocale); on two cores it saved some 3 ms of the first
+    // frame when idle, cost as much under load, and added memory.
     TApplication(int& argc, char** argv);
     // Destroys the forms it created, newest first, then Qt's application.
     ~TApplication();
