@@ -47,8 +47,9 @@ std::optional<std::string> DisplayProblem(const std::string& platform, const TDi
 
 // Sets QT_QPA_PLATFORM to the choice when the user made none and checks the
 // display (every plugin's description is read only when the first platform's
-// own plugin does not open it). Qt's -platform and -display options (empty when not given) stand
-// before the environment, as they do for Qt. Returns false after writing the
-// problem, prefixed with the program's name, as one line to stderr.
+// own plugin does not open it). Qt's -platform and -display options (empty
+// when not given) stand before the environment, as they do for Qt. Returns
+// false after writing the problem, prefixed with the program's name, as one
+// line to stderr.
 bool PrepareDisplay(const char* programName, const std::string& platformOption = {},
                     const std::string& displayOption = {});

@@ -49,8 +49,9 @@ QStringList InstalledFamilies() {
 // when none is (Qt then goes through the substitutes and fontconfig's
 // choice). Asked for by a name that is not installed, Qt searches
 // fontconfig's fallbacks twice per font (for that name and for the
-// substitute it settles on): about a sixth of the work before the first frame. Read
-// once: fonts installed while the program runs are not looked for.
+// substitute it settles on): about a sixth of the work before the first
+// frame. Read once: fonts installed while the program runs are not looked
+// for.
 QString InstalledFace(const QString& face) {
     static const QStringList installed = InstalledFamilies();
     for (const QString& family : FontFallbacks(face))

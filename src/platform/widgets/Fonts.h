@@ -24,9 +24,9 @@ void RegisterFontSubstitutes();
 
 // A font of the given face, asked for by the name of the first face of its
 // chain that is installed (by the face's own name when none is). A negative
-// height is the character height in
-// pixels (the QFont pixel size); a positive one is the cell height, internal
-// leading included, and is converted to the pixel size that gives that cell.
+// height is the character height in pixels (the QFont pixel size); a positive
+// one is the cell height, internal leading included, and is converted to the
+// pixel size that gives that cell.
 QFont MakeFont(const QString& face, int height, bool bold);
 
 // While it lives, Qt's default font is the given one, and then again what it
