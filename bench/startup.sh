@@ -2,14 +2,17 @@
 # Start-up: time from exec to the first painted frame, and peak memory, of the
 # program beside a plain Qt Widgets window of the same size holding the same
 # kinds of widgets (bench/startup/BaselineWindow.cpp), under a virtual
-# display with a window manager. Both are measured from outside: the watch
-# sees the window's first non-uniform frame on the display.
+# display with a window manager. The goals are against that window; a third
+# program, the same window drawing the program's faces
+# (bench/startup/SameFacesWindow.cpp), shows how much of the difference the
+# faces alone make. All are measured from outside: the watch sees the
+# window's first non-uniform frame on the display.
 # Usage: bench/startup.sh [BUILD] (RUNS=11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${RUNS:-11}
-for f in tintora baseline-window startup-watch; do
+for f in tintora baseline-window same-faces-window startup-watch; do
   [ -x "$build/$f" ] || { echo "startup: $build/$f is missing; build first" >&2; exit 1; }
 done
 . scripts/xvfb-session.sh
@@ -20,6 +23,7 @@ trap 'xs_stop' EXIT
 # the watch kills it once the frame is seen).
 cp "$build/tintora" "$XS_DIR/tintora"
 cp "$build/baseline-window" "$XS_DIR/baseline-window"
+cp "$build/same-faces-window" "$XS_DIR/same-faces-window"
 
 # One start: prints "<ns from exec to first painted frame> <peak RSS kB>".
 measure() {
@@ -38,23 +42,32 @@ median() { sort -n | awk '{a[NR]=$1} END{if (NR%2) print a[(NR+1)/2]; else print
 # One start each to warm the file cache and the font caches, not counted.
 measure "$XS_DIR/tintora" >/dev/null
 measure "$XS_DIR/baseline-window" >/dev/null
+measure "$XS_DIR/same-faces-window" >/dev/null
 : >"$XS_DIR/tintora.runs"
 : >"$XS_DIR/baseline.runs"
-for ((i = 0; i < runs; i++)); do  # interleaved, so drift hits both alike
+: >"$XS_DIR/faces.runs"
+for ((i = 0; i < runs; i++)); do  # interleaved, so drift hits all alike
   measure "$XS_DIR/tintora" >>"$XS_DIR/tintora.runs"
   measure "$XS_DIR/baseline-window" >>"$XS_DIR/baseline.runs"
+  measure "$XS_DIR/same-faces-window" >>"$XS_DIR/faces.runs"
 done
 t_time=$(cut -d' ' -f1 "$XS_DIR/tintora.runs" | median)
 t_mem=$(cut -d' ' -f2 "$XS_DIR/tintora.runs" | median)
 b_time=$(cut -d' ' -f1 "$XS_DIR/baseline.runs" | median)
 b_mem=$(cut -d' ' -f2 "$XS_DIR/baseline.runs" | median)
-awk -v runs="$runs" -v tt="$t_time" -v tm="$t_mem" -v bt="$b_time" -v bm="$b_mem" 'BEGIN {
+f_time=$(cut -d' ' -f1 "$XS_DIR/faces.runs" | median)
+f_mem=$(cut -d' ' -f2 "$XS_DIR/faces.runs" | median)
+awk -v runs="$runs" -v tt="$t_time" -v tm="$t_mem" -v bt="$b_time" -v bm="$b_mem" \
+    -v ft="$f_time" -v fm="$f_mem" 'BEGIN {
   printf "startup: median of %d runs under Xvfb + openbox\n", runs
   printf "  %-16s %10s %14s\n", "", "exec->paint", "peak RSS"
   printf "  %-16s %8.1f ms %11.0f kB\n", "tintora", tt / 1e6, tm
   printf "  %-16s %8.1f ms %11.0f kB\n", "baseline window", bt / 1e6, bm
+  printf "  %-16s %8.1f ms %11.0f kB\n", "same faces", ft / 1e6, fm
   rt = tt / bt; rm = tm / bm
   printf "  ratio            %8.2fx    %10.2fx\n", rt, rm
+  printf "  same faces / baseline %5.2fx    %10.2fx  (the faces alone)\n", ft / bt, fm / bm
+  printf "  tintora / same faces  %5.2fx    %10.2fx  (the program beyond its faces)\n", tt / ft, tm / fm
   printf "  goals: time <= 1.00x (%s), memory <= 1.05x (%s)\n",
          rt <= 1.00 ? "met" : "missed", rm <= 1.05 ? "met" : "missed"
 }'
