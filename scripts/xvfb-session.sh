@@ -3,7 +3,7 @@
 #   xs_start          starts Xvfb on a free display and openbox on it; sets
 #                     DISPLAY and XS_DIR (a scratch folder removed by xs_stop);
 #                     XS_SCREENS, when set, gives Xvfb's -screen options
-#   xs_stop           stops what xs_start started
+#   xs_stop           stops what xs_start started (asked, killed after 5 s)
 #   xs_wait_window PID [SECONDS]   prints the id of PID's first visible window
 #   xs_frame_pos WID  prints "left top" of the window's outer frame
 # Every wait is bounded. Needs bash, Xvfb, openbox, xdotool, xprop, xwininfo.
@@ -46,9 +46,21 @@ xs_start() {
   fi
 }
 
+# Ends a process started here: asked first, killed after 5 s.
+xs_end() {
+  local pid=$1 i
+  kill "$pid" 2>/dev/null || return 0
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 xs_stop() {
-  [ -n "${XS_WM_PID:-}" ] && kill "$XS_WM_PID" 2>/dev/null && wait "$XS_WM_PID" 2>/dev/null
-  [ -n "${XS_XVFB_PID:-}" ] && kill "$XS_XVFB_PID" 2>/dev/null && wait "$XS_XVFB_PID" 2>/dev/null
+  [ -n "${XS_WM_PID:-}" ] && xs_end "$XS_WM_PID"
+  [ -n "${XS_XVFB_PID:-}" ] && xs_end "$XS_XVFB_PID"
   [ -n "${XS_DIR:-}" ] && rm -rf "$XS_DIR"
   XS_WM_PID= XS_XVFB_PID= XS_DIR=
   return 0
