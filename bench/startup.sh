@@ -2,17 +2,16 @@
 # Start-up: time from exec to the first painted frame, and peak memory, of the
 # program beside a plain Qt Widgets window of the same size holding the same
 # kinds of widgets (bench/startup/BaselineWindow.cpp), under a virtual
-# display with a window manager. The goals are against that window; a third
-# program, the same window drawing the program's faces
-# (bench/startup/SameFacesWindow.cpp), shows how much of the difference the
-# faces alone make. All are measured from outside: the watch sees the
+# display with a window manager. The goals are against that window; the same
+# window drawing the program's faces (--program-faces) shows how much of the
+# difference the faces alone make. All are measured from outside: the watch sees the
 # window's first non-uniform frame on the display.
 # Usage: bench/startup.sh [BUILD] (RUNS=11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${RUNS:-11}
-for f in tintora baseline-window same-faces-window startup-watch; do
+for f in tintora baseline-window startup-watch; do
   [ -x "$build/$f" ] || { echo "startup: $build/$f is missing; build first" >&2; exit 1; }
 done
 . scripts/xvfb-session.sh
@@ -23,16 +22,16 @@ trap 'xs_stop' EXIT
 # the watch kills it once the frame is seen).
 cp "$build/tintora" "$XS_DIR/tintora"
 cp "$build/baseline-window" "$XS_DIR/baseline-window"
-cp "$build/same-faces-window" "$XS_DIR/same-faces-window"
 
-# One start: prints "<ns from exec to first painted frame> <peak RSS kB>".
+# One start of PROGRAM [ARGS...]: prints "<ns from exec to first painted
+# frame> <peak RSS kB>".
 measure() {
   local out frame_ns hwm
-  out=$(timeout 40 "$build/startup-watch" "$1" 2>/dev/null) || true
+  out=$(timeout 40 "$build/startup-watch" "$@" 2>/dev/null) || true
   frame_ns=$(awk '$1=="frame_ns"{print $2}' <<<"$out")
   hwm=$(awk '$1=="vmhwm_kb"{print $2}' <<<"$out")
   if [ -z "$frame_ns" ] || [ -z "$hwm" ]; then
-    echo "startup: $1 gave no measurement" >&2
+    echo "startup: $* gave no measurement" >&2
     return 1
   fi
   echo "$frame_ns $hwm"
@@ -42,14 +41,14 @@ median() { sort -n | awk '{a[NR]=$1} END{if (NR%2) print a[(NR+1)/2]; else print
 # One start each to warm the file cache and the font caches, not counted.
 measure "$XS_DIR/tintora" >/dev/null
 measure "$XS_DIR/baseline-window" >/dev/null
-measure "$XS_DIR/same-faces-window" >/dev/null
+measure "$XS_DIR/baseline-window" --program-faces >/dev/null
 : >"$XS_DIR/tintora.runs"
 : >"$XS_DIR/baseline.runs"
 : >"$XS_DIR/faces.runs"
 for ((i = 0; i < runs; i++)); do  # interleaved, so drift hits all alike
   measure "$XS_DIR/tintora" >>"$XS_DIR/tintora.runs"
   measure "$XS_DIR/baseline-window" >>"$XS_DIR/baseline.runs"
-  measure "$XS_DIR/same-faces-window" >>"$XS_DIR/faces.runs"
+  measure "$XS_DIR/baseline-window" --program-faces >>"$XS_DIR/faces.runs"
 done
 t_time=$(cut -d' ' -f1 "$XS_DIR/tintora.runs" | median)
 t_mem=$(cut -d' ' -f2 "$XS_DIR/tintora.runs" | median)
