@@ -38,7 +38,7 @@ public:
     // second thread for it, beside Qt's start, would read the environment and
     // the locale while Qt's start changes them (the startup notification's
     // variable, setlocale); on two cores it saved some 3 ms of the first
-    // frame when idle, cost as much under load, and added memory.
+    // frame when idle, lost time under load, and added memory.
     TApplication(int& argc, char** argv);
     // Destroys the forms it created, newest first, then Qt's application.
     ~TApplication();
