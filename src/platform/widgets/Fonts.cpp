@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -45,18 +46,34 @@ QStringList InstalledFamilies() {
     return families;
 }
 
+// Whether the family is installed. Qt lists the families by their names in
+// the desktop's language (IPAGothic as "IPAゴシック" on a Japanese desktop);
+// a name not in the list is asked of fontconfig, which knows every name of
+// a family.
+bool IsInstalled(const QString& family) {
+    static const QStringList installed = InstalledFamilies();
+    return installed.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
+}
+
 // The first face of the chain that is installed, or the layout's own name
 // when none is (Qt then goes through the substitutes and fontconfig's
 // choice). Asked for by a name that is not installed, Qt searches
 // fontconfig's fallbacks twice per font (for that name and for the
 // substitute it settles on): about a sixth of the work before the first
-// frame. Read once: fonts installed while the program runs are not looked
-// for.
+// frame. Found once per face: fonts installed while the program runs are
+// not looked for.
 QString InstalledFace(const QString& face) {
-    static const QStringList installed = InstalledFamilies();
-    for (const QString& family : FontFallbacks(face))
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
-    return face;
+    static QHash<QString, QString> found;
+    if (const auto known = found.constFind(face); known != found.constEnd()) return *known;
+    QString chosen = face;
+    for (const QString& family : FontFallbacks(face)) {
+        if (IsInstalled(family)) {
+            chosen = family;
+            break;
+        }
+    }
+    found.insert(face, chosen);
+    return chosen;
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ TEST_P(FontFaces, TheNamedFaceIsDrawnByItsSubstitute) {
     EXPECT_EQ(QFontInfo(font).family(), c.drawnBy);
 }
 
+// The same face whatever the desktop's language: on a Japanese desktop Qt
+// names the IPA faces in Japanese, and the chain's English names must still
+// find them (ctest runs this case on a Japanese desktop too).
+TEST_P(FontFaces, DrawnByTheSameFaceInTheDesktopsLanguage) {
+    const FaceCase& c = GetParam();
+    EXPECT_EQ(QFontInfo(MakeFont(c.face, -12, false)).family(), QFontInfo(QFont(c.drawnBy)).family());
+}
+
 // A face with no chain keeps its name: Qt and fontconfig choose.
 TEST(FontFaces, AFaceWithoutAChainIsAskedForByItsName) {
     EXPECT_EQ(MakeFont(QStringLiteral("No Such Face"), -12, false).family(), QStringLiteral("No Such Face"));
