@@ -8,13 +8,15 @@
 #   make screenshot docs/screenshot*.png drawn again by the program
 #   make translations   translations/*.ts brought up to date with the code
 #   make format  the code laid out by clang-format (.clang-format)
+#   make windows-test   the Qt-free libraries and their tests built for Windows
+#                (MinGW-w64, in build-windows) and run under Wine
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format windows-test
 
 all: build
 
@@ -61,6 +63,15 @@ translations: configure
 
 format: deps
 	@scripts/format
+
+# A build folder of its own (BUILD=... on the command line still chooses).
+# The settings and the INI engine are POSIX only for now.
+windows-test: BUILD = build-windows
+windows-test: deps
+	@cmake -S . -B $(BUILD) --toolchain cmake/x86_64-w64-mingw32.cmake -DTINTORA_WITH_QT=OFF \
+	  -DTINTORA_WITH_SETTINGS=OFF -DTINTORA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@scripts/with-wine $(BUILD) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
 clean:
 	rm -rf $(BUILD) build-*
