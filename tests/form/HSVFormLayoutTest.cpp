@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ struct ControlRow {
     const char* parent;
     QRect bounds;  // relative to the parent's client area; empty size: sized to its caption
 };
+
+void PrintTo(const ControlRow& row, std::ostream* os) { *os << row.name; }
 
 // Every control of the window with its place, in creation order.
 const ControlRow kControls[] = {

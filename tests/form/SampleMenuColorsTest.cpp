@@ -286,8 +286,21 @@ struct RefusedRow {
 
 void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
 
+// The note's time made short: the test waits for the note to go by itself,
+// and the real three seconds would be most of this program's run.
 class RefusedTextChangesNothingAndSaysSo : public SampleMenuColorsTest,
-                                           public ::testing::WithParamInterface<RefusedRow> {};
+                                           public ::testing::WithParamInterface<RefusedRow> {
+protected:
+    static constexpr int kNoteMilliseconds = 300;
+    void SetUp() override {
+        TNote::SetShowMilliseconds(kNoteMilliseconds);
+        SampleMenuColorsTest::SetUp();
+    }
+    void TearDown() override {
+        SampleMenuColorsTest::TearDown();
+        TNote::SetShowMilliseconds(TNote::kShowMilliseconds);
+    }
+};
 
 TEST_P(RefusedTextChangesNothingAndSaysSo, WithANote) {
     const QString& note = GetParam().note;

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,8 @@ struct ContrastCase {
     const char* ratio;
     bool aa, aaLarge, aaa, aaaLarge;
 };
+
+void PrintTo(const ContrastCase& c, std::ostream* os) { *os << c.name; }
 
 // Exact ratios of the near-threshold colours (from an independent
 // double-precision computation): #989a30 2.9999998, #e969a1 3.0000002,

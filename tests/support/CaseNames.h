@@ -14,10 +14,13 @@ namespace testsupport {
 
 // `text` reduced to what gtest allows in a name: letters, digits and
 // underscores, each run of other characters one underscore, at most 60
-// characters. The row's index in front keeps two rows with the same text
-// apart.
+// characters; a text of no letter or digit by its bytes in hexadecimal
+// ("x20x20" for two spaces; the quotes a printer puts around a text left
+// out), the empty text as "empty". The row's index in front keeps two rows
+// with the same text apart.
 inline std::string CaseName(std::size_t index, std::string_view text) {
     std::string name = std::to_string(index);
+    const std::size_t indexSize = name.size();
     bool gap = true;
     for (const char c : text) {
         if (name.size() >= 60) break;
@@ -29,6 +32,18 @@ inline std::string CaseName(std::size_t index, std::string_view text) {
             gap = true;
         }
     }
+    if (name.size() > indexSize) return name;
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    name += '_';
+    for (const char c : text) {
+        if (name.size() >= 60) break;
+        if (c == '"') continue;
+        const auto byte = static_cast<unsigned char>(c);
+        name += 'x';
+        name += kDigits[byte >> 4];
+        name += kDigits[byte & 0xF];
+    }
+    if (name.size() == indexSize + 1) name += "empty";
     return name;
 }
 

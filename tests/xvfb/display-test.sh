@@ -23,9 +23,14 @@ start() {
   main_wid=$wid
 }
 
+# Whether the window manager has framed the window: only then does it take
+# Alt+F4 for it.
+framed() { xprop -id "$main_wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+
 # Asks the window to close as the window manager does when the user asks it
 # (Alt+F4 sends WM_DELETE_WINDOW).
 ask_to_close() {
+  wait_until 100 framed
   xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
   xdotool key alt+F4
 }
@@ -60,7 +65,11 @@ make_settings_read_only() {
 }
 
 has_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no; }
+above_is() { [ "$(has_above "$main_wid")" == "$1" ]; } # yes|no
 map_state() { xwininfo -id "$1" | sed -n 's/.*Map State: *//p'; }
+
+# Whether COMPARISON COUNT holds for the program's visible windows.
+windows_shown() { [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" "$1" "$2" ]; }
 
 # Visible windows titled exactly Tintora that belong to the program.
 titled_windows() { xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l; }
@@ -79,11 +88,20 @@ check_position_over_time() { # left top
 
 # Pixels of the window as "R G B" lines, row by row; size in $shot_w x $shot_h.
 take_shot() {
-  import -window "$main_wid" "$XS_DIR/shot.png"
+  import_drawn "$XS_DIR/shot.png"
   read -r shot_w shot_h < <(identify -format '%w %h\n' "$XS_DIR/shot.png")
   mapfile -t px < <(convert "$XS_DIR/shot.png" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk '{print $1" "$2" "$3}')
 }
 pixel() { echo "${px[$(( $2 * shot_w + $1 ))]}"; }
+
+# Whether the picture FILE shows the window drawn: the inside of the sample
+# panel (at 150, 130) white, which it is in every case that looks at pixels.
+drawn_in() { # file
+  [ "$(convert "$1" -crop 1x1+150+130 -depth 8 rgb:- 2>/dev/null | od -An -tu1 | tr -s ' ')" == " 255 255 255" ]
+}
+# The window's picture in FILE once its first frame is drawn (5 s at most).
+import_window() { import -window "$main_wid" "$1" && drawn_in "$1"; }
+import_drawn() { wait_until 100 import_window "$1"; } # file
 
 # The clipboard as another process reads it, once it equals EXPECTED
 # (5 s at most); prints what it holds then.
@@ -157,12 +175,12 @@ stay-on-top-toggle)
   # The first focus is on the row of tabs: two steps right is the settings tab;
   # then CheckStayOnTop, and ButtonUpdate three Tab steps further.
   xdotool key --delay 80 Right Right Tab space Tab Tab Tab space
-  sleep 0.5
+  wait_until 100 above_is no
   check_eq "stay on top after unticking" no "$(has_above "$main_wid")"
   check_eq "map state" IsViewable "$(map_state "$main_wid")"
   check_eq "position unchanged" "$before" "$(xs_frame_pos "$main_wid")"
   xdotool key --delay 80 shift+Tab shift+Tab shift+Tab space Tab Tab Tab space
-  sleep 0.5
+  wait_until 100 above_is yes
   check_eq "stay on top after ticking" yes "$(has_above "$main_wid")"
   check_eq "position unchanged" "$before" "$(xs_frame_pos "$main_wid")"
   ;;
@@ -191,7 +209,6 @@ read-only-settings)
   ;;
 screenshot)
   start
-  sleep 0.5
   take_shot
   check_eq "screenshot size" "297 173" "$shot_w $shot_h"
   # The hue strip: 200 columns stretched to 5 rows, with its fixed columns
@@ -255,14 +272,12 @@ dark-theme)
   dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
     { echo "SKIP: qt6-gtk-platformtheme is not installed"; exit 77; }
   start
-  sleep 0.5
-  import -window "$main_wid" "$XS_DIR/plain.png"
+  import_drawn "$XS_DIR/plain.png"
   kill -TERM "$pid"; wait_exit 100
   for theme in "QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark" "XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark"; do
     # shellcheck disable=SC2086
     start env $theme
-    sleep 0.5
-    import -window "$main_wid" "$XS_DIR/themed.png"
+    import_drawn "$XS_DIR/themed.png"
     check_eq "pixels differing under $theme" 0 "$(compare -metric AE "$XS_DIR/plain.png" "$XS_DIR/themed.png" null: 2>&1)"
     kill -TERM "$pid"; wait_exit 100
   done
@@ -305,6 +320,7 @@ signal-during-box)
   ask_to_close
   wait_titled_windows -ge 2
   check_eq "box shown" 2 "$(titled_windows)"
+  # Not a wait: the box must stand for this long by itself.
   sleep 1.5
   check_eq "box still shown after 1.5 s" 2 "$(titled_windows)"
   kill -TERM "$pid"
@@ -372,7 +388,9 @@ wayland-only)
   pid=$!
   for ((i = 0; i < 100; i++)); do grep -q 'xdg_toplevel' "$app/log" && break; sleep 0.05; done
   grep -q 'xdg_toplevel' "$app/log" && echo "ok: a Wayland window came up" || fail "no Wayland window"
-  sleep 0.3
+  # Shown once the program has taken the compositor's first configure.
+  wait_until 100 grep -q 'xdg_surface@[0-9]*\.ack_configure' "$app/log" ||
+    fail "the window took no configure"
   kill -TERM "$pid"
   wait_exit 100
   kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null
@@ -387,7 +405,13 @@ display-lost)
   printf '[Option]\r\nStay on Top=0\r\n' >"$ini"
   start
   xdotool windowmove --sync "$main_wid" 200 150 2>/dev/null
-  sleep 0.5
+  # The program takes its events in order: once the sample's menu, asked for
+  # after the move, has opened (and closed again), it knows where the window
+  # is.
+  xdotool mousemove --window "$main_wid" 125 125 click 3
+  wait_until 100 windows_shown -ge 2 || fail "the sample's menu did not open"
+  xdotool key Escape
+  wait_until 100 windows_shown -eq 1 || fail "the sample's menu did not close"
   pos=$(xs_frame_pos "$main_wid")
   echo "frame at $pos before the server goes"
   kill -KILL "$XS_XVFB_PID"
@@ -404,7 +428,9 @@ mouse-*)
   # Real clicks at the layout's places (window pixels at scale 1): the sheet
   # starts at 6, 26 of the window, the tabs are 71 wide from x 4.
   activate() { xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"; }
-  click() { xdotool mousemove --window "$main_wid" "$1" "$2" click "$3"; sleep 0.2; }
+  # No pause between clicks: the program takes them in the order given, and
+  # the checks wait for the outcome.
+  click() { xdotool mousemove --window "$main_wid" "$1" "$2" click "$3"; }
   case $case_name in
   mouse-check-box)
     # The strip right of CheckStayOnTop's caption unticks it; the update
@@ -414,6 +440,7 @@ mouse-*)
     click 181 12 1                # the settings tab
     click $((6 + 8 + 100)) $((26 + 12 + 8)) 1
     click $((6 + 170 + 50)) $((26 + 55 + 12)) 1
+    wait_until 100 above_is no
     check_eq "stay on top after a click right of the caption" no "$(has_above "$main_wid")"
     ;;
   mouse-no-focus)
@@ -497,7 +524,6 @@ print-code)
   # code field shows it, after the settings were written.
   program_args=(--color 3366cc --print)
   start
-  sleep 0.3
   take_shot
   caption=0
   for ((y = 133; y < 157; y++)); do

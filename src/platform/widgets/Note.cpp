@@ -29,7 +29,6 @@ TNote::TNote(QWidget* owner) : QLabel(owner->window(), Qt::ToolTip | Qt::Framele
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(3);
     FHide.setSingleShot(true);
-    FHide.setInterval(kShowMilliseconds);
     connect(&FHide, &QTimer::timeout, this, &QWidget::hide);
 }
 
@@ -46,7 +45,7 @@ void TNote::ShowBelow(QWidget* anchor, const QString& text) {
     move(at);
     show();
     raise();
-    FHide.start();
+    FHide.start(FShowMilliseconds);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -12,6 +12,11 @@ public:
     // How long a note stays.
     static constexpr int kShowMilliseconds = 3000;
 
+    // How long the notes shown from now on stay: kShowMilliseconds, unless a
+    // test that waits for a note to go has set a shorter time.
+    static int ShowMilliseconds() { return FShowMilliseconds; }
+    static void SetShowMilliseconds(int milliseconds) { FShowMilliseconds = milliseconds; }
+
     // A window of its own, owned by `owner`'s window.
     explicit TNote(QWidget* owner);
 
@@ -20,5 +25,6 @@ public:
     void ShowBelow(QWidget* anchor, const QString& text);
 
 private:
+    static inline int FShowMilliseconds = kShowMilliseconds;
     QTimer FHide;
 };

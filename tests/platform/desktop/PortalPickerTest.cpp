@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,8 @@ struct PickedCase {
     QStringList components;
     TColor expected;
 };
+
+void PrintTo(const PickedCase& c, std::ostream* os) { *os << c.name; }
 
 class PickedColourIsTaken : public PortalPickerTest, public ::testing::WithParamInterface<PickedCase> {};
 

@@ -4,6 +4,7 @@
 // pointer, and the keyboard moves the pointer by device pixels and picks.
 
 #include "platform/desktop/ScreenPicker.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -146,6 +148,8 @@ struct KeysCase {
     Qt::Key pickKey;
     QPoint target;
 };
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
 
 class KeysMoveThePointerAndPick : public ScreenPickerTest, public ::testing::WithParamInterface<KeysCase> {};
 

@@ -195,6 +195,8 @@ struct BoundsCase {
     const char* laterCaption;  // set after them; null: none
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
 class LabelBounds : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P(LabelBounds, StayAsGiven) {

@@ -2,6 +2,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "CaseNames.h"
 #include "WidgetsTestSupport.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Edits.h"
@@ -267,11 +268,12 @@ void PrintTo(const SizingCase& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LabelOnHiddenSheet,
-    ::testing::Values(
-        SizingCase{"sized to its caption", QRect(8, 6, 0, 0), taLeftJustify, QRect()},
-        SizingCase{"stored size kept", QRect(128, 12, 69, 15), taLeftJustify, QRect(128, 12, 69, 15)},
-        SizingCase{"right-justified stored size kept", QRect(4, 13, 12, 19), taRightJustify, QRect(4, 13, 12, 19)},
-        SizingCase{"centred stored size kept", QRect(32, 13, 104, 24), taCenter, QRect(32, 13, 104, 24)}));
+    ::testing::Values(SizingCase{"sized to its caption", QRect(8, 6, 0, 0), taLeftJustify, QRect()},
+                      SizingCase{"stored size kept", QRect(128, 12, 69, 15), taLeftJustify, QRect(128, 12, 69, 15)},
+                      SizingCase{"right-justified stored size kept", QRect(4, 13, 12, 19), taRightJustify,
+                                 QRect(4, 13, 12, 19)},
+                      SizingCase{"centred stored size kept", QRect(32, 13, 104, 24), taCenter, QRect(32, 13, 104, 24)}),
+    testsupport::TPrintedCaseName());
 
 TEST(LabelOnHiddenSheetCaption, ANewCaptionWhileWaitingIsTheOneMeasured) {
     TwoSheets sheets;
