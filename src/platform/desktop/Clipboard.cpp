@@ -17,8 +17,9 @@ QClipboard* SystemClipboard() {
 
 // Another program's text under X11, where Qt would wait for all of it.
 QNativeInterface::QX11Application* ForeignX11(const QClipboard* clipboard) {
-    if (clipboard->ownsClipboard()) return nullptr;
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (clipboard->ownsClipboard() || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->connection() ? x11 : nullptr;
 }
 
 // Through Qt: the program's own text, or a platform that hands it over

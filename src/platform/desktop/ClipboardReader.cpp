@@ -99,23 +99,22 @@ void TClipboardReader::HandleEvents() {
 void TClipboardReader::Handle(const void* generic) {
     const auto* event = static_cast<const xcb_generic_event_t*>(generic);
     switch (event->response_type & 0x7f) {
-    case XCB_SELECTION_NOTIFY: {
-        const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
-        if (FIncremental || notify->requestor != FWindow || notify->selection != FClipboard) return;
-        if (notify->property != XCB_ATOM_NONE) return ReadProperty();
-        // Refused as UTF-8: the older Latin-1 form, then nothing.
-        if (FTarget == FUtf8) return Convert(XCB_ATOM_STRING);
-        return Finish(TClipboardResult::NoText);
-    }
-    case XCB_PROPERTY_NOTIFY: {
-        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (FIncremental && notify->window == FWindow && notify->atom == FProperty &&
-            notify->state == XCB_PROPERTY_NEW_VALUE)
-            ReadChunk();
-        return;
-    }
-    default:
-        return;
+        case XCB_SELECTION_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
+            if (FIncremental || notify->requestor != FWindow || notify->selection != FClipboard) return;
+            if (notify->property != XCB_ATOM_NONE) return ReadProperty();
+            // Refused as UTF-8: the older Latin-1 form, then nothing.
+            if (FTarget == FUtf8) return Convert(XCB_ATOM_STRING);
+            return Finish(TClipboardResult::NoText);
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (FIncremental && notify->window == FWindow && notify->atom == FProperty &&
+                notify->state == XCB_PROPERTY_NEW_VALUE)
+                ReadChunk();
+            return;
+        }
+        default: return;
     }
 }
 

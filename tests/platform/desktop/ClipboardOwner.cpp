@@ -56,15 +56,15 @@ void Notify(const xcb_selection_request_event_t& request, xcb_atom_t property) {
 }
 
 void Put(xcb_window_t to, xcb_atom_t property, xcb_atom_t type, const std::string& bytes) {
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, to, property, type, 8,
-                        static_cast<uint32_t>(bytes.size()), bytes.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, to, property, type, 8, static_cast<uint32_t>(bytes.size()),
+                        bytes.data());
 }
 
 // The INCR transfer under way: what is left to send, in chunks.
 struct TTransfer {
     xcb_window_t Requestor = 0;
     xcb_atom_t Property = 0, Type = 0;
-    std::string Text;       // the text of incr-text
+    std::string Text;        // the text of incr-text
     unsigned long Left = 0;  // bytes still to send: of Text, else of 'a'
     std::size_t Chunk = 0;
     bool Asked = false;
@@ -111,8 +111,9 @@ void SendChunk() {
     if (!transfer.Asked) Say("data");
     transfer.Asked = true;
     const std::size_t length = std::min<unsigned long>(transfer.Chunk, transfer.Left);
-    const std::string chunk = transfer.Text.empty() ? std::string(length, 'a')
-                                                    : transfer.Text.substr(transfer.Text.size() - transfer.Left, length);
+    const std::string chunk = transfer.Text.empty()
+                                  ? std::string(length, 'a')
+                                  : transfer.Text.substr(transfer.Text.size() - transfer.Left, length);
     Put(transfer.Requestor, transfer.Property, transfer.Type, chunk);
     transfer.Left -= length;
     if (length == 0) transfer.Requestor = 0;  // the empty chunk ends it

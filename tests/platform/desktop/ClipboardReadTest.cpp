@@ -41,7 +41,9 @@ void Read(TRead& read, QObject* context, std::size_t limit = kLimit) {
 class ClipboardReadTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")); }
-    void TearDown() override { ASSERT_TRUE(WaitFor([] { return !Clipboard()->Reading(); })); }
+    void TearDown() override {
+        ASSERT_TRUE(WaitFor([] { return !Clipboard()->Reading(); }));
+    }
     QObject context;
 };
 
@@ -51,7 +53,7 @@ struct HolderRow {
     QString argument;
     TClipboardResult result;
     QString text;
-    bool transfers;  // the holder is asked for the chunks of its INCR transfer
+    bool transfers;    // the holder is asked for the chunks of its INCR transfer
     int requests = 1;  // the forms asked for: UTF-8, then Latin-1 when refused
 };
 
@@ -77,20 +79,20 @@ const QString kAtLimit(static_cast<qsizetype>(kLimit), u'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Holders, ReadFromAHolder,
-    ::testing::Values(
-        HolderRow{"a colour", "text", "#3366CC", TClipboardResult::Text, "#3366CC", false},
-        HolderRow{"UTF-8", "text", QString::fromUtf8("rgb(1 2 3) \u00e9"), TClipboardResult::Text,
-                  QString::fromUtf8("rgb(1 2 3) \u00e9"), false},
-        HolderRow{"at the limit", "text", kAtLimit, TClipboardResult::Text, kAtLimit, false},
-        HolderRow{"a byte over the limit", "size", "257", TClipboardResult::TooLong, {}, false},
-        HolderRow{"a megabyte in one property", "size", "1048576", TClipboardResult::TooLong, {}, false},
-        HolderRow{"in INCR chunks", "incr-text", "rgb(58, 123, 213)", TClipboardResult::Text, "rgb(58, 123, 213)",
-                  true},
-        HolderRow{"an INCR transfer of 257 bytes", "incr", "257", TClipboardResult::TooLong, {}, false},
-        HolderRow{"an INCR transfer of 4 MiB", "incr", "4194304", TClipboardResult::TooLong, {}, false},
-        HolderRow{"an INCR transfer of 3 GiB", "incr", "3221225472", TClipboardResult::TooLong, {}, false},
-        HolderRow{"every form refused", "refuse", {}, TClipboardResult::NoText, {}, false, 2},
-        HolderRow{"a holder that never answers", "silent", {}, TClipboardResult::NoAnswer, {}, false}),
+    ::testing::Values(HolderRow{"a colour", "text", "#3366CC", TClipboardResult::Text, "#3366CC", false},
+                      HolderRow{"UTF-8", "text", QString::fromUtf8("rgb(1 2 3) \u00e9"), TClipboardResult::Text,
+                                QString::fromUtf8("rgb(1 2 3) \u00e9"), false},
+                      HolderRow{"at the limit", "text", kAtLimit, TClipboardResult::Text, kAtLimit, false},
+                      HolderRow{"a byte over the limit", "size", "257", TClipboardResult::TooLong, {}, false},
+                      HolderRow{"a megabyte in one property", "size", "1048576", TClipboardResult::TooLong, {}, false},
+                      HolderRow{"in INCR chunks", "incr-text", "rgb(58, 123, 213)", TClipboardResult::Text,
+                                "rgb(58, 123, 213)", true},
+                      HolderRow{"an INCR transfer of 257 bytes", "incr", "257", TClipboardResult::TooLong, {}, false},
+                      HolderRow{"an INCR transfer of 4 MiB", "incr", "4194304", TClipboardResult::TooLong, {}, false},
+                      HolderRow{
+                          "an INCR transfer of 3 GiB", "incr", "3221225472", TClipboardResult::TooLong, {}, false},
+                      HolderRow{"every form refused", "refuse", {}, TClipboardResult::NoText, {}, false, 2},
+                      HolderRow{"a holder that never answers", "silent", {}, TClipboardResult::NoAnswer, {}, false}),
     testsupport::TPrintedCaseName());
 
 TEST_F(ClipboardReadTest, NobodyHoldingItGivesNoText) {
