@@ -96,13 +96,14 @@ TEST_P(PasteRefusedFromAHolder, WithItsNoteAndNothingTransferred) {
     EXPECT_FALSE(menu->Pasting());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holders, PasteRefusedFromAHolder,
-    ::testing::Values(RefusalRow{"INCR_of_64_MiB", "incr", "67108864", "The clipboard's text is too long to be a colour."},
-                      RefusalRow{"one_property_of_1_MiB", "size", "1048576",
-                                 "The clipboard's text is too long to be a colour."},
-                      RefusalRow{"silent", "silent", "", "The program holding the clipboard did not answer."},
-                      RefusalRow{"refusing", "refuse", "", "The clipboard holds no colour."}),
-    [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Holders, PasteRefusedFromAHolder,
+                         ::testing::Values(RefusalRow{"INCR_of_64_MiB", "incr", "67108864",
+                                                      "The clipboard's text is too long to be a colour."},
+                                           RefusalRow{"one_property_of_1_MiB", "size", "1048576",
+                                                      "The clipboard's text is too long to be a colour."},
+                                           RefusalRow{"silent", "silent", "",
+                                                      "The program holding the clipboard did not answer."},
+                                           RefusalRow{"refusing", "refuse", "", "The clipboard holds no colour."}),
+                         [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

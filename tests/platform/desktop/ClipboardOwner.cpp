@@ -10,7 +10,7 @@
 //   hold TEXT        the text, for the requests that came until a line was
 //                    read from standard input (and for every later one)
 // Prints "owner" once it holds the selection, "request" for each request of
-// a text and "data" when a requestor asks for the chunks of an INCR
+// a text, "targets" for each request of the list of forms, and "data" when a requestor asks for the chunks of an INCR
 // transfer; ends when another program takes the selection.
 
 #include <xcb/xcb.h>
@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
                 const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
                 const bool text = request.target == utf8 || request.target == XCB_ATOM_STRING;
                 if (text) Say("request");
+                if (request.target == targets) Say("targets");
                 if (mode == "silent") {
                     // never answered
                 } else if (holding && text) {
