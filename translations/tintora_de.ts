@@ -175,6 +175,14 @@
         <source>Not a colour: %1</source>
         <translation>Keine Farbe: %1</translation>
     </message>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a colour.</source>
+        <translation>Der Text in der Zwischenablage ist zu lang für eine Farbe.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard did not answer.</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>

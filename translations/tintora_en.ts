@@ -175,6 +175,14 @@
         <source>Not a colour: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>

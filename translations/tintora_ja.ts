@@ -175,6 +175,14 @@
         <source>Not a colour: %1</source>
         <translation>色ではありません: %1</translation>
     </message>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a colour.</source>
+        <translation>クリップボードのテキストは色としては長すぎます。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard did not answer.</source>
+        <translation>クリップボードを保持しているプログラムが応答しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>

@@ -46,6 +46,8 @@ enum class TSampleText {
     Description,  // %1 the text colour's code, %2 the background's, %3 the contrast line
     NoColor,
     NotAColor,  // %1 the start of the refused text
+    TooLong,
+    NoAnswer,
 };
 
 // Shown in the user's language where marked; the names of the levels and the
@@ -67,6 +69,8 @@ const char* const kSampleTexts[] = {
     QT_TRANSLATE_NOOP("TSampleMenu", "Text colour %1 on background colour %2. %3"),
     QT_TRANSLATE_NOOP("TSampleMenu", "The clipboard holds no colour."),
     QT_TRANSLATE_NOOP("TSampleMenu", "Not a colour: %1"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "The clipboard's text is too long to be a colour."),
+    QT_TRANSLATE_NOOP("TSampleMenu", "The program holding the clipboard did not answer."),
 };
 
 QString SampleText(TSampleText text) {
@@ -83,13 +87,28 @@ TRGBValue RGBOf(TColor color) {
     return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
 }
 
+// How long a paste holds the window for the text: a holder that answers
+// within it is pasted before the next key is taken.
+constexpr int kPasteWaitMilliseconds = 200;
+
 // The colour a clipboard text names, if any.
-std::optional<TRGBValue> ColorOnClipboard(QString* refused = nullptr) {
-    const std::optional<QString> text = Clipboard()->AsShortText(static_cast<qsizetype>(kMaxColorTextLength));
-    if (!text) return std::nullopt;
-    if (std::optional<TRGBValue> rgb = ParseColorText(text->toStdString())) return rgb;
-    if (refused) *refused = text->simplified();
-    return std::nullopt;
+std::optional<TRGBValue> ColorIn(const TClipboardText& text) {
+    if (text.Result != TClipboardResult::Text) return std::nullopt;
+    return ParseColorText(text.Text.toStdString());
+}
+
+// Why a clipboard text is not taken.
+QString RefusalNote(const TClipboardText& text) {
+    switch (text.Result) {
+        case TClipboardResult::TooLong: return SampleText(TSampleText::TooLong);
+        case TClipboardResult::NoAnswer: return SampleText(TSampleText::NoAnswer);
+        case TClipboardResult::NoText: return SampleText(TSampleText::NoColor);
+        case TClipboardResult::Text: break;
+    }
+    const QString refused = text.Text.simplified();
+    if (refused.isEmpty()) return SampleText(TSampleText::NoColor);
+    return SampleText(TSampleText::NotAColor)
+        .arg(refused.size() > kQuotedLength ? refused.left(kQuotedLength) + QChar(0x2026) : refused);
 }
 
 // A small square of the colour with a frame, for the recent colours.
@@ -201,7 +220,12 @@ void TSampleMenu::UpdateItems() {
     FCopyHex->setText(copy.arg(Text(HashText(colors.Edited, colors.LowerCase))));
     FCopyRGB->setText(copy.arg(Text(RGBFunctionText(colors.Edited))));
     FCopyHSL->setText(copy.arg(Text(HSLFunctionText(colors.Edited))));
-    FPaste->setEnabled(ColorOnClipboard().has_value());
+    // Enabled from what the X server knows; greyed when the text has come
+    // and names no colour. The menu never waits for it.
+    FPaste->setEnabled(Clipboard()->MayHoldText());
+    Clipboard()->ReadShortText(kMaxColorTextLength, 0, this, [this](const TClipboardText& text) {
+        if (FPaste) FPaste->setEnabled(ColorIn(text).has_value());
+    });
     (colors.BackgroundEdited ? FEditBackground : FEditText)->setChecked(true);
     UpdateRecentMenu();
 }
@@ -301,22 +325,27 @@ void TSampleMenu::CopyCode() {
 }
 
 bool TSampleMenu::PasteColor() {
-    QString refused;
-    const std::optional<TRGBValue> rgb = ColorOnClipboard(&refused);
+    // A press while the text is on its way asks for nothing more.
+    if (FPasting) return false;
+    FPasting = true;
+    FPasteTaken = false;
+    Clipboard()->ReadShortText(kMaxColorTextLength, kPasteWaitMilliseconds, this,
+                               [this](const TClipboardText& text) { TakePastedText(text); });
+    return !FPasting && FPasteTaken;
+}
+
+void TSampleMenu::TakePastedText(const TClipboardText& text) {
+    FPasting = false;
+    const std::optional<TRGBValue> rgb = ColorIn(text);
+    FPasteTaken = rgb.has_value();
     if (!rgb) {
         if (!FNote) FNote = new TNote(FLinks.Window);
-        const QString note =
-            refused.isEmpty()
-                ? SampleText(TSampleText::NoColor)
-                : SampleText(TSampleText::NotAColor)
-                      .arg(refused.size() > kQuotedLength ? refused.left(kQuotedLength) + QChar(0x2026) : refused);
-        FNote->ShowBelow(FLinks.Background, note);
-        return false;
+        FNote->ShowBelow(FLinks.Background, RefusalNote(text));
+        return;
     }
     const TColor color = RGBToColor(rgb->R, rgb->G, rgb->B);
     ApplyColor(color);
     RememberColor(color);
-    return true;
 }
 
 void TSampleMenu::ShowMessage(const QString& message) {

@@ -25,6 +25,7 @@ class QMenu;
 class QWidget;
 class TColorPicker;
 class TNote;
+struct TClipboardText;
 
 // The colours the menu shows, as they stand when it asks.
 struct TSampleColors {
@@ -77,8 +78,13 @@ public:
     // colour remembered (the copy button, Alt+C, C).
     void CopyCode();
     // The clipboard's text as the edited colour when it names one; otherwise
-    // nothing changes and a note near the sample says so. True when taken.
+    // nothing changes and a note near the sample says so. True when taken
+    // before the call returns; a text still on its way then is taken (or
+    // refused with the note) when it comes, and a paste asked for meanwhile
+    // is dropped.
     bool PasteColor();
+    // Whether a paste waits for the clipboard's text.
+    bool Pasting() const { return FPasting; }
 
     // The recent colours, newest first; the settings passes fill and save them.
     TRecentColors& RecentColors() { return FRecent; }
@@ -112,6 +118,7 @@ protected:
 
 private:
     void Copy(const QString& text);
+    void TakePastedText(const TClipboardText& text);
     void UpdateRecentMenu();
     QPoint BelowCopyButton() const;
 
@@ -131,6 +138,8 @@ private:
     QLabel* FContrastLabel = nullptr;
     TColorPicker* FPicker = nullptr;
     TNote* FNote = nullptr;
+    bool FPasting = false;     // a paste's text is on its way
+    bool FPasteTaken = false;  // the last paste's text named a colour
     QPointer<QMessageBox> FMessage;
     TRecentColors FRecent;
     TColor FShownText = -1, FShownBack = -1;  // the pair the contrast was written for

@@ -332,16 +332,19 @@ TEST_P(RefusedTextChangesNothingAndSaysSo, WithANote) {
     ASSERT_TRUE(WaitFor([&] { return !shown->isVisible(); }, 4 * TNote::kShowMilliseconds));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RefusedTextChangesNothingAndSaysSo,
-    ::testing::Values(RefusedRow{"empty", "", "The clipboard holds no colour."},
-                      RefusedRow{"out of range", "rgb(256, 0, 0)", "Not a colour: rgb(256, 0, 0)"},
-                      RefusedRow{"junk after", "#3A7BD5;", "Not a colour: #3A7BD5;"},
-                      RefusedRow{"a word", "hello", "Not a colour: hello"},
-                      RefusedRow{"long line", "this is a sentence of many words, none a colour",
-                                 QString("Not a colour: this is a sentence of many words") + QChar(0x2026)},
-                      RefusedRow{"ten megabytes", QString(10 * 1024 * 1024, u'a'), "The clipboard holds no colour."}),
-    testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextChangesNothingAndSaysSo,
+                         ::testing::Values(RefusedRow{"empty", "", "The clipboard holds no colour."},
+                                           RefusedRow{"out of range", "rgb(256, 0, 0)", "Not a colour: rgb(256, 0, 0)"},
+                                           RefusedRow{"junk after", "#3A7BD5;", "Not a colour: #3A7BD5;"},
+                                           RefusedRow{"a word", "hello", "Not a colour: hello"},
+                                           RefusedRow{"long line", "this is a sentence of many words, none a colour",
+                                                      QString("Not a colour: this is a sentence of many words") +
+                                                          QChar(0x2026)},
+                                           RefusedRow{"ten megabytes", QString(10 * 1024 * 1024, u'a'),
+                                                      "The clipboard's text is too long to be a colour."},
+                                           RefusedRow{"a byte over the limit", QString(257, u'a'),
+                                                      "The clipboard's text is too long to be a colour."}),
+                         testsupport::TPrintedCaseName());
 
 // ------------------------------------------------------------ recent
 

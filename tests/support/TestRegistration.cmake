@@ -25,8 +25,9 @@ function(tintora_add_gtests target)
   # The environment given by env(1) in front of the program, not by the
   # ENVIRONMENT property: gtest_discover_tests takes each variable after the
   # first in that list for the name of another property.
+  # A cross-built program runs under the toolchain's emulator after them.
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${ENV_PROGRAM};${TINTORA_TEST_ENVIRONMENT};${arg_ENVIRONMENT};${arg_LAUNCHER}")
+    "${ENV_PROGRAM};${TINTORA_TEST_ENVIRONMENT};${arg_ENVIRONMENT};${arg_LAUNCHER};${CMAKE_CROSSCOMPILING_EMULATOR}")
   gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 ${arg_UNPARSED_ARGUMENTS}
     PROPERTIES ${arg_PROPERTIES})
 endfunction()

@@ -7,6 +7,7 @@
 set -uo pipefail
 case_name=$1
 program=$(realpath "$2")
+clipboard_owner=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/test-harness.sh"
 
@@ -124,6 +125,30 @@ paste_and_check() { # text keys expected-code
   xdotool key --clearmodifiers "$2"
   xdotool key --clearmodifiers alt+c
   check_eq "code after pasting '${1:0:40}' with $2" "$3" "$(clipboard_when "$3")"
+}
+
+# Another program holding the clipboard (the test helper given as the
+# third argument) in MODE; it ends when the program takes the clipboard.
+owner_log="$app/owner.log"
+start_clipboard_owner() { # mode [argument]
+  start
+  "$clipboard_owner" "$@" >"$owner_log" &
+  owner_pid=$!
+  extra_cleanup=stop_clipboard_owner
+  wait_owner_line owner
+}
+stop_clipboard_owner() { kill "$owner_pid" 2>/dev/null; wait "$owner_pid" 2>/dev/null; }
+# Waits (5 s at most) for the holder to print LINE (a basic regular expression).
+wait_owner_line() { # line
+  local i
+  for ((i = 0; i < 100; i++)); do
+    grep -qx "$1" "$owner_log" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  die "the clipboard's holder never printed '$1'"
+}
+activate_main() {
+  xdotool windowactivate --sync "$main_wid" 2>/dev/null || xdotool windowfocus --sync "$main_wid"
 }
 
 case $case_name in
@@ -673,6 +698,31 @@ paste)
   check_eq "code after pasting ten megabytes" 663399 "$(clipboard_when 663399)"
   paste_and_check 'navy' ctrl+v 000080
   kill -0 "$pid" 2>/dev/null && echo "ok: still running" || fail "the program ended"
+  ;;
+paste-huge-incr)
+  # A holder announcing three gigabytes in an INCR transfer: refused from
+  # the announced size, never asked for the data, and the window goes on.
+  start_clipboard_owner incr 3221225472
+  activate_main
+  xdotool key --clearmodifiers ctrl+v
+  wait_owner_line request
+  xdotool key --clearmodifiers alt+c
+  check_eq "code after the refused paste" 000000 "$(clipboard_when 000000)"
+  check_eq "times the holder was asked for the data" 0 "$(grep -c '^data$' "$owner_log")"
+  kill -0 "$pid" 2>/dev/null && echo "ok: still running" || fail "the program ended"
+  ;;
+paste-silent-owner)
+  # A holder that never answers: three presses ask it once, and SIGTERM
+  # still closes the window at once, writing the settings.
+  start_clipboard_owner silent
+  activate_main
+  xdotool key --clearmodifiers ctrl+v ctrl+v shift+Insert
+  wait_owner_line '\(request\|targets\)'
+  kill -TERM "$pid"
+  wait_exit 40
+  check_eq "exit status" 0 "$exit_status"
+  check_eq "settings written" "Window Position=1" "$(tr -d '\r' 2>/dev/null <"$ini" | tail -n1)"
+  check_eq "times the holder was asked" 1 "$(grep -c '^request$' "$owner_log")"
   ;;
 print-hsl)
   program_args=(--color 'rgb(58, 123, 213)' --print=hsl)

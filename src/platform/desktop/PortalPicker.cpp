@@ -25,10 +25,7 @@ constexpr uint kCancelled = 1;
 
 QString CouldNotPick() { return TPortalPicker::tr("The desktop portal could not pick a colour."); }
 
-int Component(double value) {
-    if (!std::isfinite(value)) return 0;
-    return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
-}
+int Component(double value) { return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); }
 
 }  // namespace
 
@@ -108,6 +105,11 @@ void TPortalPicker::Response(uint response, const QVariantMap& results) {
     argument.beginStructure();
     argument >> r >> g >> b;
     argument.endStructure();
+    // Not a number or infinite is no colour, as a wrong type is none.
+    if (!std::isfinite(r) || !std::isfinite(g) || !std::isfinite(b)) {
+        Fail(CouldNotPick());
+        return;
+    }
     if (OnPicked) OnPicked(RGBToColor(Component(r), Component(g), Component(b)));
 }
 

@@ -5,6 +5,7 @@
 // portal, first sends a Response of the complementary colour on the same
 // request object.
 // Usage: tintora-fake-portal color R G B | impostor R G B | cancel | error
+// R, G and B as numbers, "nan" and "inf" among them.
 // Prints "ready" once its name is on the bus.
 
 #include <QCoreApplication>

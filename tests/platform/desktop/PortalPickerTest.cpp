@@ -82,8 +82,36 @@ INSTANTIATE_TEST_SUITE_P(Components, PickedColourIsTaken,
                          ::testing::Values(PickedCase{"3366cc", {"0.2", "0.4", "0.8"}, RGBToColor(0x33, 0x66, 0xCC)},
                                            PickedCase{"ends", {"0", "1", "0.5"}, RGBToColor(0, 255, 128)},
                                            PickedCase{
-                                               "outside_the_range", {"-0.5", "2", "nan"}, RGBToColor(0, 255, 0)}),
+                                               "outside_the_range", {"-0.5", "2", "0.5"}, RGBToColor(0, 255, 128)}),
                          [](const ::testing::TestParamInfo<PickedCase>& info) { return std::string(info.param.name); });
+
+// A component that is not a number, or infinite, makes the answer malformed:
+// refused as the pick the portal could not make, never taken as black.
+struct MalformedCase {
+    const char* name;
+    QStringList components;
+};
+
+void PrintTo(const MalformedCase& row, std::ostream* os) { *os << row.name; }
+
+class MalformedAnswerIsRefused : public PortalPickerTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedAnswerIsRefused, AsAFailedPick) {
+    ASSERT_TRUE(StartPortal(QStringList{"color"} + GetParam().components));
+    const TOutcome outcome = Pick();
+    EXPECT_FALSE(outcome.picked.has_value());
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_NE(*outcome.failure, TPortalPicker::NoPortalMessage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, MalformedAnswerIsRefused,
+                         ::testing::Values(MalformedCase{"red_not_a_number", {"nan", "0", "0"}},
+                                           MalformedCase{"green_infinite", {"0", "inf", "0"}},
+                                           MalformedCase{"blue_minus_infinite", {"0", "0", "-inf"}},
+                                           MalformedCase{"all_not_a_number", {"nan", "nan", "nan"}}),
+                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Only the portal's own answer counts: another program on the bus that
 // answers first on the request object is not heard.
