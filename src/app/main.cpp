@@ -21,6 +21,9 @@
 #include <cstring>
 #include <exception>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList Arguments(int argc, char** argv) {
@@ -35,6 +38,22 @@ bool Write(std::FILE* stream, const QString& text) {
     return std::fflush(stream) == 0 && written;
 }
 
+// Whether a descriptor was open; asked before the closed ones are opened on
+// /dev/null.
+bool IsOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
+
+// Standard output as the program found it. A closed one was opened on
+// /dev/null, where a text would vanish as if written: printing there fails
+// as on a descriptor that is closed.
+struct TOutput {
+    bool Open = true;
+    bool Print(const QString& text) const {
+        if (Open) return Write(stdout, text);
+        errno = EBADF;
+        return false;
+    }
+};
+
 // Standard output that could not be written: said on stderr, status 1.
 int OutputFailed() {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
@@ -44,13 +63,13 @@ int OutputFailed() {
 
 // --pick with --print: the picked colour as the code field would show it, or
 // status 1 when nothing was picked (a failure says why on standard error).
-int PrintPick(const TStartPick& pick, TPrintFormat format) {
+int PrintPick(const TStartPick& pick, TPrintFormat format, const TOutput& output) {
     if (pick.Result == TStartPick::TResult::Failed) Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
     if (pick.Result != TStartPick::TResult::Picked) return 1;
     ColorModel.SetColor(pick.Color);
     std::signal(SIGPIPE, SIG_IGN);
     const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
-    if (!Write(stdout, PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n')) return OutputFailed();
+    if (!output.Print(PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n')) return OutputFailed();
     return 0;
 }
 
@@ -58,12 +77,13 @@ int PrintPick(const TStartPick& pick, TPrintFormat format) {
 
 int main(int argc, char** argv) {
     // Before anything opens a file that could take their numbers.
+    const TOutput output{IsOpen(STDOUT_FILENO)};
     if (!OpenClosedStandardDescriptors()) return 1;
     const TCommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
     if (commandLine.Action != TCommandLine::TAction::Run) {
         if (commandLine.Action == TCommandLine::TAction::Error) {
             Write(stderr, commandLine.Message);
-        } else if (!Write(stdout, commandLine.Message)) {
+        } else if (!output.Print(commandLine.Message)) {
             return OutputFailed();
         }
         return commandLine.ExitStatus();
@@ -78,7 +98,7 @@ int main(int argc, char** argv) {
         if (commandLine.Pick) {
             TColorPicker picker;
             const TStartPick pick = PickBeforeShowing(picker, *HSVForm);
-            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine.Print);
+            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine.Print, output);
             TakeStartPick(pick, *HSVForm);
         }
         Application->Run();
@@ -88,7 +108,7 @@ int main(int argc, char** argv) {
             // A reader that has gone away is a failed print, not a signal.
             std::signal(SIGPIPE, SIG_IGN);
             const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
-            if (!Write(stdout, PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n'))
+            if (!output.Print(PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n'))
                 return OutputFailed();
         }
     } catch (const std::exception& e) {

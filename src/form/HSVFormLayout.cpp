@@ -398,7 +398,11 @@ void THSVForm::LoadLayout() {
     Edit_URL = InfoEdit(InfoTab, {.Name = "Edit_URL", .Bounds = {96, 68, 185, 20},
                                   .Text = TINTORA_HOMEPAGE_SHOWN, .TabOrder = 0,
                                   .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Web page")});
-    Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {144, 52, 137, 17}, .Text = TINTORA_CONTACT,
+    // The contact's field reaches left over the empty part of its row to
+    // show the whole address: no real address fits the designed 137 pixels
+    // (GitHub's no-reply domain alone takes 25 of its 22 characters). Its
+    // top, right edge, height and font are as designed.
+    Edit_Mail = InfoEdit(InfoTab, {.Name = "Edit_Mail", .Bounds = {80, 52, 201, 17}, .Text = TINTORA_CONTACT,
                                    .TabOrder = 1, .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Mail address")});
 
     ApplyTabOrder();

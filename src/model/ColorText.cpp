@@ -283,6 +283,13 @@ std::optional<TRGBValue> FunctionColor(std::string_view name, std::string_view i
     if (!args) return std::nullopt;
     if (args->Alpha && !ValidAlpha(*args->Alpha)) return std::nullopt;
     if (name == "rgb" || name == "rgba") {
+        // CSS Color 4: with commas (the legacy syntax) the three components
+        // are all numbers or all percentages; without, they may mix.
+        if (args->Commas) {
+            const auto percentage = [](std::string_view token) { return token.ends_with('%'); };
+            const std::size_t percentages = std::ranges::count_if(args->Values, percentage);
+            if (percentages != 0 && percentages != args->Values.size()) return std::nullopt;
+        }
         TRGBValue rgb;
         std::int32_t* targets[] = {&rgb.R, &rgb.G, &rgb.B};
         for (int k = 0; k < 3; ++k) {

@@ -7,8 +7,8 @@
 //   RRGGBB  #RRGGBB  #RGB  #RRGGBBAA  #RGBA          the alpha is ignored
 //   rgb(R, G, B)  rgb(R G B)  rgba(R, G, B, A)  rgb(R G B / A)
 //       each component an integer 0 to 255 or a percentage 0% to 100%
-//       (a percentage is rounded half up to a byte); A is 0 to 1 or 0% to
-//       100%, read and ignored
+//       (a percentage is rounded half up to a byte), with commas all three
+//       alike (CSS Color 4); A is 0 to 1 or 0% to 100%, read and ignored
 //   hsl(H, S%, L%)  hsl(H S% L%)  hsla(H, S%, L%, A)  hsl(H S L / A)
 //       CSS Color 4: H a number of degrees or with deg, grad, rad or turn,
 //       any value (it wraps); S and L percentages, bare numbers too without

@@ -113,20 +113,26 @@ for how in "-platform nosuch" "QT_QPA_PLATFORM=nosuch"; do
   fi
 done
 
-# Standard output that cannot be written (a full device): status 1 and one
-# line on standard error that says so, for every action that prints.
-for arguments in --help --version "--version --print"; do
-  # shellcheck disable=SC2086
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments >/dev/full 2>"$scratch/err"
-  status=$?
-  if [ "$status" == 1 ] && [ "$(wc -l <"$scratch/err")" == 1 ] &&
-    grep -q '^tintora: cannot write to standard output: ' "$scratch/err"; then
-    echo "ok: tintora $arguments >/dev/full"
-  else
-    echo "FAIL: tintora $arguments >/dev/full: status $status, standard error:"
-    sed 's/^/  /' "$scratch/err"
-    failures=$((failures + 1))
-  fi
+# Standard output that cannot be written (a full device, or closed): status
+# 1 and one line on standard error that says so, for every action that prints.
+for output in full closed; do
+  for arguments in --help --version "--version --print"; do
+    # shellcheck disable=SC2086
+    if [ $output == full ]; then
+      env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments >/dev/full 2>"$scratch/err"
+    else
+      env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments >&- 2>"$scratch/err"
+    fi
+    status=$?
+    if [ "$status" == 1 ] && [ "$(wc -l <"$scratch/err")" == 1 ] &&
+      grep -q '^tintora: cannot write to standard output: ' "$scratch/err"; then
+      echo "ok: tintora $arguments, standard output $output"
+    else
+      echo "FAIL: tintora $arguments, standard output $output: status $status, standard error:"
+      sed 's/^/  /' "$scratch/err"
+      failures=$((failures + 1))
+    fi
+  done
 done
 
 if ((failures)); then

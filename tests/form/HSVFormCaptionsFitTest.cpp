@@ -1,13 +1,14 @@
-// Every caption of the window is drawn whole in its control, in every
-// language the program carries (the window as designed, and each embedded
-// translation, found at run time, so that a new .ts file is covered without
-// change), at the device pixel ratio of QT_SCALE_FACTOR (one run per factor).
+// Every caption of the window, and the text of each field of the information
+// tab, is drawn whole in its control, in every language the program carries
+// (the window as designed, and each embedded translation, found at run time,
+// so that a new .ts file is covered without change), at the device pixel
+// ratio of QT_SCALE_FACTOR (one run per factor).
 //
 // A caption's ink is found by drawing the control twice, with and without
 // its text, in device pixels; it must be as wide and as high as the ink of
 // the same text drawn alone, without any bounds, in the control's font; in a
-// tab, a button or a check box it must not reach the control's left or right
-// edge either. A clipped or elided caption, or one whose control leaves its
+// tab, a button, a check box or a field it must not reach the control's left
+// or right edge either. A clipped or elided caption, or one whose control leaves its
 // parent, fails with its language and control.
 
 #include "FormTestSupport.h"
@@ -71,6 +72,7 @@ struct TCaption {
     QWidget* Control;
     QRect Area;                          // where in the control the caption is drawn
     bool Inset;                          // drawn inside a frame or beside a box, never at the edges
+    bool MayOverhang;                    // the control may reach past its parent, its text may not
     std::function<void(bool)> ShowText;  // shows the caption, or draws the control without it
 };
 
@@ -81,24 +83,34 @@ std::vector<TCaption> Captions(THSVForm* form) {
     auto* tabs = form->MainPage->findChild<QTabBar*>();
     for (int i = 0; i < tabs->count(); ++i) {
         const QString text = tabs->tabText(i);
-        captions.push_back({QStringLiteral("tab %1").arg(i), text, tabs, tabs->tabRect(i), true,
+        captions.push_back({QStringLiteral("tab %1").arg(i), text, tabs, tabs->tabRect(i), true, false,
                             [tabs, i, text](bool shown) { tabs->setTabText(i, shown ? text : QString()); }});
     }
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
         const QString text = button->text();
-        captions.push_back({button->objectName(), text, button, button->rect(), true,
+        captions.push_back({button->objectName(), text, button, button->rect(), true, false,
                             [button, text](bool shown) { button->setText(shown ? text : QString()); }});
     }
     for (QLabel* label : form->findChildren<QLabel*>()) {
         const QString text = label->text();
-        captions.push_back({label->objectName(), text, label, label->rect(), false,
+        captions.push_back({label->objectName(), text, label, label->rect(), false, false,
                             [label, text](bool shown) { label->QLabel::setText(shown ? text : QString()); }});
+    }
+    for (TEdit* edit : form->InfoTab->findChildren<TEdit*>()) {
+        // The information tab's fields (the homepage, the contact), shown
+        // from their start as the layout shows them. The homepage's field
+        // reaches below its sheet by design; its text must not.
+        const QString text = edit->text();
+        captions.push_back({edit->objectName(), text, edit, edit->rect(), true, true, [edit, text](bool shown) {
+                                edit->setText(shown ? text : QString());
+                                edit->setCursorPosition(0);
+                            }});
     }
     for (TPanel* panel : form->findChildren<TPanel*>()) {
         // The caption a panel draws itself (the sample's caption is a label
         // of its own, above).
         const QString text = panel->Caption();
-        captions.push_back({panel->objectName(), text, panel, panel->rect(), true,
+        captions.push_back({panel->objectName(), text, panel, panel->rect(), true, false,
                             [panel, text](bool shown) { panel->SetCaption(shown ? text : QString()); }});
     }
     return captions;
@@ -108,7 +120,8 @@ std::vector<TCaption> Captions(THSVForm* form) {
 QString Fault(const TCaption& caption, qreal ratio) {
     if (caption.Text.isEmpty()) return {};
     QWidget* parent = caption.Control->parentWidget();
-    if (parent && !parent->rect().contains(caption.Control->geometry())) return QStringLiteral("leaves its parent");
+    if (parent && !caption.MayOverhang && !parent->rect().contains(caption.Control->geometry()))
+        return QStringLiteral("leaves its parent");
     const QImage with = Render(caption.Control, caption.Area, ratio);
     caption.ShowText(false);
     const QImage without = Render(caption.Control, caption.Area, ratio);
@@ -124,6 +137,11 @@ QString Fault(const TCaption& caption, qreal ratio) {
             .arg(alone.height());
     if (caption.Inset && (ink.left() == 0 || ink.right() == with.width() - 1))
         return QStringLiteral("reaches the edge of its control");
+    if (parent && caption.MayOverhang) {
+        const QRectF inParent = QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio)
+                                    .translated(caption.Control->geometry().topLeft() + caption.Area.topLeft());
+        if (!QRectF(parent->rect()).contains(inParent)) return QStringLiteral("drawn beyond its parent");
+    }
     return {};
 }
 
@@ -144,7 +162,9 @@ protected:
 void CheckCaptions(const QString& language) {
     SCOPED_TRACE(language.toStdString());
     const TTranslations translations{QLocale(language)};
-    if (language != QLatin1String("C")) ASSERT_EQ(translations.Languages().last(), language);
+    if (language != QLatin1String("C")) {
+        ASSERT_EQ(translations.Languages().last(), language);
+    }
     THSVForm* form = CreateShownForm();
     // Every page as the user sees it: its labels are sized to their
     // captions when it is first shown.

@@ -1,7 +1,7 @@
 // The window in the user's language, as the desktop's environment gives it:
 // each row runs this program again as a child with only that language set,
 // the child builds the window the way start-up does (the translations for
-// QLocale::system(), then the layout and the menu) and writes what it shows;
+// UserLocale(), then the layout and the menu) and writes what it shows;
 // the row compares it. Names and codes stay as they are in every language.
 
 #include "FormTestSupport.h"
@@ -45,7 +45,7 @@ QString TabCaption(const THSVForm* form, TTabSheet* sheet) {
 }
 
 QStringList ShownCaptions() {
-    const TTranslations translations(QLocale::system());
+    const TTranslations translations(UserLocale());
     THSVForm* form = CreateShownForm();
     const QStringList lines = {
         TabCaption(form, form->OptionTab),
@@ -164,18 +164,32 @@ TEST_P(FormLanguageTest, LanguageEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, FormLanguageTest,
-    ::testing::Values(LanguageRow{"LANG_en_US", {"LANG=en_US.UTF-8"}, kEnglish},
-                      LanguageRow{"LANGUAGE_ja", {"LANGUAGE=ja"}, kJapanese},
-                      LanguageRow{"LC_ALL_de_DE", {"LC_ALL=de_DE.UTF-8"}, kGerman},
-                      LanguageRow{"LANG_C", {"LANG=C"}, kAsDesigned}, LanguageRow{"unset", {}, kAsDesigned},
-                      LanguageRow{"LANG_fr_FR", {"LANG=fr_FR.UTF-8"}, kEnglish},
-                      LanguageRow{"LANG_POSIX", {"LANG=POSIX"}, kAsDesigned},
-                      LanguageRow{"LC_ALL_C_UTF_8", {"LC_ALL=C.UTF-8"}, kAsDesigned},
-                      LanguageRow{"LANG_de_AT", {"LANG=de_AT.UTF-8"}, kGerman},
-                      LanguageRow{
-                          "LC_MESSAGES_ja_JP_LANG_en_US", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, kJapanese},
-                      LanguageRow{"LANGUAGE_fr_de_LANG_fr_FR", {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, kGerman},
-                      LanguageRow{"LC_ALL_de_DE_LANG_ja_JP", {"LC_ALL=de_DE.UTF-8", "LANG=ja_JP.UTF-8"}, kGerman}),
+    ::testing::Values(
+        LanguageRow{"LANG_en_US", {"LANG=en_US.UTF-8"}, kEnglish},
+        LanguageRow{"LANGUAGE_ja_LANG_de_DE", {"LANGUAGE=ja", "LANG=de_DE.UTF-8"}, kJapanese},
+        LanguageRow{"LC_ALL_de_DE", {"LC_ALL=de_DE.UTF-8"}, kGerman}, LanguageRow{"LANG_C", {"LANG=C"}, kAsDesigned},
+        LanguageRow{"unset", {}, kAsDesigned}, LanguageRow{"LANG_fr_FR", {"LANG=fr_FR.UTF-8"}, kEnglish},
+        LanguageRow{"LANG_POSIX", {"LANG=POSIX"}, kAsDesigned},
+        LanguageRow{"LC_ALL_C_UTF_8", {"LC_ALL=C.UTF-8"}, kAsDesigned},
+        LanguageRow{"LANG_de_AT", {"LANG=de_AT.UTF-8"}, kGerman},
+        LanguageRow{"LC_MESSAGES_ja_JP_LANG_en_US", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, kJapanese},
+        LanguageRow{"LANGUAGE_fr_de_LANG_fr_FR", {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, kGerman},
+        LanguageRow{"LC_ALL_de_DE_LANG_ja_JP", {"LC_ALL=de_DE.UTF-8", "LANG=ja_JP.UTF-8"}, kGerman},
+        // LANGUAGE counts only where the locale (LC_ALL, else
+        // LC_MESSAGES, else LANG; unset is C) is not C or POSIX,
+        // as gettext reads it: C.UTF-8 is another locale.
+        LanguageRow{"LC_ALL_C_LANGUAGE_de", {"LC_ALL=C", "LANGUAGE=de"}, kAsDesigned},
+        LanguageRow{
+            "LC_ALL_POSIX_LANGUAGE_de_LANG_de_DE", {"LC_ALL=POSIX", "LANGUAGE=de", "LANG=de_DE.UTF-8"}, kAsDesigned},
+        LanguageRow{
+            "LC_MESSAGES_C_LANGUAGE_de_LANG_de_DE", {"LC_MESSAGES=C", "LANGUAGE=de", "LANG=de_DE.UTF-8"}, kAsDesigned},
+        LanguageRow{"LANG_C_LANGUAGE_ja", {"LANG=C", "LANGUAGE=ja"}, kAsDesigned},
+        LanguageRow{"LANGUAGE_ja_without_locale", {"LANGUAGE=ja"}, kAsDesigned},
+        LanguageRow{"LC_ALL_empty_LANG_C_LANGUAGE_de", {"LC_ALL=", "LANG=C", "LANGUAGE=de"}, kAsDesigned},
+        LanguageRow{"LC_ALL_de_DE_LC_MESSAGES_C_LANGUAGE_ja",
+                    {"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=C", "LANGUAGE=ja"},
+                    kJapanese},
+        LanguageRow{"LC_ALL_C_UTF_8_LANGUAGE_de", {"LC_ALL=C.UTF-8", "LANGUAGE=de"}, kGerman}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

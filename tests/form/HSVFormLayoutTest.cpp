@@ -69,7 +69,7 @@ const ControlRow kControls[] = {
     {"Label_Version", "InfoTab", {128, 12, 69, 15}},
     {"Label_Copyright", "InfoTab", {8, 30, 0, 0}},
     {"Edit_URL", "InfoTab", {96, 68, 185, 20}},
-    {"Edit_Mail", "InfoTab", {144, 52, 137, 17}},
+    {"Edit_Mail", "InfoTab", {80, 52, 201, 17}},  // designed 144, 52, 137 x 17: widened for the whole contact
 };
 
 struct FontRow {
@@ -215,9 +215,12 @@ TEST_F(FormLayoutTest, InfoTabShowsTheProjectsIdentity) {
     ASSERT_EQ(form->Edit_URL->text(), QStringLiteral(TINTORA_HOMEPAGE_SHOWN));
     ASSERT_TRUE(QStringLiteral(TINTORA_HOMEPAGE).endsWith(QStringLiteral("://" TINTORA_HOMEPAGE_SHOWN)));
     ASSERT_EQ(form->Edit_Mail->text(), QStringLiteral(TINTORA_CONTACT));
-    // The web address fits its field; a longer text shows its beginning
-    // and has the whole of it in its tooltip.
-    ASSERT_TRUE(form->Edit_URL->fontMetrics().horizontalAdvance(form->Edit_URL->text()) <= form->Edit_URL->width());
+    // The web address and the contact fit their fields (drawn whole in every
+    // language and scale: HSVFormCaptionsFitTest); a longer text would show
+    // its beginning and have the whole of it in its tooltip.
+    for (TEdit* edit : {form->Edit_URL, form->Edit_Mail})
+        ASSERT_TRUE(edit->fontMetrics().horizontalAdvance(edit->text()) <= edit->width())
+            << edit->objectName().toStdString();
     for (TEdit* edit : {form->Edit_URL, form->Edit_Mail}) {
         ASSERT_EQ(edit->cursorPosition(), 0);
         ASSERT_EQ(edit->toolTip(), edit->text());

@@ -130,6 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 50% of 255 is 127.5, a tie: up to 128. 20% is 51 exactly; 33.3% 84.915.
         ReadCase{"rgb(100%, 50%, 0%)", 0xFF8000}, ReadCase{"rgb(20% 33.3% 100.0%)", 0x3355FF},
         ReadCase{"rgb(0.2%, 0.19%, 0%)", 0x010000},
+        // CSS Color Module Level 4, 5.1 "The RGB functions" (W3C, the draft of
+        // https://drafts.csswg.org/css-color-4/#rgb-functions): the modern
+        // syntax takes [ <number> | <percentage> | none ]{3}, so without
+        // commas numbers and percentages mix (back-ported from Level 5 in
+        // w3c/csswg-drafts#8322); the legacy syntax with commas takes
+        // rgb( <percentage>#{3} , <alpha-value>? ) or rgb( <number>#{3} ,
+        // <alpha-value>? ): all three alike, the alpha either way.
+        ReadCase{"rgb(100% 128 0)", 0xFF8000}, ReadCase{"rgb(255 50% 0% / 1)", 0xFF8000},
+        ReadCase{"rgba(100%, 50%, 0%, 1)", 0xFF8000}, ReadCase{"rgba(255, 128, 0, 100%)", 0xFF8000},
         // hsl() by CSS Color 4: hue wraps and takes units; S and L 0 to 100.
         ReadCase{"hsl(215, 65%, 53%)", 0x397AD5}, ReadCase{"hsl(0, 100%, 50%)", 0xFF0000},
         ReadCase{"hsl(120, 100%, 50%)", 0x00FF00}, ReadCase{"hsl(240 100% 50%)", 0x0000FF},
@@ -176,6 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"hsl(0foo, 50%, 50%)", kRefused}, ReadCase{"hsl(50%, 50%, 50%)", kRefused},
         ReadCase{"hwb(0, 0%, 0%)", kRefused}, ReadCase{"cmyk(0, 0, 0, 0)", kRefused}, ReadCase{"(0, 0, 0)", kRefused},
         ReadCase{"rgb(1000000000000000, 0, 0)", kRefused},
+        // Numbers and percentages mixed in the legacy syntax with commas (CSS
+        // Color 4's grammar above; the rows of the Web Platform Tests'
+        // css/css-color/t421-rgb-func-no-mixed-f.xht among them).
+        ReadCase{"rgb(50%,50,50)", kRefused}, ReadCase{"rgb(255, 0, 0%)", kRefused},
+        ReadCase{"rgb(100%, 0%, 0)", kRefused}, ReadCase{"rgb(100%, 1, 0)", kRefused},
+        ReadCase{"rgb(0, 0%, 0%)", kRefused}, ReadCase{"rgba(0%, 0, 0%, 0.5)", kRefused},
         // Junk after the colour, or before it.
         ReadCase{"#3A7BD5;", kRefused}, ReadCase{"#3A7BD5 x", kRefused}, ReadCase{"rgb(0, 0, 0) x", kRefused},
         ReadCase{"rgb(0, 0, 0);", kRefused}, ReadCase{"red;", kRefused}, ReadCase{"color: red", kRefused},

@@ -39,6 +39,16 @@ usage=$(head -n1 <<<"$help")
 [ "Usage: $synopsis" == "$usage" ] && pass "the README's synopsis is the usage line" ||
   fail "the README's synopsis '$synopsis' differs from '$usage'"
 
+# The section on the sample's menu names its items in the order the window
+# shows them (the order tests/form/SampleMenuTest checks on the menu itself),
+# the submenu's last item after the submenu.
+menu_items=$'Copy #3A7BD5\nCopy rgb(58, 123, 213)\nCopy hsl(215, 65%, 53%)\nPick from screen\nPaste colour
+Recent colours\nClear recent colours\nEdit background colour\nEdit text colour'
+from_manual=$(sed -n '/^\.SS The menu/,/^\.S[SH] /p' "$manual" | grep -o '\\(lq[^\\]*\\(rq' |
+  sed 's/^\\(lq//; s/\\(rq$//')
+[ "$from_manual" == "$menu_items" ] && pass "the manual page gives the menu's items in the window's order" ||
+  fail "the manual page gives the menu as:"$'\n'"$(sed 's/^/  /' <<<"$from_manual")"
+
 if ((failures)); then
   echo "manual-page-test: $failures check(s) failed"
   exit 1

@@ -610,7 +610,8 @@ print-after-refused-write)
 closed-descriptors)
   # Started with standard descriptors closed, as a desktop launcher or a
   # script may: the window comes up, the close writes the settings and ends
-  # the program, and the colour reaches standard output when it is open.
+  # the program, and the colour reaches standard output when it is open;
+  # when standard output is closed the print fails, with status 1.
   for closed in out-err in-err all; do
     rm -f "$ini" "$app/out"
     : >"$app/out"
@@ -624,7 +625,7 @@ closed-descriptors)
     main_wid=$wid
     ask_to_close
     wait_exit 100
-    check_eq "$closed closed: exit status" 0 "$exit_status"
+    check_eq "$closed closed: exit status" "$([ "$closed" == in-err ] && echo 0 || echo 1)" "$exit_status"
     [ "$exit_status" == "still running" ] && { kill -KILL "$pid"; wait "$pid"; pid=; }
     [ -f "$ini" ] && echo "ok: $closed closed: settings written" || fail "$closed closed: no settings file written"
     [ "$closed" == in-err ] && check_eq "$closed closed: printed" '#3366CC' "$(cat "$app/out")"

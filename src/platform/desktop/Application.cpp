@@ -104,7 +104,7 @@ TApplication::TApplication(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tintora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintora.ico")));
     // Before the window is built: its captions are translated as they are set.
-    FTranslations = std::make_unique<TTranslations>(QLocale::system());
+    FTranslations = std::make_unique<TTranslations>(UserLocale());
     RegisterFontSubstitutes();
     LoadSystemColors(QApplication::palette());
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/Translations.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -17,6 +18,15 @@ QString LanguageOf(const QTranslator& translator) {
 }
 
 }  // namespace
+
+QLocale UserLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (value.isEmpty()) continue;
+        return value == "C" || value == "POSIX" ? QLocale::c() : QLocale::system();
+    }
+    return QLocale::c();
+}
 
 TTranslations::TTranslations(const QLocale& locale) {
     const QStringList languages = locale.uiLanguages();

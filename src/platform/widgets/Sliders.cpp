@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QStyleOptionSlider>
 
+#include <optional>
+
 #include "platform/widgets/ControlStyle.h"
 #include "platform/widgets/Sliders.h"
 
@@ -12,21 +14,25 @@ namespace {
 // The keyboard commands of both sliders: Left/Up one line back, Right/Down
 // one line on, Page Up a page back, Page Down a page on, Home and End the
 // two ends. (Qt's own mapping has Up and Page Up go forwards.) Shift and Ctrl
-// change nothing: left to Qt, such a key would step the other way.
-QAbstractSlider::SliderAction KeyAction(const QKeyEvent* event) {
-    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier))
-        return QAbstractSlider::SliderNoAction;
+// change nothing: left to Qt, such a key would step the other way. With Alt
+// (or Meta) held the key is not the slider's: SliderNoAction, and the slider
+// passes it on to the window. Nothing for any other key, which Qt handles.
+std::optional<QAbstractSlider::SliderAction> KeyAction(const QKeyEvent* event) {
+    QAbstractSlider::SliderAction action;
     switch (event->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
         case Qt::Key_Right:
-        case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
-        case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
-        case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
-        case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
-        case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
-        default: return QAbstractSlider::SliderNoAction;
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        default: return std::nullopt;
     }
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier))
+        return QAbstractSlider::SliderNoAction;
+    return action;
 }
 
 }  // namespace
@@ -62,25 +68,34 @@ void TTrackBar::FlushActions() {
 }
 
 void TTrackBar::keyPressEvent(QKeyEvent* event) {
-    const SliderAction action = KeyAction(event);
-    if (action == SliderNoAction) {
+    const std::optional<SliderAction> action = KeyAction(event);
+    if (!action) {
         QSlider::keyPressEvent(event);
         return;
     }
+    if (*action == SliderNoAction) {
+        event->ignore();
+        return;
+    }
     FPendingActions = 0;
-    triggerAction(action);  // reported even where it leaves the position
+    triggerAction(*action);  // reported even where it leaves the position
     FlushActions();
     event->accept();
 }
 
 void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
-    if (KeyAction(event) != SliderNoAction) {
-        // Letting go of the key ends the action.
-        if (!event->isAutoRepeat()) Notify();
-        event->accept();
+    const std::optional<SliderAction> action = KeyAction(event);
+    if (!action) {
+        QSlider::keyReleaseEvent(event);
         return;
     }
-    QSlider::keyReleaseEvent(event);
+    if (*action == SliderNoAction) {
+        event->ignore();
+        return;
+    }
+    // Letting go of the key ends the action.
+    if (!event->isAutoRepeat()) Notify();
+    event->accept();
 }
 
 void TTrackBar::mousePressEvent(QMouseEvent* event) {
@@ -202,12 +217,16 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
-    const SliderAction action = KeyAction(event);
-    if (action == SliderNoAction) {
+    const std::optional<SliderAction> action = KeyAction(event);
+    if (!action) {
         QScrollBar::keyPressEvent(event);
         return;
     }
-    triggerAction(action);
+    if (*action == SliderNoAction) {
+        event->ignore();
+        return;
+    }
+    triggerAction(*action);
     event->accept();
 }
 

@@ -12,8 +12,9 @@
 // Horizontal slider. OnChange is raised for every notification while the user
 // works it (each step, each movement during a drag, and the end of an
 // action), also when the position did not move; never for a program write
-// (setValue). Only the left button works it (and gives it the focus). Its
-// range, steps and position are QSlider's own.
+// (setValue). Only the left button works it (and gives it the focus); the
+// arrow, page and end keys work it alone or with Shift or Ctrl, and pass to
+// the window with Alt. Its range, steps and position are QSlider's own.
 class TTrackBar : public QSlider, public TWinControlSettings<TTrackBar> {
     Q_OBJECT
 public:
@@ -46,7 +47,8 @@ private:
 // and never otherwise. The thumb is a square as long as the bar is thick,
 // whatever the range; the page step (LargeChange) is only the step of Page
 // Up/Down and of a click in the channel. Only the left button works it (and
-// gives it the focus). Its range, steps and position are QScrollBar's own.
+// gives it the focus); the keys as for TTrackBar. Its range, steps and
+// position are QScrollBar's own.
 class TScrollBar : public QScrollBar, public TWinControlSettings<TScrollBar> {
     Q_OBJECT
 public:

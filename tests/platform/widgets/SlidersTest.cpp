@@ -394,30 +394,49 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 
 class SliderKeys : public ::testing::TestWithParam<KeyCase> {};
 
+// The key pressed on a slider inside a window that records what reaches it.
+struct KeyWindow : QWidget {
+    std::multiset<int> Reached;  // the keys the slider passed on (the modifiers' own too)
+    void keyPressEvent(QKeyEvent* event) override {
+        Reached.insert(event->key());
+        event->accept();
+    }
+};
+
 // Shift or Ctrl held does what the key does alone; only the two ends differ
-// from one line or page.
+// from one line or page. With Alt the key is the window's: the slider
+// neither moves nor reports, and passes the key on.
 TEST_P(SliderKeys, ModifiersNeverReverseAStep) {
     const KeyCase& c = GetParam();
-    TTrackBar track;
-    TScrollBar bar;
+    KeyWindow window;
+    window.setGeometry(0, 0, 240, 40);
+    TTrackBar track(&window);
+    TScrollBar bar(&window);
+    EventLog log;
     QAbstractSlider* slider = nullptr;
     if (c.kind == SliderKind::Track) {
         track.setGeometry(0, 0, 217, 22);
         track.setMaximum(360);
         track.setSingleStep(1);
         track.setPageStep(1);
+        track.OnChange = log.Handler();
         slider = &track;
     } else {
         bar.setGeometry(0, 0, 200, 16);
         bar.setMaximum(200);
         bar.setPageStep(20);
+        bar.OnChange = log.Handler();
         slider = &bar;
     }
     slider->setValue(c.from);
-    ShowActive(slider);
+    log.Clear();
+    ShowActive(&window);
     slider->setFocus();
     QTest::keyClick(slider, c.key, c.modifiers);
     EXPECT_EQ(slider->value(), c.to);
+    const bool alt = c.modifiers.testFlag(Qt::AltModifier);
+    EXPECT_EQ(log.Count() == 0, alt) << log.Count() << " reports";
+    EXPECT_EQ(window.Reached.count(c.key), alt ? 1u : 0u) << "the key reached the window";
 }
 
 std::vector<KeyCase> KeyCases() {
@@ -444,6 +463,18 @@ std::vector<KeyCase> KeyCases() {
         cases.push_back({SliderKind::Scroll, Qt::Key_Home, m, 199, 0});
         cases.push_back({SliderKind::Scroll, Qt::Key_End, m, 100, 200});
     }
+    // Alt, alone or with the others: every key leaves either slider where
+    // it stands, away from both ends.
+    const Qt::KeyboardModifiers withAlt[] = {Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier,
+                                             Qt::AltModifier | Qt::ControlModifier,
+                                             Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier};
+    const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Up,       Qt::Key_Right, Qt::Key_Down,
+                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+    for (const Qt::KeyboardModifiers m : withAlt)
+        for (const Qt::Key key : keys) {
+            cases.push_back({SliderKind::Track, key, m, 100, 100});
+            cases.push_back({SliderKind::Scroll, key, m, 100, 100});
+        }
     return cases;
 }
 
