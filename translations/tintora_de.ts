@@ -194,6 +194,10 @@
         <source>Pick a colour</source>
         <translation>Farbe aufnehmen</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so no colour can be picked now.</source>
+        <translation>Ein anderes Programm hält den Zeiger oder die Tastatur, daher kann jetzt keine Farbe aufgenommen werden.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -194,6 +194,10 @@
         <source>Pick a colour</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so no colour can be picked now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -194,6 +194,10 @@
         <source>Pick a colour</source>
         <translation>色を拾う</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so no colour can be picked now.</source>
+        <translation>ほかのプログラムがポインターまたはキーボードを占有しているため、今は色を取得できません。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

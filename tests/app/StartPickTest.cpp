@@ -162,3 +162,21 @@ TEST_F(StartPickTest, UnreachablePortalIsShownOverTheWindow) {
     EXPECT_EQ(Clipboard()->AsText(), "before");
     EXPECT_EQ(HSVForm->MaskRGB->Text(), "000000");
 }
+
+// Another program keeps the pointer or the keyboard (a shortcut daemon whose
+// key started the pick): the pick fails with the reason, shown over the
+// window, instead of waiting for clicks that never come.
+TEST_F(StartPickTest, GrabNeverGivenIsShownOverTheWindow) {
+    CreateForm();
+    picker->ScreenPicker()->SetGrabber([](QWidget&) { return false; });
+    Clipboard()->SetAsText("before");
+    const TStartPick pick = PickBeforeShowing(*picker, *HSVForm);
+    ASSERT_EQ(pick.Result, TStartPick::TResult::Failed);
+    EXPECT_EQ(pick.Message, TScreenPicker::NoGrabMessage());
+    EXPECT_FALSE(picker->Picking());
+    TakeStartPick(pick, *HSVForm);
+    HSVForm->Show();
+    ASSERT_TRUE(WaitFor([] { return HSVForm->SampleMenu()->Message() != nullptr; }));
+    EXPECT_EQ(HSVForm->SampleMenu()->Message()->text(), pick.Message);
+    EXPECT_EQ(Clipboard()->AsText(), "before");
+}

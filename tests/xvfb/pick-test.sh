@@ -5,8 +5,9 @@
 # through the clipboard; or the program starts picking itself (--pick), with
 # the mouse or the keyboard, and prints the colour or shows it in the window.
 # The portal cases run as in a Wayland session, under dbus-run-session, with
-# or without the fake portal.
-# Usage: pick-test.sh CASE PROGRAM [FAKE_PORTAL]
+# or without the fake portal; the grab cases with another client holding the
+# keyboard or the pointer (tintora-hold-grab).
+# Usage: pick-test.sh CASE PROGRAM [FAKE_PORTAL | HOLD_GRAB]
 # Exit 77 (skipped) only when Xvfb is missing.
 set -uo pipefail
 case_name=$1
@@ -17,7 +18,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/test-harness.sh"
 portal_pid=
 stop_portal() { [ -n "$portal_pid" ] && kill -KILL "$portal_pid" 2>/dev/null && wait "$portal_pid" 2>/dev/null; }
-extra_cleanup=stop_portal
+stop_helpers() {
+  stop_portal
+  [ -n "${HOLD_PID-}" ] && kill -KILL "$HOLD_PID" 2>/dev/null
+  return 0
+}
+extra_cleanup=stop_helpers
 
 # The root window tiled with a 2 x 2 pattern from its origin: #3366cc at
 # even columns of even rows, white elsewhere.
@@ -27,26 +33,50 @@ xsetroot -bitmap "$XS_DIR/dot.xbm" -fg '#3366cc' -bg '#ffffff'
 # Device pixels per layout pixel; the pick must take the device pixel under
 # the pointer whatever it is.
 scale=1
-case $case_name in pick-scaled | start-pick-scaled) scale=2 ;; esac
+case $case_name in pick-scaled | start-pick-scaled | loupe-jump-scaled) scale=2 ;; esac
 session=()
 case $case_name in
 portal | no-portal | start-pick-portal* | start-pick-no-portal) session=(env WAYLAND_DISPLAY=wayland-test) ;;
 esac
+
+# The program's visible windows titled Tintora: the window, and over it the
+# sample's menu or a note.
+tintora_windows() { xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l; }
+window_covered() { [ "$(tintora_windows)" -ge 2 ]; }
+window_alone() { [ "$(tintora_windows)" -eq 1 ]; }
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" == "$wid" ]; }
+# The magnified view of a pick under X11, while it is shown (found by its
+# title alone: with --pid, xdotool also gives the program's other windows).
+loupe() { xdotool search --onlyvisible --name '^Pick a colour' 2>/dev/null | head -n1; }
+loupe_shown() { [ -n "$(loupe)" ]; }
+loupe_gone() { ! loupe_shown; }
+# The pointer on X screen SCREEN at X Y.
+pointer_at() { # screen x y
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+  [ "${SCREEN-}" == "$1" ] && [ "${X-}" == "$2" ] && [ "${Y-}" == "$3" ]
+}
+# One pixel of the screen as it shows now, as six hex digits.
+screen_pixel() { # x y
+  import -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2>/dev/null | od -An -v -tx1 | tr -d ' \n'
+}
+
 start() {
   QT_SCALE_FACTOR=$scale "${session[@]}" "$app/tintora" >"$app/log" 2>&1 &
   pid=$!
   wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
   xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
-  sleep 0.3
+  wait_until 100 window_active || die "the window did not become active"
 }
 
 # Right click on the sample panel beside its caption, then the fourth item of
-# the menu, "Pick from screen", from the keyboard.
+# the menu, "Pick from screen", from the keyboard. Under X11 the magnified
+# view is up on return.
 start_pick() {
   xdotool mousemove --window "$wid" $((125 * scale)) $((124 * scale)) click 3
-  sleep 0.4
+  wait_until 100 window_covered || die "the menu did not open"
   xdotool key Down Down Down Down Return
-  sleep 0.4
+  [ "${#session[@]}" -gt 0 ] || wait_until 100 loupe_shown || die "picking did not start"
 }
 
 # The clipboard's text once the keys given have put something there.
@@ -64,6 +94,21 @@ clipboard_after() {
 }
 # The code field's text, read through the copy button's accelerator.
 code() { clipboard_after alt+c; }
+
+holder=
+case $case_name in grab-*) holder=$(realpath "$3") ;; esac
+# Another client's grab: "$holder" WHAT under coproc HOLD, once it is held.
+hold_grab() { # keyboard|pointer
+  local line
+  coproc HOLD { "$holder" "$1"; }
+  read -r -t 10 line <&"${HOLD[0]}"
+  [ "$line" == held ] || die "the $1 could not be held"
+}
+stop_holding() {
+  [ -n "${HOLD_PID-}" ] || return 0
+  kill "$HOLD_PID" 2>/dev/null
+  wait "$HOLD_PID" 2>/dev/null
+}
 
 portal_answer=()
 case $case_name in
@@ -213,6 +258,78 @@ start-pick-window)
   check_window_pick 800 608 3366cc 3366cc click
   report
   ;;
+loupe-jump | loupe-jump-scaled)
+  # The pointer in one jump into the place the magnified view had, onto a
+  # #3366cc pixel: the view shows that pixel, not itself, and a click takes
+  # it. Around 816, 624 everything is white.
+  marked_root
+  start_picking 816 624 --print=hash
+  wait_until 100 loupe_shown || die "no magnified view"
+  eval "$(xdotool getwindowgeometry --shell "$(loupe)")"
+  from_x=$X
+  to_x=$(((X + WIDTH / 2) / 32 * 32))
+  to_y=$(((Y + HEIGHT / 2) / 32 * 32))
+  xdotool mousemove "$to_x" "$to_y"
+  moved() {
+    eval "$(xdotool getwindowgeometry --shell "$(loupe)" 2>/dev/null)"
+    [ "$X" != "$from_x" ]
+  }
+  wait_until 100 moved || die "the magnified view did not follow the pointer"
+  # The middle of the magnified view's middle pixel, the one a click takes:
+  # five magnified pixels of eight layout pixels on each side of it.
+  middle=$(((5 * 8 + 8 / 2) * scale))
+  shows() { [ "$(screen_pixel $((X + middle)) $((Y + middle)))" == 3366cc ]; }
+  wait_until 40 shows
+  check_eq "magnified view's middle after the jump to $to_x,$to_y" 3366cc "$(screen_pixel $((X + middle)) $((Y + middle)))"
+  user_picks click
+  wait_exit 200
+  check_eq "status of the pick after the jump" 0 "$exit_status"
+  check_eq "printed after the jump" '#3366CC' "$(cat "$app/out")"
+  report
+  ;;
+grab-held)
+  # Another client keeps the keyboard (a shortcut daemon while its key is
+  # down) or the pointer: the pick ends with the reason, on standard error and
+  # status 1 when printing, in a note over the window otherwise.
+  marked_root
+  for what in keyboard pointer; do
+    hold_grab "$what"
+    start_picking 800 608 --print=hash
+    wait_exit 200
+    check_eq "status with the $what held" 1 "$exit_status"
+    check_eq "printed with the $what held" "" "$(cat "$app/out")"
+    grep -q '^tintora: Another program holds the pointer or the keyboard' "$app/log" &&
+      echo "ok: the reason on standard error with the $what held" ||
+      fail "no reason on standard error with the $what held"
+    stop_program
+    start_picking 800 608
+    wid=$(wait_main_window) || die "the window did not come up with the $what held"
+    wait_until 100 window_covered
+    check_eq "windows titled Tintora with the $what held (the window and the note)" 2 "$(tintora_windows)"
+    stop_program
+    stop_holding
+  done
+  report
+  ;;
+grab-released)
+  # The grab let go soon after the pick started, as a shortcut daemon's at
+  # the key's release: the pick takes it and works.
+  marked_root
+  for what in keyboard pointer; do
+    hold_grab "$what"
+    start_picking 800 608 --print=hash
+    echo release >&"${HOLD[1]}"
+    read -r -t 15 line <&"${HOLD[0]}" && read -r -t 15 line <&"${HOLD[0]}"
+    check_eq "the $what after its release" taken "$line"
+    stop_holding
+    if [ "$what" == keyboard ]; then user_picks Return; else user_picks click; fi
+    wait_exit 200
+    check_eq "status with the $what released" 0 "$exit_status"
+    check_eq "printed with the $what released" '#3366CC' "$(cat "$app/out")"
+    stop_program
+  done
+  report
+  ;;
 start-pick-portal)
   # The portal picks; the program neither grabs nor reads the screen.
   check_printed_pick 0 0 0 '#3366CC'
@@ -232,13 +349,8 @@ start-pick-no-portal)
     fail "no reason on standard error"
   start_picking 0 0
   wid=$(wait_main_window) || die "the window did not come up without a portal"
-  boxes=0
-  for ((i = 0; i < 100; i++)); do
-    boxes=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l)
-    [ "$boxes" -ge 2 ] && break
-    sleep 0.05
-  done
-  check_eq "windows titled Tintora (the window and the message)" 2 "$boxes"
+  wait_until 100 window_covered
+  check_eq "windows titled Tintora (the window and the message)" 2 "$(tintora_windows)"
   report
   ;;
 esac
@@ -249,16 +361,16 @@ pick | pick-scaled)
   # A coloured and a white device pixel side by side, whatever the scale.
   start_pick
   xdotool mousemove 800 600 click 1
-  sleep 0.3
+  wait_until 100 loupe_gone
   check_eq "code after picking a #3366cc pixel" 3366CC "$(code)"
   start_pick
   xdotool mousemove 801 600 click 1
-  sleep 0.3
+  wait_until 100 loupe_gone
   check_eq "code after picking the white pixel beside it" FFFFFF "$(code)"
   # From the keyboard: one device pixel to the right of a white one.
   start_pick
   xdotool mousemove 799 600 key Right Return
-  sleep 0.3
+  wait_until 100 loupe_gone
   check_eq "code after Right and Return from the white pixel" 3366CC "$(code)"
   ;;
 pick-second-screen)
@@ -267,27 +379,26 @@ pick-second-screen)
   xsetroot -display "$DISPLAY.1" -solid '#ff0000'
   start_pick
   xdotool mousemove --screen 1 400 300
-  sleep 0.3
+  wait_until 100 pointer_at 1 400 300 || fail "the pointer did not reach screen 1"
   xdotool click 1
-  sleep 0.3
+  wait_until 100 loupe_gone
   check_eq "code after picking on screen 1" FF0000 "$(code)"
   start_pick
   xdotool mousemove --screen 0 400 300
-  sleep 0.3
+  wait_until 100 pointer_at 0 400 300 || fail "the pointer did not come back to screen 0"
   xdotool click 1
-  sleep 0.3
+  wait_until 100 loupe_gone
   check_eq "code after picking on screen 0 again" 3366CC "$(code)"
   ;;
 cancel)
   start_pick
   xdotool mousemove 800 600 key Escape
-  sleep 0.3
+  wait_until 100 loupe_gone
   xdotool click 1
-  sleep 0.3
   check_eq "code after Escape and a later click" 000000 "$(code)"
   start_pick
   xdotool mousemove 800 600 click 3
-  sleep 0.3
+  wait_until 100 loupe_gone
   check_eq "code after a right click" 000000 "$(code)"
   ;;
 portal)
@@ -297,15 +408,10 @@ portal)
   ;;
 no-portal)
   start_pick
-  boxes=0
-  for ((i = 0; i < 40; i++)); do
-    boxes=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | wc -l)
-    [ "$boxes" -ge 2 ] && break
-    sleep 0.05
-  done
-  check_eq "windows titled Tintora (the window and the message)" 2 "$boxes"
+  wait_until 40 window_covered
+  check_eq "windows titled Tintora (the window and the message)" 2 "$(tintora_windows)"
   xdotool key Return
-  sleep 0.3
+  wait_until 100 window_alone || fail "the message stayed"
   check_eq "code after no pick" 000000 "$(code)"
   ;;
 menu-keys)

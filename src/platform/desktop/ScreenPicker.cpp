@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/desktop/PointerMove.h"
+#include "platform/desktop/ScreenPickerGrab.h"
 #include "platform/desktop/ScreenPixels.h"
 
 namespace {
@@ -34,49 +35,88 @@ TScreenPicker::TScreenPicker()
     : QWidget(nullptr,
               Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
       FRead(ReadScreenAround),
-      FMove(MovePointerBy) {
+      FMove(MovePointerBy),
+      FGrab(GrabPointerAndKeyboard) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Its own title, so that the window is never taken for the program's.
     setWindowTitle(tr("Pick a colour"));
     setFixedSize((2 * Radius + 1) * Zoom, (2 * Radius + 1) * Zoom + kCodeHeight);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
+    FGrabRetry.setSingleShot(true);
+    FGrabRetry.setInterval(GrabRetryMs);
+    connect(&FGrabRetry, &QTimer::timeout, this, &TScreenPicker::TryGrab);
+    FRefresh.setInterval(RefreshMs);
+    connect(&FRefresh, &QTimer::timeout, this, [this] { Follow(FPointer); });
 }
 
 TScreenPicker::~TScreenPicker() = default;
 
+QString TScreenPicker::NoGrabMessage() {
+    return tr("Another program holds the pointer or the keyboard, so no colour can be picked now.");
+}
+
 void TScreenPicker::Start() {
     if (FPicking) return;
     FPicking = true;
+    FGrabTries = 0;
     Follow(QCursor::pos());
     show();
     raise();
-    grabMouse(Qt::CrossCursor);
-    grabKeyboard();
+    FRefresh.start();
+    TryGrab();
+}
+
+void TScreenPicker::TryGrab() {
+    if (!FPicking || FGrabbed) return;
+    if (FGrab(*this)) {
+        FGrabbed = true;
+        return;
+    }
+    if (++FGrabTries < GrabAttempts) {
+        FGrabRetry.start();
+        return;
+    }
+    Finish();
+    if (OnFailed) OnFailed(NoGrabMessage());
 }
 
 void TScreenPicker::Finish() {
     FPicking = false;
+    FGrabbed = false;
+    FGrabRetry.stop();
+    FRefresh.stop();
     releaseKeyboard();
     releaseMouse();
     hide();
 }
 
+// The view is moved before the screen is read. Its new place is kOffset from
+// the pointer, beyond the pixels read around it, and under X11 the move and
+// the read go to the server in this order on one connection, so the read
+// never holds the view itself, not even after a jump into the place it had:
+// motion events are merged, so a move may be of any length. What the view
+// moved off shows its owner's pixels once the owner has drawn them again
+// (the root window's at once); the refresh reads them then.
 void TScreenPicker::Follow(const QPointF& global) {
     FPointer = global;
+    move(PlaceFor(global));
     FArea = FRead(global, Radius);
     const std::optional<TColor> centre = FArea.isNull() ? std::nullopt : ColorOf(FArea.pixel(Radius, Radius));
     FShownCode = centre && FCodeText ? FCodeText(*centre) : QString();
-    // Below and to the right of the pointer, or on the other side where the
-    // screen ends.
+    update();
+}
+
+// Below and to the right of the pointer, or on the other side where the
+// screen ends.
+QPoint TScreenPicker::PlaceFor(const QPointF& global) const {
     QPoint place = global.toPoint() + QPoint(kOffset, kOffset);
     if (const QScreen* screen = QGuiApplication::screenAt(global.toPoint())) {
         const QRect bounds = screen->geometry();
         if (place.x() + width() > bounds.right()) place.rx() = global.toPoint().x() - kOffset - width();
         if (place.y() + height() > bounds.bottom()) place.ry() = global.toPoint().y() - kOffset - height();
     }
-    move(place);
-    update();
+    return place;
 }
 
 void TScreenPicker::mouseMoveEvent(QMouseEvent* event) {
@@ -88,7 +128,7 @@ void TScreenPicker::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void TScreenPicker::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (!FPicking) return;
+    if (!FGrabbed) return;
     if (event->button() == Qt::RightButton) {
         Finish();
         if (OnCancelled) OnCancelled();
@@ -112,7 +152,7 @@ void TScreenPicker::Pick(const QPointF& global) {
 
 void TScreenPicker::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (!FPicking) return;
+    if (!FGrabbed) return;
     const int step = event->modifiers() & Qt::ShiftModifier ? kShiftStep : kStep;
     switch (event->key()) {
         case Qt::Key_Escape:

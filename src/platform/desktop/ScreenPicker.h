@@ -5,10 +5,12 @@
 // follows it, with the code of the pixel a pick would take. A left click takes
 // the pixel under the pointer; the arrow keys move the pointer one device
 // pixel (ten with Shift) and Return, Enter or Space take the pixel under it;
-// Escape or a right click cancels.
+// Escape or a right click cancels. While another program holds the pointer
+// or the keyboard the pick waits a moment for them, then fails.
 
 #include <QImage>
 #include <QPointF>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -23,27 +25,47 @@ public:
     // Moves the pointer by device pixels and gives its new global point
     // (MovePointerBy's contract); tests keep their own pointer here.
     using TPointerMover = std::function<QPointF(int dx, int dy)>;
+    // Takes the pointer and the keyboard for the view, true when both are
+    // held (GrabPointerAndKeyboard's contract); tests grant or refuse them.
+    using TGrabber = std::function<bool(QWidget& view)>;
 
     TScreenPicker();
     ~TScreenPicker() override;
 
     void SetScreenReader(TScreenReader reader) { FRead = std::move(reader); }
     void SetPointerMover(TPointerMover mover) { FMove = std::move(mover); }
+    void SetGrabber(TGrabber grabber) { FGrab = std::move(grabber); }
     // The code the magnified view shows for a colour, as the owner writes
     // codes; no code is shown without it.
     void SetCodeText(std::function<QString(TColor)> codeText) { FCodeText = std::move(codeText); }
 
-    // Shows the magnified view and grabs the pointer and the keyboard. A pick
-    // already under way goes on.
+    // Shows the magnified view and grabs the pointer and the keyboard, at
+    // once or, while another program holds them, at one of the next
+    // GrabAttempts tries, GrabRetryMs apart; after the last one the pick
+    // fails with NoGrabMessage. A pick already under way goes on.
     void Start();
+    // From Start to the pick, the cancel or the failure.
     bool Picking() const { return FPicking; }
+    // The pointer and the keyboard are held: clicks and keys pick.
+    bool Grabbed() const { return FGrabbed; }
 
     // The colour of the pixel that was clicked; Start again for the next one.
     std::function<void(TColor)> OnPicked;
     // Escape or a right click.
     std::function<void()> OnCancelled;
-    // A pick where the screen could not be read: a sentence for the user.
+    // A pick where the screen could not be read, or the pointer and the
+    // keyboard not taken: a sentence for the user.
     std::function<void(const QString& message)> OnFailed;
+    static QString NoGrabMessage();
+
+    // A shortcut daemon holds the keyboard until its key is released, a menu
+    // of another program the pointer until it closes: about a second.
+    static constexpr int GrabAttempts = 21;
+    static constexpr int GrabRetryMs = 50;
+    // While picking, the view is read again this often: what the view moved
+    // off is drawn again by its owner only after the move, and the screen
+    // under a still pointer may change.
+    static constexpr int RefreshMs = 50;
 
     // Device pixels on each side of the pointer in the magnified view.
     static constexpr int Radius = 5;
@@ -60,14 +82,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void TryGrab();
     void Follow(const QPointF& global);
+    QPoint PlaceFor(const QPointF& global) const;
     void Pick(const QPointF& global);
     void Finish();
     TScreenReader FRead;
     TPointerMover FMove;
+    TGrabber FGrab;
     std::function<QString(TColor)> FCodeText;
     QImage FArea;      // the pixels around the pointer, last read
     QPointF FPointer;  // where the pointer was, last followed
     QString FShownCode;
     bool FPicking = false;
+    bool FGrabbed = false;
+    int FGrabTries = 0;  // of this pick
+    QTimer FGrabRetry;
+    QTimer FRefresh;
 };

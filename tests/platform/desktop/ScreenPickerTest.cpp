@@ -1,7 +1,9 @@
 // The screen picker's window on the offscreen platform, with a test screen in
 // place of the real one: a click takes the pixel under the pointer, Escape
 // and a right click cancel, the magnified view shows the pixels around the
-// pointer, and the keyboard moves the pointer by device pixels and picks.
+// pointer (never itself, however far the pointer jumps), the keyboard moves
+// the pointer by device pixels and picks, and a grab another program holds is
+// waited for, then reported.
 
 #include "platform/desktop/ScreenPicker.h"
 #include "QtPrinters.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+
+#include "WaitFor.h"
 
 namespace {
 
@@ -29,6 +33,19 @@ QImage TestScreenAround(const QPointF& global, int radius) {
             area.setPixel(dx + radius, dy + radius, ScreenPixel(centre.x() + dx, centre.y() + dy));
     return area;
 }
+
+// A grab as the platform gives it, counted, refused the first `refusals`
+// times.
+struct TCountedGrab {
+    int refusals = 0;
+    int tries = 0;
+    bool operator()(QWidget& view) {
+        if (++tries <= refusals) return false;
+        view.grabMouse();
+        view.grabKeyboard();
+        return true;
+    }
+};
 
 class ScreenPickerTest : public ::testing::Test {
 protected:
@@ -196,6 +213,94 @@ INSTANTIATE_TEST_SUITE_P(
                  Qt::Key_Return,
                  QPoint(0, 255)}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+// The screen as the server shows it: the view's own pixels (a colour the test
+// screen never has) wherever the view is at the moment of the read.
+constexpr QRgb kViewPixel = qRgb(0xFF, 0x00, 0xFF);
+
+struct JumpCase {
+    const char* name;
+    QPoint from;  // from the screen's top left corner, or its bottom right
+    bool fromFarCorner;
+};
+
+class ViewNeverShowsItself : public ScreenPickerTest, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(ViewNeverShowsItself, AfterAJumpIntoItsPlace) {
+    const JumpCase& c = GetParam();
+    picker->SetScreenReader([this](const QPointF& global, int radius) {
+        const QPoint centre(qFloor(global.x()), qFloor(global.y()));
+        QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const QPoint at = centre + QPoint(dx, dy);
+                area.setPixel(dx + radius, dy + radius,
+                              picker->geometry().contains(at) ? kViewPixel : qRgb(at.x() & 0xFF, at.y() & 0xFF, 0x5A));
+            }
+        return area;
+    });
+    const QRect screen = picker->screen()->geometry();
+    MoveTo(c.fromFarCorner ? screen.bottomRight() - c.from : screen.topLeft() + c.from);
+    // The jump: to the middle of the view's place, in one movement.
+    const QPoint to = picker->geometry().center();
+    const int r = TScreenPicker::Radius;
+    ASSERT_TRUE(picker->geometry().contains(QRect(to - QPoint(r, r), to + QPoint(r, r))));
+    MoveTo(to);
+    const TColor under = RGBToColor(to.x() & 0xFF, to.y() & 0xFF, 0x5A);
+    EXPECT_EQ(picker->ShownCode(), QString::number(under, 16));
+    const QImage view = picker->grab().toImage();
+    const int z = TScreenPicker::Zoom;
+    for (int y = 0; y <= 2 * r; ++y)
+        for (int x = 0; x <= 2 * r; ++x)
+            EXPECT_NE(view.pixel(x * z + z / 2, y * z + z / 2), kViewPixel) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, ViewNeverShowsItself,
+                         ::testing::Values(JumpCase{"below_right", QPoint(100, 50), false},
+                                           // By the screen's far corner the view stands above and
+                                           // to the left of the pointer.
+                                           JumpCase{"above_left_by_the_far_corner", QPoint(5, 5), true}),
+                         [](const ::testing::TestParamInfo<JumpCase>& info) { return std::string(info.param.name); });
+
+// Another program holds the pointer or the keyboard for a moment: the pick
+// waits for them, and nothing it does before counts.
+TEST(ScreenPickerGrabTest, GrabHeldElsewhereIsTakenOnARetry) {
+    TScreenPicker picker;
+    picker.SetScreenReader(TestScreenAround);
+    TCountedGrab grab{.refusals = 3};
+    picker.SetGrabber(std::ref(grab));
+    std::optional<TColor> picked;
+    picker.OnPicked = [&](TColor c) { picked = c; };
+    picker.Start();
+    EXPECT_TRUE(picker.Picking());
+    EXPECT_FALSE(picker.Grabbed());
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, picker.mapFromGlobal(QPoint(5, 6)));
+    EXPECT_FALSE(picked.has_value());
+    ASSERT_TRUE(WaitFor([&] { return picker.Grabbed(); }));
+    EXPECT_EQ(grab.tries, 4);
+    EXPECT_EQ(QWidget::keyboardGrabber(), &picker);
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, picker.mapFromGlobal(QPoint(5, 6)));
+    EXPECT_EQ(picked, std::optional<TColor>(RGBToColor(5, 6, 0x5A)));
+}
+
+TEST(ScreenPickerGrabTest, GrabNeverGivenEndsThePickWithAMessage) {
+    TScreenPicker picker;
+    picker.SetScreenReader(TestScreenAround);
+    TCountedGrab grab{.refusals = TScreenPicker::GrabAttempts};
+    picker.SetGrabber(std::ref(grab));
+    QStringList failures;
+    picker.OnFailed = [&](const QString& m) { failures << m; };
+    picker.Start();
+    ASSERT_TRUE(WaitFor([&] { return !picker.Picking(); }, 10000));
+    EXPECT_EQ(grab.tries, TScreenPicker::GrabAttempts);
+    EXPECT_EQ(failures, QStringList{TScreenPicker::NoGrabMessage()});
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_FALSE(QWidget::mouseGrabber());
+    EXPECT_FALSE(QWidget::keyboardGrabber());
+    // No retry is left to take the grab later.
+    QTest::qWait(3 * TScreenPicker::GrabRetryMs);
+    EXPECT_EQ(grab.tries, TScreenPicker::GrabAttempts);
+}
 
 TEST_F(ScreenPickerTest, NoCodeWhereTheScreenIsUnreadable) {
     MoveTo(QPoint(300, 10));
