@@ -76,7 +76,7 @@ struct TCaption {
 
 // Every caption of the window with a way to draw its control without it;
 // the plain setters of Qt, so that no control resizes itself.
-std::vector<TCaption> Captions(THSVForm* form) {
+std::vector<TCaption> Captions(THSVWindow* form) {
     std::vector<TCaption> captions;
     auto* tabs = form->MainPage->findChild<QTabBar*>();
     for (int i = 0; i < tabs->count(); ++i) {
@@ -145,7 +145,7 @@ void CheckCaptions(const QString& language) {
     SCOPED_TRACE(language.toStdString());
     const TTranslations translations{QLocale(language)};
     if (language != QLatin1String("C")) ASSERT_EQ(translations.Languages().last(), language);
-    THSVForm* form = CreateShownForm();
+    THSVWindow* form = CreateShownForm();
     // Every page as the user sees it: its labels are sized to their
     // captions when it is first shown.
     TTabSheet* first = form->MainPage->ActivePage();
