@@ -26,11 +26,11 @@ using TPage = THSVFormView::TPage;
 THSVForm::THSVForm(THSVFormView& view, TColorModel& model) : FView(view), FModel(model) {
     // Registering the listener refreshes the display once, on the model's
     // present colour.
-    FModel.SetOnChange(TMethod<>(this, &THSVForm::RefreshDisplay));
+    FModel.SetOnChange([this] { RefreshDisplay(); });
     FSyncEnabled = true;
 }
 
-THSVForm::~THSVForm() { FModel.SetOnChange(TMethod<>()); }
+THSVForm::~THSVForm() { FModel.SetOnChange({}); }
 
 void THSVForm::FormCreate() {
     const TWindowSettings settings = ReadSettings(SettingsLocation());

@@ -17,11 +17,11 @@ public:
     // The behaviour the sliders report to; none until it is set.
     THSVForm* Form = nullptr;
 
-    std::array<int, 6> Sliders{};          // by TSlider
-    std::array<std::string, 7> Fields{};   // by TField
-    std::array<int, 7> FieldWrites{};      // how often each field was written
+    std::array<int, 6> Sliders{};                            // by TSlider
+    std::array<std::string, 7> Fields{};                     // by TField
+    std::array<int, 7> FieldWrites{};                        // how often each field was written
     std::array<TColor, 2> Samples{clBtnFace, clWindowText};  // by TSample
-    std::array<bool, 4> Ticks{};           // by TOption
+    std::array<bool, 4> Ticks{};                             // by TOption
     TPage Page = TPage::HSV;
     int Left = 343, Top = 204;
     bool Topmost = true;

@@ -57,14 +57,13 @@ protected:
         form.reset();
         OverrideSettingsPath("");
         std::error_code ignored;
-        std::filesystem::permissions(settings, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(settings, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
         std::filesystem::remove_all(folder, ignored);
     }
 
     bool ModelIs(int r, int g, int b, int h, int s, int v) const {
-        return model.R() == r && model.G() == g && model.B() == b && model.H() == h && model.S() == s &&
-               model.V() == v;
+        return model.R() == r && model.G() == g && model.B() == b && model.H() == h && model.S() == s && model.V() == v;
     }
 
     std::filesystem::path folder, settings;
@@ -98,7 +97,11 @@ const SliderCase kSliderCases[] = {
     {"red", TPage::HSV, {TSlider::H, TSlider::S, TSlider::V}, {0, 200, 200}, "FF0000", {"0", "100", "100"}},
     {"lime", TPage::HSV, {TSlider::H, TSlider::S, TSlider::V}, {120, 200, 200}, "00FF00", {"120", "100", "100"}},
     {"blue", TPage::HSV, {TSlider::H, TSlider::S, TSlider::V}, {240, 200, 200}, "0000FF", {"240", "100", "100"}},
-    {"hue 360 is red", TPage::HSV, {TSlider::H, TSlider::S, TSlider::V}, {360, 200, 200}, "FF0000",
+    {"hue 360 is red",
+     TPage::HSV,
+     {TSlider::H, TSlider::S, TSlider::V},
+     {360, 200, 200},
+     "FF0000",
      {"360", "100", "100"}},
     {"white", TPage::HSV, {TSlider::H, TSlider::S, TSlider::V}, {0, 0, 200}, "FFFFFF", {"0", "0", "100"}},
     {"teal", TPage::RGB, {TSlider::R, TSlider::G, TSlider::B}, {0, 128, 128}, "008080", {"0", "128", "128"}},

@@ -350,3 +350,15 @@ TEST_F(FormBehaviourTest, StoredOptionsAndPositionAreRestored) {
 }
 
 }  // namespace
+
+TEST_F(FormBehaviourTest, DestroyedWindowNoLongerListensToTheModel) {
+    ASSERT_EQ(HSVForm, &form->Behaviour());
+    // Deleted as the application object deletes it, with nobody unhooking it.
+    delete HSVWindow;
+    HSVWindow = nullptr;
+    form = nullptr;
+    EXPECT_EQ(HSVForm, nullptr);
+    // The model's next change calls nobody.
+    ColorModel.SetRGB(1, 2, 3);
+    EXPECT_EQ(ColorModel.GetRGBText(), "010203");
+}

@@ -77,9 +77,6 @@ THSVWindow* CreateShownForm(std::optional<TColor> startTextColor) {
 }
 
 void DestroyForm() {
-    // The model's listener names the window; a test that goes on after the
-    // window is gone must not let the model call into it.
-    ColorModel.SetOnChange(TMethod<>());
     delete HSVWindow;
     HSVWindow = nullptr;
 }

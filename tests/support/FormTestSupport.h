@@ -23,7 +23,7 @@ std::string ReadSettingsFile();
 // Makes the window as start-up does (constructor, OnCreate, the start colour
 // of the command line when given, OnShow, shown) and waits until it is exposed.
 THSVWindow* CreateShownForm(std::optional<TColor> startTextColor = std::nullopt);
-// Destroys the window and unhooks it from the model.
+// Destroys the window, which unhooks itself from the model.
 void DestroyForm();
 
 // Errors that left a handler since the last call.
