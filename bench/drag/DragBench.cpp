@@ -8,7 +8,7 @@
 
 #include "FormTestSupport.h"
 #include "TestApplication.h"
-#include "form/HSVForm.h"
+#include "form/qt/HSVWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -63,19 +63,19 @@ void SetRates(benchmark::State& state, const TReportCounter& counter) {
 // The page shown, synchronised and painted before the clock runs: the set-up
 // is no part of a step.
 void ShowPage(int index) {
-    HSVForm->MainPage->setCurrentIndex(index);
-    HSVForm->MainPageChange(HSVForm->MainPage);
+    HSVWindow->MainPage->setCurrentIndex(index);
+    HSVForm->MainPageChange();
     QApplication::processEvents();
 }
 
 void BM_HueSliderSteps(benchmark::State& state) {
     ShowPage(0);
-    QWidget* slider = HSVForm->Track_H;
-    const TReportCounter counter(HSVForm->Track_H->OnChange);
+    QWidget* slider = HSVWindow->Track_H;
+    const TReportCounter counter(HSVWindow->Track_H->OnChange);
     int direction = 1;
     for (auto _ : state) {
-        if (HSVForm->Track_H->value() >= 360) direction = -1;
-        if (HSVForm->Track_H->value() <= 0) direction = 1;
+        if (HSVWindow->Track_H->value() >= 360) direction = -1;
+        if (HSVWindow->Track_H->value() <= 0) direction = 1;
         Step(slider, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
     }
     SetRates(state, counter);
@@ -84,12 +84,12 @@ BENCHMARK(BM_HueSliderSteps)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_RedSliderSteps(benchmark::State& state) {
     ShowPage(1);
-    QWidget* slider = HSVForm->Scroll_R;
-    const TReportCounter counter(HSVForm->Scroll_R->OnChange);
+    QWidget* slider = HSVWindow->Scroll_R;
+    const TReportCounter counter(HSVWindow->Scroll_R->OnChange);
     int direction = 1;
     for (auto _ : state) {
-        if (HSVForm->Scroll_R->value() >= 255) direction = -1;
-        if (HSVForm->Scroll_R->value() <= 0) direction = 1;
+        if (HSVWindow->Scroll_R->value() >= 255) direction = -1;
+        if (HSVWindow->Scroll_R->value() <= 0) direction = 1;
         Step(slider, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
     }
     SetRates(state, counter);
@@ -161,7 +161,7 @@ private:
 
 int main(int argc, char** argv) {
     TTestApplication app(argc, argv);
-    THSVForm* form = formtest::CreateShownForm();
+    THSVWindow* form = formtest::CreateShownForm();
     if (!QTest::qWaitForWindowExposed(form)) {
         std::fprintf(stderr, "the window was not exposed\n");
         return 1;

@@ -3,13 +3,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "form/HSVForm.h"
 #include "form/SampleMenu.h"
+#include "form/qt/HSVWindow.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
 
-TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form) {
+TStartPick PickBeforeShowing(TColorPicker& picker, const THSVWindow& window) {
     TStartPick pick;
     bool answered = false;
     QEventLoop loop;
@@ -27,7 +27,7 @@ TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form) {
         pick.Message = message;
         answer(TStartPick::TResult::Failed);
     };
-    picker.SetCodeText([&form](TColor color) { return form.CodeText(color); });
+    picker.SetCodeText([&window](TColor color) { return window.CodeText(color); });
     picker.Start();
     // A picker that cannot be reached answers at once.
     if (!answered) Application->ExecBeforeShow(loop);
@@ -38,16 +38,17 @@ TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form) {
     return pick;
 }
 
-void TakeStartPick(const TStartPick& pick, THSVForm& form) {
+void TakeStartPick(const TStartPick& pick, THSVWindow& window) {
     switch (pick.Result) {
         case TStartPick::TResult::Picked:
-            form.SetStartTextColor(pick.Color);
-            Clipboard()->SetAsText(form.CodeText(pick.Color));
-            form.SampleMenu()->RememberColor(pick.Color);
+            window.Behaviour().SetStartTextColor(pick.Color);
+            Clipboard()->SetAsText(window.CodeText(pick.Color));
+            window.SampleMenu()->RememberColor(pick.Color);
             break;
         case TStartPick::TResult::Failed:
             // Once the event loop runs, the window is up.
-            QTimer::singleShot(0, &form, [&form, message = pick.Message] { form.SampleMenu()->ShowMessage(message); });
+            QTimer::singleShot(0, &window,
+                               [&window, message = pick.Message] { window.SampleMenu()->ShowMessage(message); });
             break;
         case TStartPick::TResult::Cancelled: break;
     }

@@ -7,7 +7,7 @@
 #include "platform/core/Color.h"
 
 class TColorPicker;
-class THSVForm;
+class THSVWindow;
 
 struct TStartPick {
     enum class TResult { Picked, Cancelled, Failed };
@@ -16,13 +16,13 @@ struct TStartPick {
     QString Message;         // why no picker could be reached
 };
 
-// Starts `picker`, its magnified view showing codes as the form's code field
+// Starts `picker`, its magnified view showing codes as the window's code field
 // does, and runs the application's event loop until it reports. A request to
 // end the program (a signal) counts as a cancel.
-TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form);
+TStartPick PickBeforeShowing(TColorPicker& picker, const THSVWindow& window);
 
 // Before the window shows: a picked colour becomes the start colour, as
 // --color gives it, and its code goes on the clipboard as the code field
 // shows it; a failure is shown over the window once the window is up; a
 // cancel changes nothing.
-void TakeStartPick(const TStartPick& pick, THSVForm& form);
+void TakeStartPick(const TStartPick& pick, THSVWindow& window);

@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StartPick.h"
-#include "form/HSVForm.h"
+#include "form/qt/HSVWindow.h"
 #include "platform/core/StandardDescriptors.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ColorPicker.h"
@@ -93,13 +93,13 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     try {
         Application->SetTitle(QStringLiteral("Tintora"));
-        Application->CreateForm(HSVForm);
+        Application->CreateForm(HSVWindow);
         if (commandLine.StartColor) HSVForm->SetStartTextColor(*commandLine.StartColor);
         if (commandLine.Pick) {
             TColorPicker picker;
-            const TStartPick pick = PickBeforeShowing(picker, *HSVForm);
+            const TStartPick pick = PickBeforeShowing(picker, *HSVWindow);
             if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine.Print, output);
-            TakeStartPick(pick, *HSVForm);
+            TakeStartPick(pick, *HSVWindow);
         }
         Application->Run();
         // Only a close the user chose prints: the settings are written and

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-void TColorModel::SetOnChange(TMethod<> listener) {
+void TColorModel::SetOnChange(std::function<void()> listener) {
     FOnChange = std::move(listener);
     NotifyChange();
 }
@@ -40,4 +40,6 @@ TColor TColorModel::GetColor() const {
     return StrToInt(text);
 }
 
-void TColorModel::NotifyChange() const { FOnChange(); }
+void TColorModel::NotifyChange() const {
+    if (FOnChange) FOnChange();
+}

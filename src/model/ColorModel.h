@@ -7,13 +7,12 @@
 // components hold their new values, the one listener is told, also when the
 // values did not change.
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include "model/ColorText.h"
 #include "model/ColorTypes.h"
 #include "platform/core/Color.h"
-#include "platform/core/Method.h"
-
-#include <cstdint>
-#include <string>
 
 class TColorModel {
 public:
@@ -21,7 +20,8 @@ public:
     TColorModel() = default;
 
     // Replaces the listener, then notifies (so a new listener runs at once).
-    void SetOnChange(TMethod<> listener);
+    // An empty one is not called.
+    void SetOnChange(std::function<void()> listener);
 
     // R, G and B from bytes 0, 1 and 2 of the colour, after a system colour
     // has been resolved to its present RGB value; byte 3 is ignored.
@@ -49,5 +49,5 @@ private:
 
     TRGBValue FRGB;
     THSVValue FHSV;
-    TMethod<> FOnChange;
+    std::function<void()> FOnChange;
 };

@@ -68,9 +68,8 @@ protected:
     void CreateForm(const std::string& settings = {}) {
         formtest::SettingsFile();
         if (!settings.empty()) formtest::WriteSettingsFile(settings);
-        HSVForm = nullptr;
-        auto* form = new THSVForm();
-        HSVForm = form;
+        auto* form = new THSVWindow();
+        HSVWindow = form;
         form->DoCreate();
     }
 
@@ -80,7 +79,7 @@ protected:
             ASSERT_TRUE(picker->ScreenPicker()->Picking());
             user(*picker->ScreenPicker());
         });
-        return PickBeforeShowing(*picker, *HSVForm);
+        return PickBeforeShowing(*picker, *HSVWindow);
     }
 
     std::unique_ptr<TApplication> app;
@@ -100,12 +99,12 @@ TEST_F(StartPickTest, ClickPicksAndTheWindowStartsWithTheColourOnTheClipboard) {
     const TStartPick pick = PickDoing([](TScreenPicker& screen) { ClickAt(screen, QPoint(0x33, 0x66)); });
     ASSERT_EQ(pick.Result, TStartPick::TResult::Picked);
     EXPECT_EQ(pick.Color, RGBToColor(0x33, 0x66, 0x5A));
-    EXPECT_FALSE(HSVForm->isVisible());
-    TakeStartPick(pick, *HSVForm);
+    EXPECT_FALSE(HSVWindow->isVisible());
+    TakeStartPick(pick, *HSVWindow);
     EXPECT_EQ(Clipboard()->AsText(), "33665A");
-    HSVForm->Show();
-    EXPECT_EQ(HSVForm->MaskRGB->Text(), "33665A");
-    EXPECT_EQ(HSVForm->TextColor->FontColor(), pick.Color);
+    HSVWindow->Show();
+    EXPECT_EQ(HSVWindow->MaskRGB->Text(), "33665A");
+    EXPECT_EQ(HSVWindow->TextColor->FontColor(), pick.Color);
     EXPECT_EQ(HSVForm->ColorTarget(), THSVForm::kColorTargetText);
 }
 
@@ -121,7 +120,7 @@ TEST_F(StartPickTest, KeysPickAndCodesFollowTheLowerCaseOption) {
     ASSERT_EQ(pick.Result, TStartPick::TResult::Picked);
     EXPECT_EQ(pick.Color, RGBToColor(110, 49, 0x5A));
     EXPECT_EQ(shown, "6e315a");
-    TakeStartPick(pick, *HSVForm);
+    TakeStartPick(pick, *HSVWindow);
     EXPECT_EQ(Clipboard()->AsText(), "6e315a");
 }
 
@@ -137,10 +136,10 @@ TEST_F(StartPickTest, CancelKeepsTheStartColourAndTheClipboard) {
                 QTest::mouseClick(&screen, Qt::RightButton, {}, QPoint(2, 2));
         });
         EXPECT_EQ(pick.Result, TStartPick::TResult::Cancelled) << byEscape;
-        TakeStartPick(pick, *HSVForm);
+        TakeStartPick(pick, *HSVWindow);
         EXPECT_EQ(Clipboard()->AsText(), "before");
-        HSVForm->Show();
-        EXPECT_EQ(HSVForm->MaskRGB->Text(), "010203");
+        HSVWindow->Show();
+        EXPECT_EQ(HSVWindow->MaskRGB->Text(), "010203");
         formtest::DestroyForm();
     }
 }
@@ -152,15 +151,15 @@ TEST_F(StartPickTest, UnreachablePortalIsShownOverTheWindow) {
     qputenv("WAYLAND_DISPLAY", "wayland-test");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     Clipboard()->SetAsText("before");
-    const TStartPick pick = PickBeforeShowing(*picker, *HSVForm);
+    const TStartPick pick = PickBeforeShowing(*picker, *HSVWindow);
     ASSERT_EQ(pick.Result, TStartPick::TResult::Failed);
     EXPECT_EQ(pick.Message, TPortalPicker::NoPortalMessage());
-    TakeStartPick(pick, *HSVForm);
-    HSVForm->Show();
-    ASSERT_TRUE(WaitFor([] { return HSVForm->SampleMenu()->Message() != nullptr; }));
-    EXPECT_EQ(HSVForm->SampleMenu()->Message()->text(), pick.Message);
+    TakeStartPick(pick, *HSVWindow);
+    HSVWindow->Show();
+    ASSERT_TRUE(WaitFor([] { return HSVWindow->SampleMenu()->Message() != nullptr; }));
+    EXPECT_EQ(HSVWindow->SampleMenu()->Message()->text(), pick.Message);
     EXPECT_EQ(Clipboard()->AsText(), "before");
-    EXPECT_EQ(HSVForm->MaskRGB->Text(), "000000");
+    EXPECT_EQ(HSVWindow->MaskRGB->Text(), "000000");
 }
 
 // Another program keeps the pointer or the keyboard (a shortcut daemon whose
@@ -170,13 +169,13 @@ TEST_F(StartPickTest, GrabNeverGivenIsShownOverTheWindow) {
     CreateForm();
     picker->ScreenPicker()->SetGrabber([](QWidget&) { return false; });
     Clipboard()->SetAsText("before");
-    const TStartPick pick = PickBeforeShowing(*picker, *HSVForm);
+    const TStartPick pick = PickBeforeShowing(*picker, *HSVWindow);
     ASSERT_EQ(pick.Result, TStartPick::TResult::Failed);
     EXPECT_EQ(pick.Message, TScreenPicker::NoGrabMessage());
     EXPECT_FALSE(picker->Picking());
-    TakeStartPick(pick, *HSVForm);
-    HSVForm->Show();
-    ASSERT_TRUE(WaitFor([] { return HSVForm->SampleMenu()->Message() != nullptr; }));
-    EXPECT_EQ(HSVForm->SampleMenu()->Message()->text(), pick.Message);
+    TakeStartPick(pick, *HSVWindow);
+    HSVWindow->Show();
+    ASSERT_TRUE(WaitFor([] { return HSVWindow->SampleMenu()->Message() != nullptr; }));
+    EXPECT_EQ(HSVWindow->SampleMenu()->Message()->text(), pick.Message);
     EXPECT_EQ(Clipboard()->AsText(), "before");
 }

@@ -21,16 +21,16 @@ using namespace formtest;
 
 namespace {
 
-void ClickTab(THSVForm* form, int index) {
+void ClickTab(THSVWindow* form, int index) {
     QTabBar* bar = form->MainPage->findChild<QTabBar*>();
     ASSERT_TRUE(bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     ASSERT_EQ(form->MainPage->currentIndex(), index);
 }
 
-void ClickPanelBesideCaption(THSVForm* form) { QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6)); }
+void ClickPanelBesideCaption(THSVWindow* form) { QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6)); }
 
-void ClickCaption(THSVForm* form) {
+void ClickCaption(THSVWindow* form) {
     QTest::mouseClick(form->TextColor, Qt::LeftButton, {}, form->TextColor->rect().center());
 }
 
@@ -69,7 +69,7 @@ protected:
         TakeErrors();
     }
 
-    THSVForm* form = nullptr;
+    THSVWindow* form = nullptr;
 };
 
 TEST_F(FormBehaviourTest, FirstViewWithoutSettingsFile) {
@@ -83,10 +83,11 @@ TEST_F(FormBehaviourTest, FirstViewWithoutSettingsFile) {
     ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("000000"));
     ASSERT_EQ(form->TextColor->FontColor(), clBlack);
     ASSERT_EQ(form->BackColor->Color(), clWhite);
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetText);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetText);
     ASSERT_EQ(form->Left(), 10);
     ASSERT_EQ(form->Top(), 10);
-    ASSERT_TRUE(form->StayOnTop() && form->RGBHex() && !form->RGBLowerCase() && form->SaveWindowPos());
+    ASSERT_TRUE(form->Behaviour().StayOnTop() && form->Behaviour().RGBHex() && !form->Behaviour().RGBLowerCase() &&
+                form->Behaviour().SaveWindowPos());
 
     ClickTab(form, 1);
     ASSERT_EQ(form->Scroll_R->value(), 0);
@@ -107,7 +108,7 @@ TEST_F(FormBehaviourTest, FullSaturationAndValueAtHueZeroIsRed) {
     ClickTab(form, 2);
     form->CheckRGBHex->setChecked(false);
     QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
-    ASSERT_TRUE(!form->RGBHex());
+    ASSERT_TRUE(!form->Behaviour().RGBHex());
 
     ClickTab(form, 1);
     ASSERT_EQ(form->Scroll_R->value(), 255);
@@ -215,7 +216,8 @@ TEST_F(FormBehaviourTest, OptionsActOnlyThroughTheUpdateButton) {
     ASSERT_TRUE(form->CheckRGBHex->isChecked());
     ASSERT_TRUE(!form->CheckLowerCase->isChecked());
     ASSERT_TRUE(form->CheckWinPos->isChecked());
-    ASSERT_TRUE(form->StayOnTop() && form->RGBHex() && !form->RGBLowerCase() && form->SaveWindowPos());
+    ASSERT_TRUE(form->Behaviour().StayOnTop() && form->Behaviour().RGBHex() && !form->Behaviour().RGBLowerCase() &&
+                form->Behaviour().SaveWindowPos());
 
     // A close saves the applied options, not the ticks.
     form->CheckLowerCase->setChecked(true);
@@ -238,7 +240,7 @@ TEST_F(FormBehaviourTest, HexadecimalOptionShowsWhenTheRgbTabIsNextShown) {
 
 TEST_F(FormBehaviourTest, PanelAndCaptionChooseTheEditedColour) {
     ClickPanelBesideCaption(form);
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetBackground);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetBackground);
     ASSERT_EQ(form->MaskH->Text(), QStringLiteral("    0"));
     ASSERT_EQ(form->MaskS->Text(), QStringLiteral("000.0"));
     ASSERT_EQ(form->MaskV->Text(), QStringLiteral("100.0"));
@@ -256,7 +258,7 @@ TEST_F(FormBehaviourTest, PanelAndCaptionChooseTheEditedColour) {
 
     // The caption brings the sliders back to its own colour.
     ClickCaption(form);
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetText);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetText);
     ASSERT_EQ(form->Scroll_V->value(), 0);
     ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("000000"));
     ASSERT_EQ(form->BackColor->Color(), RGBToColor(0xE5, 0xE5, 0xE5));
@@ -272,7 +274,7 @@ TEST_F(FormBehaviourTest, SampleClicksOnTheOtherTabs) {
     ClickTab(form, 3);
     ClickCaption(form);
     ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("000000"));
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetText);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetText);
 }
 
 TEST_F(FormBehaviourTest, LookingAtTabsLeavesTheModelUnchanged) {
@@ -314,7 +316,7 @@ TEST_F(FormBehaviourTest, StartColourTakesThePlaceOfBlackBeforeTheWindowIsShown)
     form = CreateShownForm(RGBToColor(0x33, 0x66, 0xCC));
     ASSERT_EQ(form->TextColor->FontColor(), RGBToColor(0x33, 0x66, 0xCC));
     ASSERT_EQ(form->BackColor->Color(), clWhite);
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetText);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetText);
     ASSERT_EQ(ColorModel.R(), 0x33);
     ASSERT_EQ(ColorModel.G(), 0x66);
     ASSERT_EQ(ColorModel.B(), 0xCC);
@@ -337,10 +339,10 @@ TEST_F(FormBehaviourTest, StoredOptionsAndPositionAreRestored) {
     form = CreateShownForm();
     ASSERT_EQ(form->Left(), 32);
     ASSERT_EQ(form->Top(), 10);
-    ASSERT_TRUE(form->StayOnTop());
-    ASSERT_TRUE(!form->RGBHex());
-    ASSERT_TRUE(form->RGBLowerCase());
-    ASSERT_TRUE(!form->SaveWindowPos());
+    ASSERT_TRUE(form->Behaviour().StayOnTop());
+    ASSERT_TRUE(!form->Behaviour().RGBHex());
+    ASSERT_TRUE(form->Behaviour().RGBLowerCase());
+    ASSERT_TRUE(!form->Behaviour().SaveWindowPos());
     ASSERT_TRUE(form->CheckLowerCase->isChecked());
     ASSERT_TRUE(!form->CheckRGBHex->isChecked());
     ASSERT_TRUE(!form->CheckWinPos->isChecked());
@@ -348,3 +350,15 @@ TEST_F(FormBehaviourTest, StoredOptionsAndPositionAreRestored) {
 }
 
 }  // namespace
+
+TEST_F(FormBehaviourTest, DestroyedWindowNoLongerListensToTheModel) {
+    ASSERT_EQ(HSVForm, &form->Behaviour());
+    // Deleted as the application object deletes it, with nobody unhooking it.
+    delete HSVWindow;
+    HSVWindow = nullptr;
+    form = nullptr;
+    EXPECT_EQ(HSVForm, nullptr);
+    // The model's next change calls nobody.
+    ColorModel.SetRGB(1, 2, 3);
+    EXPECT_EQ(ColorModel.GetRGBText(), "010203");
+}

@@ -78,7 +78,7 @@ struct TCaption {
 
 // Every caption of the window with a way to draw its control without it;
 // the plain setters of Qt, so that no control resizes itself.
-std::vector<TCaption> Captions(THSVForm* form) {
+std::vector<TCaption> Captions(THSVWindow* form) {
     std::vector<TCaption> captions;
     auto* tabs = form->MainPage->findChild<QTabBar*>();
     for (int i = 0; i < tabs->count(); ++i) {
@@ -165,7 +165,7 @@ void CheckCaptions(const QString& language) {
     if (language != QLatin1String("C")) {
         ASSERT_EQ(translations.Languages().last(), language);
     }
-    THSVForm* form = CreateShownForm();
+    THSVWindow* form = CreateShownForm();
     // Every page as the user sees it: its labels are sized to their
     // captions when it is first shown.
     TTabSheet* first = form->MainPage->ActivePage();

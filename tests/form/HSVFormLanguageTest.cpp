@@ -40,13 +40,13 @@ const QStringList kShownTexts = {
 const QStringList kUntouched = {"Tintora", "HSV", "RGB",         "COPY(&C)",
                                 "C",       "RGB", "H S V R G B", "Version " TINTORA_VERSION};
 
-QString TabCaption(const THSVForm* form, TTabSheet* sheet) {
+QString TabCaption(const THSVWindow* form, TTabSheet* sheet) {
     return form->MainPage->findChild<QTabBar*>()->tabText(form->MainPage->indexOf(sheet));
 }
 
 QStringList ShownCaptions() {
     const TTranslations translations(UserLocale());
-    THSVForm* form = CreateShownForm();
+    THSVWindow* form = CreateShownForm();
     const QStringList lines = {
         TabCaption(form, form->OptionTab),
         TabCaption(form, form->InfoTab),

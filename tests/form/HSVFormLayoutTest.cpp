@@ -122,7 +122,7 @@ protected:
         RemoveSettingsFile();
     }
 
-    static inline THSVForm* form = nullptr;
+    static inline THSVWindow* form = nullptr;
 };
 
 // What a screen reader is told, read through Qt's accessibility

@@ -21,7 +21,7 @@ namespace {
 
 QWidget* Focus() { return QApplication::focusWidget(); }
 
-QTabBar* TabRow(THSVForm* form) { return form->MainPage->findChild<QTabBar*>(); }
+QTabBar* TabRow(THSVWindow* form) { return form->MainPage->findChild<QTabBar*>(); }
 
 // A point of the sheet that none of its controls covers.
 QPoint EmptyPoint(QWidget* sheet) {
@@ -58,7 +58,7 @@ protected:
         QApplication::processEvents();
     }
 
-    THSVForm* form = nullptr;
+    THSVWindow* form = nullptr;
 };
 
 // Rows named by their two texts, as GoogleTest allows.

@@ -44,7 +44,7 @@ QStringList BlackColumns(const QImage& pixels, QWidget* control, qreal ratio) {
 
 class FormScalingTest : public ::testing::Test {
 protected:
-    static inline THSVForm* form = nullptr;
+    static inline THSVWindow* form = nullptr;
 
     static void SetUpTestSuite() {
         InstallErrorRecorder();

@@ -32,7 +32,7 @@ const std::string kEightLines =
     "[Window Position]\r\nLeft=10\r\nTop=10\r\n[Option]\r\nStay on Top=1\r\n"
     "RGB Hex=1\r\nRGB LowerCase=0\r\nWindow Position=1\r\n";
 
-void ClickTab(THSVForm* form, int index) {
+void ClickTab(THSVWindow* form, int index) {
     QTabBar* bar = form->MainPage->findChild<QTabBar*>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
@@ -89,7 +89,7 @@ protected:
         QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
     }
 
-    THSVForm* form = nullptr;
+    THSVWindow* form = nullptr;
     TSampleMenu* menu = nullptr;
 };
 
@@ -151,7 +151,7 @@ TEST_F(SampleMenuColorsTest, EditItemsMarkTheEditedColour) {
     ASSERT_FALSE(menu->EditTextAction()->isChecked());
     menu->Menu()->hide();
     menu->EditTextAction()->trigger();
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetText);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetText);
     ASSERT_TRUE(menu->EditTextAction()->isChecked());
 }
 
@@ -228,7 +228,7 @@ TEST_P(PasteGoesToTheTargetAsAClickDoes, OnTab) {
     ClickTab(form, tab);
     SetClipboard(QStringLiteral("#3366CC"));
     ASSERT_TRUE(menu->PasteColor());
-    ASSERT_EQ(form->ColorTarget(), onPanel ? THSVForm::kColorTargetBackground : THSVForm::kColorTargetText);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), onPanel ? THSVForm::kColorTargetBackground : THSVForm::kColorTargetText);
     ASSERT_EQ(onPanel ? form->BackColor->Color() : form->TextColor->FontColor(), RGBToColor(0x33, 0x66, 0xCC));
     ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("3366CC"));
     if (tab == 0) {
@@ -391,7 +391,7 @@ TEST_F(SampleMenuColorsTest, ChoosingARecentColourEditsIt) {
     QAction* older = menu->RecentMenu()->actions().at(1);
     ASSERT_EQ(older->text(), QStringLiteral("123456"));
     older->trigger();
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetBackground);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetBackground);
     ASSERT_EQ(form->BackColor->Color(), RGBToColor(0x12, 0x34, 0x56));
     ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("123456"));
     // Clearing empties the list and greys the submenu.

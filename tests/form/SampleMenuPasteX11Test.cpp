@@ -42,7 +42,7 @@ protected:
 
     QString NoteShown() const { return menu->Note() && menu->Note()->isVisible() ? menu->Note()->text() : QString(); }
 
-    THSVForm* form = nullptr;
+    THSVWindow* form = nullptr;
     TSampleMenu* menu = nullptr;
     QString code;  // before the paste
 };

@@ -43,13 +43,29 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown ShownBy(const THSVForm* f) {
-    return {f->ColorTarget(),      f->MaskRGB->Text(),       ColorModel.R(),       ColorModel.G(),
-            ColorModel.B(),        ColorModel.H(),           ColorModel.S(),       ColorModel.V(),
-            f->Track_H->value(),   f->Scroll_S->value(),     f->Scroll_V->value(), f->Scroll_R->value(),
-            f->Scroll_G->value(),  f->Scroll_B->value(),     f->MaskH->Text(),     f->MaskS->Text(),
-            f->MaskV->Text(),      f->MaskR->Text(),         f->MaskG->Text(),     f->MaskB->Text(),
-            f->BackColor->Color(), f->TextColor->FontColor()};
+Shown ShownBy(const THSVWindow* f) {
+    return {f->Behaviour().ColorTarget(),
+            f->MaskRGB->Text(),
+            ColorModel.R(),
+            ColorModel.G(),
+            ColorModel.B(),
+            ColorModel.H(),
+            ColorModel.S(),
+            ColorModel.V(),
+            f->Track_H->value(),
+            f->Scroll_S->value(),
+            f->Scroll_V->value(),
+            f->Scroll_R->value(),
+            f->Scroll_G->value(),
+            f->Scroll_B->value(),
+            f->MaskH->Text(),
+            f->MaskS->Text(),
+            f->MaskV->Text(),
+            f->MaskR->Text(),
+            f->MaskG->Text(),
+            f->MaskB->Text(),
+            f->BackColor->Color(),
+            f->TextColor->FontColor()};
 }
 
 // A screen of one colour.
@@ -59,7 +75,7 @@ QImage SolidScreen(QRgb colour, int radius) {
     return area;
 }
 
-void ClickTab(THSVForm* form, int index) {
+void ClickTab(THSVWindow* form, int index) {
     QTabBar* bar = form->MainPage->findChild<QTabBar*>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
@@ -105,7 +121,7 @@ protected:
         ASSERT_FALSE(picker->Picking());
     }
 
-    THSVForm* form = nullptr;
+    THSVWindow* form = nullptr;
     TSampleMenu* menu = nullptr;
     TScreenPicker* picker = nullptr;
 };
@@ -216,7 +232,7 @@ TEST_F(SampleMenuTest, OpensByRightClickAndKeys) {
 TEST_F(SampleMenuTest, LeftClicksStillChooseTheTarget) {
     QTest::mouseClick(form->BackColor, Qt::LeftButton, {}, QPoint(6, 6));
     ASSERT_FALSE(menu->Menu()->isVisible());
-    ASSERT_EQ(form->ColorTarget(), THSVForm::kColorTargetBackground);
+    ASSERT_EQ(form->Behaviour().ColorTarget(), THSVForm::kColorTargetBackground);
     ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("FFFFFF"));
 }
 

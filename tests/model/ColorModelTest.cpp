@@ -37,17 +37,17 @@ TEST(ColorModel, StartsBlack) {
 TEST(ColorModel, SetOnChangeNotifiesAtOnce) {
     TColorModel m;
     Listener listener(m);
-    m.SetOnChange(TMethod<>(&listener, &Listener::Changed));
+    m.SetOnChange([&listener] { listener.Changed(); });
     EXPECT_EQ(listener.Seen.size(), 1u);
 }
 
 TEST(ColorModel, EmptyListenerIsNotCalledAndReplacesTheOldOne) {
     TColorModel m;
     Listener listener(m);
-    m.SetOnChange(TMethod<>(&listener, &Listener::Changed));
-    m.SetOnChange(TMethod<>());
+    m.SetOnChange([&listener] { listener.Changed(); });
+    m.SetOnChange({});
     m.SetRGB(1, 2, 3);
-    m.SetOnChange(TMethod<>(static_cast<Listener*>(nullptr), &Listener::Changed));
+    m.SetOnChange(std::function<void()>());
     m.SetHSV(1, 2, 3);
     EXPECT_EQ(listener.Seen.size(), 1u);
 }
@@ -55,7 +55,7 @@ TEST(ColorModel, EmptyListenerIsNotCalledAndReplacesTheOldOne) {
 TEST(ColorModel, NotifiesOncePerSetAlsoForTheSameValues) {
     TColorModel m;
     Listener listener(m);
-    m.SetOnChange(TMethod<>(&listener, &Listener::Changed));
+    m.SetOnChange([&listener] { listener.Changed(); });
     m.SetRGB(10, 20, 30);
     m.SetRGB(10, 20, 30);
     m.SetHSV(5, 6, 7);
@@ -68,7 +68,7 @@ TEST(ColorModel, NotifiesOncePerSetAlsoForTheSameValues) {
 TEST(ColorModel, ListenerSeesAllSixComponentsUpdated) {
     TColorModel m;
     Listener listener(m);
-    m.SetOnChange(TMethod<>(&listener, &Listener::Changed));
+    m.SetOnChange([&listener] { listener.Changed(); });
     m.SetRGB(255, 128, 0);
     m.SetHSV(60, 200, 200);
     m.SetColor(RGBToColor(100, 150, 200));

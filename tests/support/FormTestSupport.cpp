@@ -65,24 +65,20 @@ std::string ReadSettingsFile() {
     return text.str();
 }
 
-THSVForm* CreateShownForm(std::optional<TColor> startTextColor) {
+THSVWindow* CreateShownForm(std::optional<TColor> startTextColor) {
     SettingsFile();  // the window reads and writes only the file of its own
-    HSVForm = static_cast<THSVForm*>(nullptr);
-    auto* form = new THSVForm();
-    HSVForm = form;
+    auto* form = new THSVWindow();
+    HSVWindow = form;
     form->DoCreate();
-    if (startTextColor) form->SetStartTextColor(*startTextColor);
+    if (startTextColor) form->Behaviour().SetStartTextColor(*startTextColor);
     form->Show();
     if (!QTest::qWaitForWindowExposed(form)) std::fprintf(stderr, "window not exposed\n");
     return form;
 }
 
 void DestroyForm() {
-    // The model's listener names the window; a test that goes on after the
-    // window is gone must not let the model call into it.
-    ColorModel.SetOnChange(TMethod<>());
-    delete HSVForm;
-    HSVForm = nullptr;
+    delete HSVWindow;
+    HSVWindow = nullptr;
 }
 
 std::vector<std::string> TakeErrors() {

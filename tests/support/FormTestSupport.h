@@ -4,7 +4,7 @@
 // errors recorded instead of shown in a modal box, and a settings file in a
 // temporary folder of the program's own.
 
-#include "form/HSVForm.h"
+#include "form/qt/HSVWindow.h"
 
 #include <QString>
 #include <optional>
@@ -22,8 +22,8 @@ std::string ReadSettingsFile();
 
 // Makes the window as start-up does (constructor, OnCreate, the start colour
 // of the command line when given, OnShow, shown) and waits until it is exposed.
-THSVForm* CreateShownForm(std::optional<TColor> startTextColor = std::nullopt);
-// Destroys the window and unhooks it from the model.
+THSVWindow* CreateShownForm(std::optional<TColor> startTextColor = std::nullopt);
+// Destroys the window, which unhooks itself from the model.
 void DestroyForm();
 
 // Errors that left a handler since the last call.

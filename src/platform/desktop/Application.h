@@ -9,7 +9,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
 class QApplication;
@@ -49,10 +48,11 @@ public:
     void SetTitle(const QString& title);
     QString Title() const;
 
-    // Creates a form of class T. `reference` holds the new object before its
-    // constructor runs and is null again when the constructor fails (the
-    // error is passed on). OnCreate runs after the constructor; an error there
-    // is shown and creation goes on. The first form becomes the main form.
+    // Creates a form of class T. `reference` is null while the constructor
+    // runs, stays null when it fails (the error is passed on) and holds the
+    // new object from then on, before OnCreate runs. OnCreate runs after the
+    // constructor; an error there is shown and creation goes on. The first
+    // form becomes the main form.
     template <class T>
     void CreateForm(T*& reference);
 
@@ -128,19 +128,11 @@ extern TApplication* Application;
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {
-    // The reference must designate the object while its constructor runs, so
-    // the object is built in raw storage after the pointer is stored.
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    void* storage = ::operator new(sizeof(T));
-    reference = static_cast<T*>(storage);
-    T* form = nullptr;
-    try {
-        form = ::new (storage) T();
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(storage);
-        throw;
-    }
-    AddForm(form);
-    RunCreate(form);
+    // A form reaches itself through `this` while it is built; the reference
+    // never designates half an object.
+    reference = nullptr;
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    AddForm(form.release());
+    RunCreate(reference);
 }

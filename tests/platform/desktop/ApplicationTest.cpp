@@ -78,13 +78,15 @@ int Occurrences(const std::string& text, const std::string& line) {
 class ProbeForm : public TForm {
 public:
     static inline ProbeForm** Reference = nullptr;
-    static inline bool ReferenceWasSet = false;
+    static inline bool ReferenceNullInConstructor = false;
+    static inline bool ReferenceSetInCreate = false;
     static inline bool FailConstructor = false;
 
     ProbeForm() {
-        ReferenceWasSet = Reference && *Reference == this;
+        ReferenceNullInConstructor = Reference && *Reference == nullptr;
         if (FailConstructor) throw std::runtime_error("the layout cannot be loaded");
         OnCreate = TNotifyEvent([this](QObject*) {
+            ReferenceSetInCreate = Reference && *Reference == this;
             Events.push_back("create");
             if (FailCreate) throw Exception("create failed");
             Events.push_back("create finished");
@@ -106,7 +108,8 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProbeForm::Reference = nullptr;
-        ProbeForm::ReferenceWasSet = false;
+        ProbeForm::ReferenceNullInConstructor = false;
+        ProbeForm::ReferenceSetInCreate = false;
         ProbeForm::FailConstructor = false;
         ProbeForm::FailCreate = false;
         app = std::make_unique<TApplication>(TTestApplication::ArgumentCount(), TTestApplication::Arguments());
@@ -160,12 +163,14 @@ TEST_F(ApplicationTest, SystemColoursFollowThePalette) {
     EXPECT_EQ(ColorToRGB(clBtnFace), RGBToColor(0x65, 0x43, 0x21));
 }
 
-TEST_F(ApplicationTest, ReferenceHoldsTheFormBeforeItsConstructorRuns) {
-    ProbeForm* form = nullptr;
+TEST_F(ApplicationTest, ReferenceHoldsTheWholeFormWhenOnCreateRuns) {
+    // Left over from an earlier form: cleared before the new one is built.
+    ProbeForm* form = reinterpret_cast<ProbeForm*>(alignof(ProbeForm));
     ProbeForm::Reference = &form;
     Application->CreateForm(form);
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(ProbeForm::ReferenceWasSet);
+    EXPECT_TRUE(ProbeForm::ReferenceNullInConstructor);
+    EXPECT_TRUE(ProbeForm::ReferenceSetInCreate);
     EXPECT_EQ(Application->MainForm(), form);
     EXPECT_EQ(form->Events, (std::vector<std::string>{"create", "create finished"}));
     EXPECT_FALSE(form->isVisible());
@@ -185,7 +190,7 @@ TEST_F(ApplicationTest, FailingConstructorLeavesTheReferenceNull) {
     ProbeForm::Reference = &form;
     ProbeForm::FailConstructor = true;
     EXPECT_THROW(Application->CreateForm(form), std::runtime_error);
-    EXPECT_TRUE(ProbeForm::ReferenceWasSet);
+    EXPECT_TRUE(ProbeForm::ReferenceNullInConstructor);
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(Application->MainForm(), nullptr);
     // Run has nothing to show and returns at once.

@@ -2,15 +2,19 @@
 // (pixels at 96 dpi, relative to the parent's client area), caption, font and
 // stored settings, in creation order; then the one table of event bindings.
 
-#include "form/HSVForm.h"
+#include "form/qt/HSVWindow.h"
 
 #include "platform/desktop/TopLayer.h"
 #include "platform/widgets/Fonts.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 
 namespace {
+
+// A text of the rows in the user's language, under the window's name.
+QString Tr(const char* text) { return QCoreApplication::translate("THSVForm", text); }
 
 enum class TFace { PGothic, Gothic, Arial };
 
@@ -55,7 +59,7 @@ QString FaceName(TFace face) {
 // labels it. Neither changes anything drawn: the captions hold no mnemonic
 // for the buddy to underline.
 void Describe(QWidget* control, const char* accessibleName, TLabel* buddy) {
-    if (accessibleName) control->setAccessibleName(THSVForm::tr(accessibleName));
+    if (accessibleName) control->setAccessibleName(Tr(accessibleName));
     if (buddy) buddy->setBuddy(control);
 }
 
@@ -167,7 +171,7 @@ TLabel* Label(QWidget* parent, const TLabelRow& row) {
     ApplyFont(label, row.Font);
     label->SetFontColor(row.Font.Color);
     label->SetAlignment(row.Alignment);
-    label->SetCaption(THSVForm::tr(row.Caption));
+    label->SetCaption(Tr(row.Caption));
     label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     if (row.Bounds.Width == 0) label->AdjustBounds();
     return label;
@@ -181,14 +185,14 @@ TPageControl* PageControl(QWidget* parent, const TPageControlRow& row) {
 }
 
 TTabSheet* TabSheet(TPageControl* owner, const TTabSheetRow& row) {
-    auto* sheet = new TTabSheet(owner, THSVForm::tr(row.Caption));
+    auto* sheet = new TTabSheet(owner, Tr(row.Caption));
     sheet->setObjectName(QString::fromLatin1(row.Name));
     return sheet;
 }
 
 TButton* Button(QWidget* parent, const TCaptionedRow& row) {
     auto* button = Place(new TButton(parent), row.Name, row.Bounds);
-    button->SetCaption(THSVForm::tr(row.Caption));
+    button->SetCaption(Tr(row.Caption));
     button->SetTabOrder(row.TabOrder);
     Describe(button, row.AccessibleName, nullptr);
     return button;
@@ -196,7 +200,7 @@ TButton* Button(QWidget* parent, const TCaptionedRow& row) {
 
 TPanel* Panel(QWidget* parent, const TCaptionedRow& row) {
     auto* panel = Place(new TPanel(parent), row.Name, row.Bounds);
-    panel->SetCaption(THSVForm::tr(row.Caption));
+    panel->SetCaption(Tr(row.Caption));
     panel->SetTabOrder(row.TabOrder);
     Describe(panel, row.AccessibleName, nullptr);
     return panel;
@@ -204,7 +208,7 @@ TPanel* Panel(QWidget* parent, const TCaptionedRow& row) {
 
 TCheckBox* CheckBox(QWidget* parent, const TCaptionedRow& row) {
     auto* box = Place(new TCheckBox(parent), row.Name, row.Bounds);
-    box->SetCaption(THSVForm::tr(row.Caption));
+    box->SetCaption(Tr(row.Caption));
     box->SetTabOrder(row.TabOrder);
     Describe(box, row.AccessibleName, nullptr);
     return box;
@@ -282,7 +286,7 @@ constexpr const char* kEmptyCode = "      ";
 
 }  // namespace
 
-void THSVForm::LoadLayout() {
+void THSVWindow::LoadLayout() {
     // clang-format off
     // The window.
     setObjectName(QStringLiteral("HSVForm"));
@@ -409,19 +413,25 @@ void THSVForm::LoadLayout() {
     // clang-format on
 }
 
-void THSVForm::BindEvents() {
-    OnCreate = TNotifyEvent(this, &THSVForm::FormCreate);
-    OnShow = TNotifyEvent(this, &THSVForm::FormShow);
-    OnCloseQuery = TCloseQueryEvent(this, &THSVForm::FormCloseQuery);
-    MainPage->OnChange = TNotifyEvent(this, &THSVForm::MainPageChange);
-    Track_H->OnChange = TNotifyEvent(this, &THSVForm::Track_HChange);
-    Scroll_S->OnChange = TNotifyEvent(this, &THSVForm::Track_HChange);
-    Scroll_V->OnChange = TNotifyEvent(this, &THSVForm::Track_HChange);
-    Scroll_R->OnChange = TNotifyEvent(this, &THSVForm::Scroll_RChange);
-    Scroll_G->OnChange = TNotifyEvent(this, &THSVForm::Scroll_RChange);
-    Scroll_B->OnChange = TNotifyEvent(this, &THSVForm::Scroll_RChange);
-    ButtonUpdate->OnClick = TNotifyEvent(this, &THSVForm::ButtonUpdateClick);
-    ButtonCopy->OnClick = TNotifyEvent(this, &THSVForm::ButtonCopyClick);
-    BackColor->OnClick = TNotifyEvent(this, &THSVForm::BackColorClick);
-    TextColor->OnClick = TNotifyEvent(this, &THSVForm::TextColorClick);
+// Each control's event runs its handler of the behaviour; the sender is not
+// needed there.
+void THSVWindow::BindEvents() {
+    THSVForm* form = FForm.get();
+    const auto notify = [form](void (THSVForm::*handler)()) {
+        return TNotifyEvent([form, handler](QObject*) { (form->*handler)(); });
+    };
+    OnCreate = notify(&THSVForm::FormCreate);
+    OnShow = notify(&THSVForm::FormShow);
+    OnCloseQuery = TCloseQueryEvent([form](QObject*, bool&) { form->FormCloseQuery(); });
+    MainPage->OnChange = notify(&THSVForm::MainPageChange);
+    Track_H->OnChange = notify(&THSVForm::Track_HChange);
+    Scroll_S->OnChange = notify(&THSVForm::Track_HChange);
+    Scroll_V->OnChange = notify(&THSVForm::Track_HChange);
+    Scroll_R->OnChange = notify(&THSVForm::Scroll_RChange);
+    Scroll_G->OnChange = notify(&THSVForm::Scroll_RChange);
+    Scroll_B->OnChange = notify(&THSVForm::Scroll_RChange);
+    ButtonUpdate->OnClick = notify(&THSVForm::ButtonUpdateClick);
+    ButtonCopy->OnClick = notify(&THSVForm::ButtonCopyClick);
+    BackColor->OnClick = notify(&THSVForm::BackColorClick);
+    TextColor->OnClick = notify(&THSVForm::TextColorClick);
 }
