@@ -44,13 +44,13 @@ int OutputFailed() {
 
 // --pick with --print: the picked colour as the code field would show it, or
 // status 1 when nothing was picked (a failure says why on standard error).
-int PrintPick(const TStartPick& pick, TPrintFormat format) {
+int PrintPick(const TStartPick& pick, const TCommandLine& commandLine) {
     if (pick.Result == TStartPick::TResult::Failed) Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
     if (pick.Result != TStartPick::TResult::Picked) return 1;
     ColorModel.SetColor(pick.Color);
     std::signal(SIGPIPE, SIG_IGN);
-    const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
-    if (!Write(stdout, PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n')) return OutputFailed();
+    const TRGBValue rgb = ColorToPrint(commandLine, {ColorModel.R(), ColorModel.G(), ColorModel.B()});
+    if (!Write(stdout, PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n')) return OutputFailed();
     return 0;
 }
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         if (commandLine.Pick) {
             TColorPicker picker;
             const TStartPick pick = PickBeforeShowing(picker, *HSVForm);
-            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine.Print);
+            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine);
             TakeStartPick(pick, *HSVForm);
         }
         Application->Run();
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         if (commandLine.Print != TPrintFormat::None && Application->ClosedByUser()) {
             // A reader that has gone away is a failed print, not a signal.
             std::signal(SIGPIPE, SIG_IGN);
-            const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
+            const TRGBValue rgb = ColorToPrint(commandLine, {ColorModel.R(), ColorModel.G(), ColorModel.B()});
             if (!Write(stdout, PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n'))
                 return OutputFailed();
         }
