@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "model/CSSColor4Text.h"
+#include "model/ColorName.h"
 #include "model/ColorText.h"
 
 #include <array>
@@ -10,7 +12,9 @@
 namespace {
 
 const QString kProgram = QStringLiteral("tintora");
-const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]");
+const QString kUsage = QStringLiteral(
+    "Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]"
+    " [--simulate=VISION]");
 
 // The help after the usage line. The man page says the same.
 const QString kHelpBody = QStringLiteral(
@@ -21,7 +25,10 @@ const QString kHelpBody = QStringLiteral(
     "  --version         Print the version and exit.\n"
     "  --color CODE      Start with the text colour CODE instead of black.\n"
     "                    CODE is RRGGBB, #RRGGBB, #RGB, rgb(R, G, B),\n"
-    "                    hsl(H, S%, L%) or a CSS colour name, in any case.\n"
+    "                    hsl(H, S%, L%), CSS Color 4's hwb(H W B), lab(L a b),\n"
+    "                    lch(L C H), oklab(L a b), oklch(L C H) (a colour\n"
+    "                    outside sRGB gamut mapped as CSS does) or a CSS\n"
+    "                    colour name, in any case.\n"
     "  --pick            Pick a colour from the screen before the window shows:\n"
     "                    click, or move with the arrow keys (Shift: ten pixels)\n"
     "                    and press Return or Space. The window then shows the\n"
@@ -36,9 +43,13 @@ const QString kHelpBody = QStringLiteral(
     "                      hash  #RRGGBB in the same case\n"
     "                      rgb   rgb(R, G, B) in decimal\n"
     "                      hsl   hsl(H, S%, L%) in whole numbers, rounded\n"
-    "                    What code, hash and rgb print, --color reads back as\n"
-    "                    exactly the same colour.\n"
+    "                      oklch oklch(L% C H) as CSS writes it\n"
+    "                      name  the nearest CSS colour name (CIEDE2000)\n"
+    "                    What code, hash, rgb and oklch print, --color reads\n"
+    "                    back as exactly the same colour.\n"
     "                    Nothing is printed when a signal ends the program.\n"
+    "  --simulate=VISION Print the colour as VISION sees it: protanopia,\n"
+    "                    deuteranopia, tritanopia or achromatopsia.\n"
     "\n"
     "Qt's own options, such as -platform, -display and -style, work as usual.\n"
     "Exit status: 0; 1 when no display could be opened, standard output could\n"
@@ -46,7 +57,9 @@ const QString kHelpBody = QStringLiteral(
 
 const QString kColorExpected =
     QStringLiteral("tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name");
-const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash, rgb or hsl");
+const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash, rgb, hsl, oklch or name");
+const QString kSimulateExpected =
+    QStringLiteral("tintora: --simulate expects protanopia, deuteranopia, tritanopia or achromatopsia");
 
 // Qt's application object takes these out of the arguments itself (Qt's
 // generic, widget and X11 options), each written with one or two dashes.
@@ -134,8 +147,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption color(QStringLiteral("color"), QString(), QStringLiteral("CODE"));
     const QCommandLineOption print(QStringLiteral("print"), QString(), QStringLiteral("FORMAT"));
     const QCommandLineOption pick(QStringLiteral("pick"));
+    const QCommandLineOption simulate(QStringLiteral("simulate"), QString(), QStringLiteral("VISION"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, color, print, pick});
+    parser.addOptions({help, version, color, print, pick, simulate});
 
     if (!parser.parse(ours)) return Error(kProgram + QStringLiteral(": ") + OneLine(parser.errorText()), true);
     if (!parser.positionalArguments().isEmpty())
@@ -151,6 +165,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         const std::optional<TPrintFormat> format = ParsePrintFormat(parser.value(print));
         if (!format) return Error(kPrintExpected, false);
         result.Print = *format;
+    }
+    if (parser.isSet(simulate)) {
+        const std::optional<TVision> vision = ParseSimulation(parser.value(simulate));
+        if (!vision) return Error(kSimulateExpected, false);
+        result.Simulate = *vision;
     }
     result.Pick = parser.isSet(pick);
     if (parser.isSet(help)) {
@@ -176,7 +195,19 @@ std::optional<TPrintFormat> ParsePrintFormat(const QString& text) {
     if (text == QLatin1String("hash")) return TPrintFormat::Hash;
     if (text == QLatin1String("rgb")) return TPrintFormat::Rgb;
     if (text == QLatin1String("hsl")) return TPrintFormat::Hsl;
+    if (text == QLatin1String("oklch")) return TPrintFormat::Oklch;
+    if (text == QLatin1String("name")) return TPrintFormat::Name;
     return std::nullopt;
+}
+
+std::optional<TVision> ParseSimulation(const QString& text) {
+    const std::optional<TVision> vision = VisionNamed(text.toStdString());
+    if (vision == TVision::Normal) return std::nullopt;
+    return vision;
+}
+
+TRGBValue ColorToPrint(const TCommandLine& commandLine, const TRGBValue& rgb) {
+    return SeenWith(commandLine.Simulate, rgb);
 }
 
 QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase) {
@@ -186,6 +217,8 @@ QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase) 
         case TPrintFormat::Hash: text = HashText(rgb, lowerCase); break;
         case TPrintFormat::Rgb: text = RGBFunctionText(rgb); break;
         case TPrintFormat::Hsl: text = HSLFunctionText(rgb); break;
+        case TPrintFormat::Oklch: text = OKLCHFunctionText(rgb); break;
+        case TPrintFormat::Name: text = NearestColorName(rgb); break;
         case TPrintFormat::None: break;
     }
     return QString::fromStdString(text);

@@ -6,6 +6,7 @@
 // display. Qt's own options (-platform, -display, -style ...) are left to Qt.
 
 #include "model/ColorTypes.h"
+#include "model/VisionSimulation.h"
 #include "platform/core/Color.h"
 
 #include <QString>
@@ -13,7 +14,7 @@
 
 #include <optional>
 
-enum class TPrintFormat { None, Code, Hash, Rgb, Hsl };
+enum class TPrintFormat { None, Code, Hash, Rgb, Hsl, Oklch, Name };
 
 struct TCommandLine {
     enum class TAction { Run, Help, Version, Error };
@@ -21,6 +22,8 @@ struct TCommandLine {
     // The caption's colour at start instead of black.
     std::optional<TColor> StartColor;
     TPrintFormat Print = TPrintFormat::None;
+    // The printed colour as this vision sees it (--simulate).
+    TVision Simulate = TVision::Normal;
     // Pick a colour from the screen before the window shows; with Print, the
     // picked colour is printed and no window shows at all.
     bool Pick = false;
@@ -42,6 +45,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments);
 std::optional<TColor> ParseStartColor(const QString& text);
 // The FORMAT of --print=FORMAT.
 std::optional<TPrintFormat> ParsePrintFormat(const QString& text);
+
+// The VISION of --simulate=VISION: any but normal.
+std::optional<TVision> ParseSimulation(const QString& text);
+
+// The colour to print: the edited colour as --simulate sees it.
+TRGBValue ColorToPrint(const TCommandLine& commandLine, const TRGBValue& rgb);
 
 // The colour as --print writes it, without the line end; the code in lower
 // case when the code field shows it so.

@@ -63,13 +63,13 @@ int OutputFailed() {
 
 // --pick with --print: the picked colour as the code field would show it, or
 // status 1 when nothing was picked (a failure says why on standard error).
-int PrintPick(const TStartPick& pick, TPrintFormat format, const TOutput& output) {
+int PrintPick(const TStartPick& pick, const TCommandLine& commandLine, const TOutput& output) {
     if (pick.Result == TStartPick::TResult::Failed) Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
     if (pick.Result != TStartPick::TResult::Picked) return 1;
     ColorModel.SetColor(pick.Color);
     std::signal(SIGPIPE, SIG_IGN);
-    const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
-    if (!output.Print(PrintedColor(format, rgb, HSVForm->RGBLowerCase()) + u'\n')) return OutputFailed();
+    const TRGBValue rgb = ColorToPrint(commandLine, {ColorModel.R(), ColorModel.G(), ColorModel.B()});
+    if (!output.Print(PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n')) return OutputFailed();
     return 0;
 }
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         if (commandLine.Pick) {
             TColorPicker picker;
             const TStartPick pick = PickBeforeShowing(picker, *HSVWindow);
-            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine.Print, output);
+            if (commandLine.Print != TPrintFormat::None) return PrintPick(pick, commandLine, output);
             TakeStartPick(pick, *HSVWindow);
         }
         Application->Run();
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         if (commandLine.Print != TPrintFormat::None && Application->ClosedByUser()) {
             // A reader that has gone away is a failed print, not a signal.
             std::signal(SIGPIPE, SIG_IGN);
-            const TRGBValue rgb{ColorModel.R(), ColorModel.G(), ColorModel.B()};
+            const TRGBValue rgb = ColorToPrint(commandLine, {ColorModel.R(), ColorModel.G(), ColorModel.B()});
             if (!output.Print(PrintedColor(commandLine.Print, rgb, HSVForm->RGBLowerCase()) + u'\n'))
                 return OutputFailed();
         }

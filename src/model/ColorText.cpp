@@ -1,5 +1,6 @@
 #include "model/ColorText.h"
 
+#include "model/CSSColor4Text.h"
 #include "platform/core/SysUtils.h"
 
 #include <algorithm>
@@ -279,6 +280,7 @@ TRGBValue HSLToRGB(double hue, double saturation, double lightness) {
 }
 
 std::optional<TRGBValue> FunctionColor(std::string_view name, std::string_view inside) {
+    if (IsCSSColor4Function(name)) return CSSColor4FunctionColor(name, inside);
     const std::optional<TArguments> args = SplitArguments(inside);
     if (!args) return std::nullopt;
     if (args->Alpha && !ValidAlpha(*args->Alpha)) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // The colour's texts: the forms the program writes (the code RRGGBB,
-// "#RRGGBB", "rgb(R, G, B)", "hsl(H, S%, L%)") and the one reader of every
+// "#RRGGBB", "rgb(R, G, B)", "hsl(H, S%, L%)"; "oklch(L% C H)" is
+// CSSColor4Text.h's) and the one reader of every
 // colour text it takes in (a pasted text, --color).
 //
 // Read, with blanks around the text and in any letter case:
@@ -13,6 +14,8 @@
 //       CSS Color 4: H a number of degrees or with deg, grad, rad or turn,
 //       any value (it wraps); S and L percentages, bare numbers too without
 //       commas, each from 0 to 100; each channel rounded half up to a byte
+//   hwb(), lab(), lch(), oklab(), oklch()        CSS Color 4, as
+//       CSSColor4Text.h reads them (gamut mapped into sRGB)
 //   one of the 148 CSS named colours
 // A component out of range is refused, not clamped; anything left over
 // after the colour is refused; a text longer than kMaxColorTextLength is

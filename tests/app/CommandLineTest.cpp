@@ -48,6 +48,8 @@ constexpr auto Code = TPrintFormat::Code;
 constexpr auto Hash = TPrintFormat::Hash;
 constexpr auto Rgb = TPrintFormat::Rgb;
 constexpr auto Hsl = TPrintFormat::Hsl;
+constexpr auto Oklch = TPrintFormat::Oklch;
+constexpr auto Name = TPrintFormat::Name;
 
 // TColor holds red in the low byte: 3366CC is 0xCC6633.
 INSTANTIATE_TEST_SUITE_P(
@@ -65,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--print=hash"}, TAction::Run, std::nullopt, Hash},
         ParseCase{{"--print=rgb"}, TAction::Run, std::nullopt, Rgb},
         ParseCase{{"--print=hsl"}, TAction::Run, std::nullopt, Hsl},
+        ParseCase{{"--print=oklch"}, TAction::Run, std::nullopt, Oklch},
+        ParseCase{{"--print=name"}, TAction::Run, std::nullopt, Name},
         ParseCase{{"--print=rgb", "--print"}, TAction::Run, std::nullopt, Code},
         // Every colour text the program reads.
         ParseCase{{"--color", "#36c"}, TAction::Run, 0xCC6633, None},
@@ -74,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--color", "#3366CC80"}, TAction::Run, 0xCC6633, None},
         ParseCase{{"--color", "hsl(220, 60%, 50%)"}, TAction::Run, 0xCC6633, None},
         ParseCase{{"--color", " RebeccaPurple\n"}, TAction::Run, 0x993366, None},
+        ParseCase{{"--color", "oklch(62.796% 0.25768 29.234)"}, TAction::Run, 0x0000FF, None},
+        ParseCase{{"--color=lab(29.567% 68.298 -112.0294)"}, TAction::Run, 0xFF0000, None},
+        ParseCase{{"--color", "hwb(220 20% 20%)"}, TAction::Run, 0xCC6633, None},
+        ParseCase{{"--color", "oklab(0.5, 0, 0)"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "rgb(256, 0, 0)"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "red;"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "3366cc", "--print"}, TAction::Run, 0xCC6633, Code},
@@ -89,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--color", "3366c"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color", "3366cc", "--print=x"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--print=HSL"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--print=names"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--simulate=normal"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--simulate=Protanopia"}, TAction::Error, std::nullopt, None},
+        ParseCase{{"--simulate"}, TAction::Error, std::nullopt, None},
         ParseCase{{"--color",
                    "\xef\xbc\x93"
                    "366cc"},
@@ -132,6 +144,44 @@ INSTANTIATE_TEST_SUITE_P(Table, PickTest,
                                            PickCase{{"-title", "--pick"}, false, None}),
                          testsupport::TPrintedCaseName());
 
+struct SimulateCase {
+    std::vector<const char*> arguments;  // without the program
+    TVision simulate;
+};
+
+void PrintTo(const SimulateCase& c, std::ostream* os) {
+    if (c.arguments.empty()) *os << "no arguments";
+    for (const char* a : c.arguments) *os << '[' << a << ']';
+}
+
+class SimulateTest : public ::testing::TestWithParam<SimulateCase> {};
+
+TEST_P(SimulateTest, RunsWithTheVision) {
+    const SimulateCase& c = GetParam();
+    QStringList arguments{QStringLiteral("tintora")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const TCommandLine result = ParseCommandLine(arguments);
+    EXPECT_EQ(result.Action, TAction::Run) << result.Message.toStdString();
+    EXPECT_EQ(result.Simulate, c.simulate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SimulateTest,
+    ::testing::Values(SimulateCase{{}, TVision::Normal}, SimulateCase{{"--simulate=protanopia"}, TVision::Protanopia},
+                      SimulateCase{{"--simulate", "deuteranopia"}, TVision::Deuteranopia},
+                      SimulateCase{{"--simulate=tritanopia", "--print"}, TVision::Tritanopia},
+                      SimulateCase{{"--simulate=protanopia", "--simulate=achromatopsia"}, TVision::Achromatopsia}),
+    testsupport::TPrintedCaseName());
+
+// --simulate changes the printed colour, and nothing without it.
+TEST(ColorToPrint, IsTheColourAsTheVisionSeesIt) {
+    const TRGBValue red{255, 0, 0};
+    EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora"}), red), red);
+    EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora", "--simulate=protanopia"}), red), (TRGBValue{0x6D, 0x5F, 0}));
+    EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora", "--simulate=achromatopsia"}), red),
+              (TRGBValue{0x7F, 0x7F, 0x7F}));
+}
+
 TEST(CommandLineMessages, HelpTellsOfThePick) {
     const QString help = ParseCommandLine({"tintora", "--help"}).Message;
     EXPECT_TRUE(help.contains(QStringLiteral("\n  --pick            Pick a colour from the screen")));
@@ -163,11 +213,13 @@ struct PrintCase {
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os) {
-    *os << (c.format == Code   ? "code "
-            : c.format == Hash ? "hash "
-            : c.format == Rgb  ? "rgb "
-            : c.format == Hsl  ? "hsl "
-                               : "none ")
+    *os << (c.format == Code    ? "code "
+            : c.format == Hash  ? "hash "
+            : c.format == Rgb   ? "rgb "
+            : c.format == Hsl   ? "hsl "
+            : c.format == Oklch ? "oklch "
+            : c.format == Name  ? "name "
+                                : "none ")
         << (c.lowerCase ? "lower " : "upper ") << c.printed;
 }
 
@@ -188,16 +240,20 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintedColorTest,
                                            PrintCase{Rgb, false, 255, 255, 255, "rgb(255, 255, 255)"},
                                            PrintCase{Hsl, false, 0x3A, 0x7B, 0xD5, "hsl(215, 65%, 53%)"},
                                            PrintCase{Hsl, true, 255, 255, 255, "hsl(0, 0%, 100%)"},
+                                           PrintCase{Oklch, false, 255, 0, 0, "oklch(62.796% 0.25768 29.234)"},
+                                           PrintCase{Oklch, true, 0, 0, 0, "oklch(0% 0 0)"},
+                                           PrintCase{Name, false, 0x64, 0x95, 0xED, "cornflowerblue"},
+                                           PrintCase{Name, true, 0, 255, 255, "aqua"},
                                            PrintCase{None, false, 1, 2, 3, ""}),
                          testsupport::TPrintedCaseName());
 
-// What --print writes in hash or rgb form, --color reads back as the same
-// colour, in either letter case.
+// What --print writes in code, hash, rgb or oklch form, --color reads back
+// as the same colour, in either letter case.
 TEST(PrintedColorRoundTrip, HashAndRgbReadBackExactly) {
     int checked = 0;
     for (int packed = 0; packed <= 0xFFFFFF; packed += 0x001F07) {
         const TRGBValue rgb{packed >> 16, (packed >> 8) & 0xFF, packed & 0xFF};
-        for (TPrintFormat format : {Code, Hash, Rgb})
+        for (TPrintFormat format : {Code, Hash, Rgb, Oklch})
             for (bool lowerCase : {false, true}) {
                 const QString printed = PrintedColor(format, rgb, lowerCase);
                 const TCommandLine read = ParseCommandLine({"tintora", "--color", printed});
@@ -206,7 +262,7 @@ TEST(PrintedColorRoundTrip, HashAndRgbReadBackExactly) {
                 ++checked;
             }
     }
-    EXPECT_GT(checked, 6 * 2000);
+    EXPECT_GT(checked, 8 * 2000);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@ program=$1
 version=$2
 copyright=$3
 homepage=$4
-usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]'
+usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]] [--simulate=VISION]'
 color_error='tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name'
-print_error='tintora: --print expects code, hash, rgb or hsl'
+print_error='tintora: --print expects code, hash, rgb, hsl, oklch or name'
+simulate_error='tintora: --simulate expects protanopia, deuteranopia, tritanopia or achromatopsia'
 help_first=$usage
 help_last='not be written or --pick --print picked nothing; 2 for a bad command line.'
 
@@ -80,6 +81,10 @@ expect 2 ''                     "$print_error"                           -- --pr
 expect 2 ''                     "$print_error"                           -- --print=
 expect 2 ''                     "$print_error"                           -- --print=CODE
 expect 2 ''                     "$print_error"                           -- --print=hsla
+expect 2 ''                     "$simulate_error"                        -- --simulate=normal
+expect 2 ''                     "$simulate_error"                        -- --simulate=protan
+expect 2 ''                     "$simulate_error"                        -- --print=name --simulate=
+expect 2 ''                     "$color_error"                           -- --color 'oklch(50%, 0.1, 20)'
 # Unknown options and stray arguments: the error and the usage line.
 expect 2 ''                     "tintora: Unknown option 'bogus'.$nl$usage"        -- --bogus
 expect 2 ''                     "tintora: Unknown option 'x'.$nl$usage"            -- -x
