@@ -13,7 +13,7 @@
 
 #include <vector>
 
-static_assert(TRecentColors::kCapacity == kRecentColorEntries, "every recent colour has its entry in the file");
+static_assert(TRecentColors::kCapacity == kRecentColorEntries, "the file keeps every recent colour");
 
 TColorModel ColorModel;
 THSVForm* HSVForm = nullptr;
@@ -82,6 +82,8 @@ void THSVForm::FormCreate(QObject* /*Sender*/) {
     std::vector<TRGBValue> recent;
     for (std::uint32_t rgb : settings.RecentColors) recent.push_back(UnpackRGB(rgb));
     FSampleMenu->RecentColors().Assign(recent);
+    // Colours still in an earlier version's settings are to be moved.
+    FSampleMenu->RecentColors().SetSaved(!settings.RecentColorsChanged);
     SetLeft(settings.Left);
     SetTop(settings.Top);
 
@@ -116,9 +118,12 @@ void THSVForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) {
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
     settings.SaveWindowPos = FSaveWindowPos;
-    for (const TRGBValue& rgb : FSampleMenu->RecentColors().Items()) settings.RecentColors.push_back(PackRGB(rgb));
+    TRecentColors& recent = FSampleMenu->RecentColors();
+    for (const TRGBValue& rgb : recent.Items()) settings.RecentColors.push_back(PackRGB(rgb));
+    settings.RecentColorsChanged = !recent.Saved();
     // A refused write throws; the close then does not happen.
     WriteSettings(SettingsLocation(), settings);
+    recent.SetSaved(true);
 }
 
 void THSVForm::Track_HChange(QObject* /*Sender*/) {
