@@ -352,10 +352,10 @@ TEST_F(HostileFolderTest, OnlyTheHolderRemovesTheLockFile) {
         SCOPED_TRACE(writer);
         EXPECT_EQ(WriteInChild(IniPath(), false), Result::Refused);
         struct stat named {};
-        ASSERT_EQ(::stat(lock.c_str(), &named), 0) << "the holder's lock file is gone";
-        EXPECT_EQ(named.st_ino, held.st_ino);
+        EXPECT_TRUE(::stat(lock.c_str(), &named) == 0 && named.st_ino == held.st_ino)
+            << "the holder's lock file is gone";
     }
-    Stop(holder);
+    Stop(holder);  // whatever failed above: no holder outlives the test
     EXPECT_EQ(ReadBytes(IniPath()), kOld);
 }
 
