@@ -18,6 +18,10 @@
         <source>%1 に書き込めません</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the file is too large, over 1 MiB</source>
+        <translation>%1 kann nicht geschrieben werden: die Datei ist zu groß, über 1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>THSVForm</name>

@@ -18,6 +18,10 @@
         <source>%1 に書き込めません</source>
         <translation>Cannot write %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the file is too large, over 1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THSVForm</name>

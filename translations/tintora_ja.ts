@@ -18,6 +18,10 @@
         <source>%1 に書き込めません</source>
         <translation>%1 に書き込めません</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the file is too large, over 1 MiB</source>
+        <translation>%1 に書き込めません: ファイルが大きすぎます (1 MiB 超)</translation>
+    </message>
 </context>
 <context>
     <name>THSVForm</name>

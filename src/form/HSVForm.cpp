@@ -10,7 +10,7 @@
 
 #include <vector>
 
-static_assert(TRecentColors::kCapacity == kRecentColorEntries, "every recent colour has its entry in the file");
+static_assert(TRecentColors::kCapacity == kRecentColorEntries, "the file keeps every recent colour");
 
 TColorModel ColorModel;
 THSVForm* HSVForm = nullptr;
@@ -41,6 +41,8 @@ void THSVForm::FormCreate() {
     std::vector<TRGBValue> recent;
     for (std::uint32_t rgb : settings.RecentColors) recent.push_back(UnpackRGB(rgb));
     FView.RecentColors().Assign(recent);
+    // Colours still in an earlier version's settings are to be moved.
+    FView.RecentColors().SetSaved(!settings.RecentColorsChanged);
     FView.SetWindowPosition(settings.Left, settings.Top);
 
     TickOptions();
@@ -70,9 +72,12 @@ void THSVForm::FormCloseQuery() {
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
     settings.SaveWindowPos = FSaveWindowPos;
-    for (const TRGBValue& rgb : FView.RecentColors().Items()) settings.RecentColors.push_back(PackRGB(rgb));
+    TRecentColors& recent = FView.RecentColors();
+    for (const TRGBValue& rgb : recent.Items()) settings.RecentColors.push_back(PackRGB(rgb));
+    settings.RecentColorsChanged = !recent.Saved();
     // A refused write throws; the close then does not happen.
     WriteSettings(SettingsLocation(), settings);
+    recent.SetSaved(true);
 }
 
 void THSVForm::Track_HChange() {

@@ -23,6 +23,7 @@
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
 #include "platform/widgets/Note.h"
+#include "settings/SettingsFile.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ QMenu* TSampleMenu::Menu() {
     FClearRecent = new QAction(SampleText(TSampleText::ClearRecent), this);
     connect(FClearRecent, &QAction::triggered, this, [this] {
         FRecent.Clear();
+        ForgetRecentColors();  // the history goes at once, not at the close
         UpdateRecentMenu();
     });
     FMenu->addSeparator();

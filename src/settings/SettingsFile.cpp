@@ -3,15 +3,9 @@
 #include "platform/core/Exception.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ini/IniFile.h"
+#include "settings/OwnFolder.h"
 
 #include <algorithm>
-
-#include <cctype>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,18 +13,7 @@ constexpr const char* kPositionSection = "Window Position";
 constexpr const char* kOptionSection = "Option";
 constexpr const char* kRecentSection = "Recent Colors";
 
-std::string RecentKey(int index) { return IntToStr(index + 1); }
-
-// Six hexadecimal digits, either case, as 0xRRGGBB.
-bool ReadColorCode(const std::string& text, std::uint32_t& rgb) {
-    if (text.size() != 6 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-        return false;
-    std::int32_t value = 0;
-    if (!TryStrToInt("$" + text, value)) return false;
-    rgb = static_cast<std::uint32_t>(value);
-    return true;
-}
+std::string RecentKey(std::size_t index) { return IntToStr(static_cast<std::int32_t>(index + 1)); }
 
 // Where the window goes when no usable position is stored.
 constexpr int kDefaultPosition = 10;
@@ -69,47 +52,64 @@ void Hold(TWindowSettings& s, const TEntry& entry, int value) {
         s.*entry.Flag = value != 0;
 }
 
-// Creates the folders of `path` that are missing, each for the user alone.
-void CreateFoldersOf(const std::string& path) {
-    for (auto slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        const std::string folder = path.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+// The settings of a file read once.
+TWindowSettings SettingsIn(const TIniSnapshot& ini) {
+    TWindowSettings s;
+    for (const TEntry& entry : kEntries) Hold(s, entry, ini.ReadInteger(entry.Section, entry.Key, entry.Default));
+    return s;
+}
+
+// The recent colours of an earlier version's section, newest first.
+std::vector<std::uint32_t> OldRecentColors(const TIniSnapshot& ini) {
+    std::vector<std::uint32_t> colors;
+    for (std::size_t i = 0; i < kRecentColorEntries; ++i) {
+        std::uint32_t rgb = 0;
+        if (!ReadColorCode(ini.ReadString(kRecentSection, RecentKey(i), ""), rgb)) continue;
+        if (std::find(colors.begin(), colors.end(), rgb) == colors.end()) colors.push_back(rgb);
+    }
+    return colors;
+}
+
+// The settings file's writes of a pass, in the order of the entries.
+TIniUpdate UpdateOf(const TWindowSettings& s) {
+    TIniUpdate update;
+    for (const TEntry& entry : kEntries) {
+        if (entry.Flag)
+            update.WriteBool(entry.Section, entry.Key, s.*entry.Flag);
+        else if (s.SaveWindowPos)  // the position's section is left alone otherwise
+            update.WriteInteger(entry.Section, entry.Key, s.*entry.Edge);
+    }
+    return update;
+}
+
+// Whether the recent colours are safely in their own file after this call:
+// saved now when they changed, else already there.
+bool KeepRecentColors(const std::string& path, const TWindowSettings& s) {
+    if (path.empty()) return false;
+    if (s.RecentColorsChanged) return SaveRecentColors(path, s.RecentColors);
+    return ReadRecentColors(path).has_value();
+}
+
+// Writes the update to the file, at the name the user knows it by in an
+// error.
+void Write(const std::string& path, const TIniUpdate& update, const std::string& shownPath) {
+    try {
+        TIniFile(path).Write(update);
+    } catch (const EIniFileException& e) {
+        if (path == shownPath) throw;
+        throw EIniFileException(shownPath, e.Why());
     }
 }
 
 [[noreturn]] void Refuse(const std::string& path) { throw EIniFileException(path); }
 
-// The user's own settings folder, held open once it is found to be a real
-// folder that belongs to the user: a link there, or a folder of somebody
-// else, planted (or swapped in later) by whoever controls the folder above,
-// would send the file elsewhere. The file is then reached through the held
-// folder alone.
-class TOwnFolder {
-public:
-    explicit TOwnFolder(const std::string& folder)
-        : FFd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
-        struct stat st {};
-        if (FFd >= 0 && (::fstat(FFd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())) {
-            ::close(FFd);
-            FFd = -1;
-        }
-    }
-    ~TOwnFolder() {
-        if (FFd >= 0) ::close(FFd);
-    }
-    TOwnFolder(const TOwnFolder&) = delete;
-    TOwnFolder& operator=(const TOwnFolder&) = delete;
-
-    bool Valid() const { return FFd >= 0; }
-    // The path of `name` in the held folder, whatever its name leads to now.
-    std::string PathOf(const std::string& name) const { return "/proc/self/fd/" + std::to_string(FFd) + "/" + name; }
-
-private:
-    int FFd;
-};
-
-std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+// The settings file at `path`, read and written there, with no file of
+// recent colours.
+TSettingsLocation FileAlone(const std::string& path) {
+    TSettingsLocation location;
+    location.ReadPath = location.WritePath = path;
+    return location;
+}
 
 std::string gPathOverride;
 
@@ -123,59 +123,51 @@ void OverrideSettingsPath(const std::string& path) { gPathOverride = path; }
 
 TSettingsLocation SettingsLocation() {
     if (!gPathOverride.empty())
-        return {.ReadPath = gPathOverride, .WritePath = gPathOverride, .CopyFrom = {}, .WriteAllowed = true};
+        return {.ReadPath = gPathOverride,
+                .WritePath = gPathOverride,
+                .CopyFrom = {},
+                .WriteAllowed = true,
+                .RecentColorsPath = gPathOverride.substr(0, gPathOverride.rfind('/') + 1) + kRecentColorsFileName};
     return LocateSettings(CurrentSettingsEnvironment());
 }
 
-TWindowSettings ReadSettings(const std::string& path) {
-    const TIniFile ini(path);
-    TWindowSettings s;
-    for (const TEntry& entry : kEntries) Hold(s, entry, ini.ReadInteger(entry.Section, entry.Key, entry.Default));
-    for (int i = 0; i < kRecentColorEntries; ++i) {
-        std::uint32_t rgb = 0;
-        if (!ReadColorCode(ini.ReadString(kRecentSection, RecentKey(i), ""), rgb)) continue;
-        if (std::find(s.RecentColors.begin(), s.RecentColors.end(), rgb) == s.RecentColors.end())
-            s.RecentColors.push_back(rgb);
+TWindowSettings ReadSettings(const TSettingsLocation& location) {
+    // An empty path names no file: the defaults.
+    const TIniSnapshot ini = location.ReadPath.empty() ? TIniSnapshot() : TIniFile(location.ReadPath).Read();
+    TWindowSettings s = SettingsIn(ini);
+    std::optional<std::vector<std::uint32_t>> own;
+    if (!location.RecentColorsPath.empty()) own = ReadRecentColors(location.RecentColorsPath);
+    if (own) {
+        s.RecentColors = *own;
+    } else if (ini.HasSection(kRecentSection)) {
+        s.RecentColors = OldRecentColors(ini);
+        s.RecentColorsChanged = !location.RecentColorsPath.empty();  // to be moved
     }
     return s;
 }
 
-// An empty path names no file: the defaults.
-TWindowSettings ReadSettings(const TSettingsLocation& location) { return ReadSettings(location.ReadPath); }
-
-void WriteSettings(const std::string& path, const TWindowSettings& s) {
-    TIniFile ini(path);
-    for (const TEntry& entry : kEntries) {
-        if (entry.Flag)
-            ini.WriteBool(entry.Section, entry.Key, s.*entry.Flag);
-        else if (s.SaveWindowPos)  // the position's section is left alone otherwise
-            ini.WriteInteger(entry.Section, entry.Key, s.*entry.Edge);
-    }
-    for (int i = 0; i < kRecentColorEntries; ++i) {
-        const bool held = static_cast<std::size_t>(i) < s.RecentColors.size();
-        const std::string value = held ? IntToHex(static_cast<std::int32_t>(s.RecentColors[i] & 0xFFFFFF), 6) : "";
-        // An entry with nothing to hold is written only to empty one that is there.
-        if (!held && ini.ReadString(kRecentSection, RecentKey(i), "").empty()) continue;
-        ini.WriteString(kRecentSection, RecentKey(i), value);
-    }
-}
+TWindowSettings ReadSettings(const std::string& path) { return ReadSettings(FileAlone(path)); }
 
 void WriteSettings(const TSettingsLocation& location, const TWindowSettings& s) {
     if (!location.WriteAllowed) Refuse(location.WritePath);
+    TIniUpdate update = UpdateOf(s);
+    // Only once the list is safe in its own file does the old section go.
+    if (KeepRecentColors(location.RecentColorsPath, s)) update.EraseSection(kRecentSection);
     if (location.CopyFrom.empty()) {
-        WriteSettings(location.WritePath, s);
+        Write(location.WritePath, update, location.WritePath);
         return;
     }
     // The user's own file.
-    CreateFoldersOf(location.WritePath);
-    const TOwnFolder folder(FolderOf(location.WritePath));
+    const TOwnFolder folder(location.WritePath, true);
     if (!folder.Valid()) Refuse(location.WritePath);
-    const std::string held = folder.PathOf(NameOf(location.WritePath));
     // A copy that fails leaves the write below to fail with the error.
-    CopyIniFileIfMissing(location.CopyFrom, held);
-    try {
-        WriteSettings(held, s);
-    } catch (const EIniFileException&) {
-        Refuse(location.WritePath);  // named as the user knows it
-    }
+    CopyIniFileIfMissing(location.CopyFrom, folder.Held());
+    Write(folder.Held(), update, location.WritePath);
+}
+
+void WriteSettings(const std::string& path, const TWindowSettings& s) { WriteSettings(FileAlone(path), s); }
+
+void ForgetRecentColors() {
+    const std::string path = SettingsLocation().RecentColorsPath;
+    if (!path.empty()) SaveRecentColors(path, {});
 }

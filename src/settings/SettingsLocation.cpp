@@ -1,5 +1,7 @@
 #include "settings/SettingsLocation.h"
 
+#include "settings/RecentColorsFile.h"
+
 #include <cstdlib>
 
 #include <pwd.h>
@@ -32,6 +34,15 @@ std::string ConfigFolder(const TSettingsEnvironment& environment) {
     return "";
 }
 
+// The folder of the user's files that are no settings, the recent colours:
+// $XDG_STATE_HOME when it is an absolute path, else ~/.local/state; "" when
+// there is none. (On Windows it is to be %LOCALAPPDATA%.)
+std::string StateFolder(const TSettingsEnvironment& environment) {
+    if (IsAbsolute(environment.StateHome)) return environment.StateHome;
+    if (IsAbsolute(environment.Home)) return environment.Home + "/.local/state";
+    return "";
+}
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -41,6 +52,8 @@ std::string Variable(const char* name) {
 
 TSettingsLocation LocateSettings(const TSettingsEnvironment& environment) {
     TSettingsLocation location;
+    if (const std::string state = StateFolder(environment); !state.empty())
+        location.RecentColorsPath = state + "/tintora/" + kRecentColorsFileName;
     if (!environment.ExecutableFolder) {
         // Never a file elsewhere: the defaults, and no write.
         location.WritePath = kSettingsFileName;
@@ -49,7 +62,8 @@ TSettingsLocation LocateSettings(const TSettingsEnvironment& environment) {
     }
     const std::string beside = *environment.ExecutableFolder + kSettingsFileName;
     const std::string configFolder = ConfigFolder(environment);
-    const bool shared = IsSharedProgramFolder(*environment.ExecutableFolder);
+    const bool shared =
+        IsSharedProgramFolder(*environment.ExecutableFolder) || IsFolderOpenToOthers(*environment.ExecutableFolder);
     if (!shared && (IsWritableFolder(*environment.ExecutableFolder) || configFolder.empty())) {
         location.ReadPath = location.WritePath = beside;
         return location;
@@ -73,6 +87,11 @@ bool IsSharedProgramFolder(const std::string& folder) {
     const std::string name = path.substr(path.rfind('/') + 1);
     if (name == "bin" || name == "sbin" || name == "games") return true;
     return path.rfind("/usr/", 0) == 0 && path != "/usr/local" && path.rfind("/usr/local/", 0) != 0;
+}
+
+bool IsFolderOpenToOthers(const std::string& folder) {
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & (S_ISVTX | S_IWOTH)) != 0;
 }
 
 namespace {
@@ -113,6 +132,7 @@ TSettingsEnvironment CurrentSettingsEnvironment() {
     }
     environment.ConfigHome = Variable("XDG_CONFIG_HOME");
     environment.Home = Variable("HOME");
+    environment.StateHome = Variable("XDG_STATE_HOME");
     if (!IsAbsolute(environment.Home)) {
         if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
             environment.Home = user->pw_dir;

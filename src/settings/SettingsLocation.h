@@ -1,16 +1,24 @@
 #pragma once
-// Where "tintora.ini" is read and written.
+// Where "tintora.ini" is read and written, and where the recent colours are
+// kept.
 //
 // Beside the executable wherever that folder is writable for the user and
 // is a folder of the program's own (a per-user install, a build folder).
 // When it is not writable, or is a folder of programs that the package
 // manager or the administrator keeps (IsSharedProgramFolder: /usr/bin,
-// /usr/local/bin and the like), root included, the user keeps a copy of their own
+// /usr/local/bin and the like), or a folder that others may write in (one
+// that is sticky or writable for everybody, such as /tmp, where another
+// user could plant files at the names the writes use), root included, the
+// user keeps a copy of their own
 // in $XDG_CONFIG_HOME/tintora/tintora.ini (~/.config/... by default): reads
 // take that copy when it exists, else the file beside the executable (an
 // administrator's defaults), else the defaults; the first write copies the
 // file beside the executable there byte for byte and then writes the copy.
 // Decided afresh for every read pass and every write pass.
+//
+// The recent colours are history, not settings: they are kept in the user's
+// state folder, $XDG_STATE_HOME/tintora/recent-colors
+// (~/.local/state/tintora/... by default), wherever the settings are.
 
 #include <optional>
 #include <string>
@@ -18,10 +26,11 @@
 inline constexpr const char* kSettingsFileName = "tintora.ini";
 
 struct TSettingsLocation {
-    std::string ReadPath;      // the file the read pass reads; empty: the defaults
-    std::string WritePath;     // the file the write pass writes, named by its error
-    std::string CopyFrom;      // copied to WritePath before its first write; empty: none
-    bool WriteAllowed = true;  // false: every write is refused
+    std::string ReadPath;          // the file the read pass reads; empty: the defaults
+    std::string WritePath;         // the file the write pass writes, named by its error
+    std::string CopyFrom;          // copied to WritePath before its first write; empty: none
+    bool WriteAllowed = true;      // false: every write is refused
+    std::string RecentColorsPath;  // the recent colours' file; empty: they are neither read nor saved
 };
 
 // What the location depends on besides the files themselves.
@@ -29,6 +38,7 @@ struct TSettingsEnvironment {
     std::optional<std::string> ExecutableFolder;  // ends in "/"; none when it cannot be worked out
     std::string ConfigHome;                       // $XDG_CONFIG_HOME, "" when unset
     std::string Home;                             // the user's home folder
+    std::string StateHome;                        // $XDG_STATE_HOME, "" when unset
 };
 
 TSettingsLocation LocateSettings(const TSettingsEnvironment& environment);
@@ -38,6 +48,9 @@ TSettingsLocation LocateSettings(const TSettingsEnvironment& environment);
 // /usr/local/bin, <prefix>/bin, ~/.local/bin), or one in /usr outside
 // /usr/local, the package manager's tree.
 bool IsSharedProgramFolder(const std::string& folder);
+
+// A folder that others may write in: sticky, or writable for everybody.
+bool IsFolderOpenToOthers(const std::string& folder);
 
 // This process's executable folder (from /proc/self/exe, however long) and
 // environment.

@@ -31,8 +31,8 @@ const char* const kCaptionsFileVariable = "TINTORA_CAPTIONS_FILE";
 
 // What the child prints, one text a line, in this order.
 const QStringList kShownTexts = {
-    "settings tab",    "info tab", "stay on top", "hexadecimal",        "lower case",
-    "window position", "apply",    "menu item",   "screen-reader name", "refused write",
+    "settings tab", "info tab",  "stay on top",        "hexadecimal",   "lower case",     "window position",
+    "apply",        "menu item", "screen-reader name", "refused write", "file too large",
 };
 
 // The names and codes that no translation touches, as the child prints them
@@ -58,6 +58,7 @@ QStringList ShownCaptions() {
         (form->SampleMenu()->Menu(), form->SampleMenu()->CopyHexAction()->text()),
         form->Scroll_S->accessibleName(),
         ErrorBoxText(ExceptionText(EIniFileException("/x/tintora.ini"))),
+        ErrorBoxText(ExceptionText(EIniFileException("/x/tintora.ini", TWriteRefusal::TooLarge))),
         form->windowTitle(),
         TabCaption(form, form->HSVTab),
         TabCaption(form, form->RGBTab),
@@ -85,10 +86,20 @@ const QStringList kAsDesigned = {
     "Copy #000000",
     "Saturation",
     "/x/tintora.ini に書き込めません.",
+    "Cannot write /x/tintora.ini: the file is too large, over 1 MiB.",
 };
 const QStringList kEnglish = {
-    "Settings",          "Info",  "Stay on top",  "RGB in hexadecimal", "Lower-case code",
-    "Remember position", "Apply", "Copy #000000", "Saturation",         "Cannot write /x/tintora.ini.",
+    "Settings",
+    "Info",
+    "Stay on top",
+    "RGB in hexadecimal",
+    "Lower-case code",
+    "Remember position",
+    "Apply",
+    "Copy #000000",
+    "Saturation",
+    "Cannot write /x/tintora.ini.",
+    "Cannot write /x/tintora.ini: the file is too large, over 1 MiB.",
 };
 const QStringList kJapanese = {
     "設定",
@@ -101,6 +112,7 @@ const QStringList kJapanese = {
     "#000000 をコピー",
     "彩度",
     "/x/tintora.ini に書き込めません.",
+    "/x/tintora.ini に書き込めません: ファイルが大きすぎます (1 MiB 超)",
 };
 const QStringList kGerman = {
     "Extras",
@@ -113,6 +125,7 @@ const QStringList kGerman = {
     "#000000 kopieren",
     "Sättigung",
     "/x/tintora.ini kann nicht geschrieben werden.",
+    "/x/tintora.ini kann nicht geschrieben werden: die Datei ist zu groß, über 1 MiB.",
 };
 
 // Run only in the child, in the language of its environment.

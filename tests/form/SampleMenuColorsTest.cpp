@@ -407,16 +407,45 @@ TEST_F(SampleMenuColorsTest, RecentColoursSurviveARestart) {
     }
     ASSERT_TRUE(form->close());
     ASSERT_TRUE(TakeErrors().empty());
-    ASSERT_EQ(ReadSettingsFile(), kEightLines + "[Recent Colors]\r\n1=333333\r\n2=222222\r\n3=111111\r\n");
+    // History, not settings: in a file of its own.
+    ASSERT_EQ(ReadSettingsFile(), kEightLines);
+    ASSERT_EQ(ReadRecentColorsFile(), "333333\n222222\n111111\n");
     DestroyForm();
     ShowForm();
     ASSERT_EQ(RecentCodes(), (QStringList{"333333", "222222", "111111"}));
-    // Cleared, the next close empties the entries.
+    // Cleared, the file goes at once, and the next close brings nothing back.
     menu->ClearRecentAction()->trigger();
+    ASSERT_FALSE(RecentColorsFileExists());
     ASSERT_TRUE(form->close());
+    ASSERT_FALSE(RecentColorsFileExists());
     DestroyForm();
     ShowForm();
     ASSERT_TRUE(RecentCodes().isEmpty());
+}
+
+// A user who only presses COPY gets the eight lines, and the colour copied
+// in the recent colours.
+TEST_F(SampleMenuColorsTest, EightLinesForWhoOnlyCopies) {
+    QTest::mouseClick(form->ButtonCopy, Qt::LeftButton);
+    QTest::keyClick(form->Scroll_S, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(form->close());
+    ASSERT_EQ(ReadSettingsFile(), kEightLines);
+    ASSERT_EQ(ReadRecentColorsFile(), "000000\n");
+    DestroyForm();
+    ShowForm();
+    ASSERT_EQ(RecentCodes(), (QStringList{"000000"}));
+}
+
+// The section "Recent Colors" of an earlier version moves into the file of
+// its own at the first close, and leaves the settings.
+TEST_F(SampleMenuColorsTest, AnEarlierVersionsRecentColoursMove) {
+    DestroyForm();
+    WriteSettingsFile(kEightLines + "[Recent Colors]\r\n1=ABCDEF\r\n2=\r\n");
+    ShowForm();
+    ASSERT_EQ(RecentCodes(), (QStringList{"ABCDEF"}));
+    ASSERT_TRUE(form->close());
+    ASSERT_EQ(ReadSettingsFile(), kEightLines);
+    ASSERT_EQ(ReadRecentColorsFile(), "ABCDEF\n");
 }
 
 TEST_F(SampleMenuColorsTest, EightLinesForWhoUsesNoneOfThis) {

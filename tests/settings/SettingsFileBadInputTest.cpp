@@ -2,6 +2,7 @@
 // wherever no valid value stands, quickly and without growing memory.
 
 #include "AsNobody.h"
+#include "RefusedWrite.h"
 #include "TestFiles.h"
 
 #include "platform/core/Exception.h"
@@ -188,6 +189,33 @@ TEST_F(BadInputTest, UnreadableFileGivesDefaults) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read as nobody did not give the defaults; 2: cannot become nobody";
+}
+
+// A close refused for the file's size says that the file is too large, at
+// the name the user knows, also where the write goes through the user's
+// own folder; the file stays as it is.
+TEST_F(BadInputTest, AFileTooLargeRefusesTheCloseAndSaysWhy) {
+    const std::string large = "[Option]\r\n" + std::string((1u << 20) + 1, ';');
+    TSettingsLocation own;
+    own.ReadPath = own.WritePath = Path("own/tintora.ini");
+    own.CopyFrom = Path("beside.ini");
+    WriteBytes(own.CopyFrom, "[Option]\r\n");
+    ASSERT_EQ(::mkdir(Path("own").c_str(), 0700), 0);
+    TSettingsLocation beside;
+    beside.ReadPath = beside.WritePath = IniPath();
+    for (const TSettingsLocation& location : {beside, own}) {
+        SCOPED_TRACE(location.WritePath);
+        WriteBytes(location.WritePath, large);
+        try {
+            WriteSettings(location, TWindowSettings{});
+            ADD_FAILURE() << "the write went through";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Why(), TWriteRefusal::TooLarge);
+            EXPECT_EQ(e.FileName(), location.WritePath);
+            EXPECT_EQ(e.what(), testsupport::TooLargeMessage(location.WritePath));
+        }
+        EXPECT_TRUE(ReadBytes(location.WritePath) == large);
+    }
 }
 
 }  // namespace

@@ -221,16 +221,17 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndRefusesTheWrite) {
     EXPECT_THROW(WriteSettings(IniPath(), s), EIniFileException);
 }
 
-// A write refused in the middle of the pass ends it there; what was
-// written before stays. The refusal comes from a file size limit that the
-// third write would cross, set in a child process of its own.
-TEST_F(SettingsFileTest, WritePassStopsAtTheRefusedWrite) {
-    const std::string twoWrites = "[Window Position]\r\nLeft=10\r\nTop=10\r\n";
+// The pass is one write: refused, none of its values is written, and no
+// temporary file is left. The refusal comes from a file size limit that
+// the whole text of the pass crosses (its first two lines would fit), set
+// in a child process of its own.
+TEST_F(SettingsFileTest, ARefusedPassWritesNothing) {
+    const std::string twoLines = "[Window Position]\r\nLeft=10\r\nTop=10\r\n";
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{twoWrites.size() + 1, twoWrites.size() + 1};
+        const rlimit limit{twoLines.size() + 1, twoLines.size() + 1};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(10);
         try {
             WriteSettings(IniPath(), TWindowSettings{});
@@ -245,8 +246,7 @@ TEST_F(SettingsFileTest, WritePassStopsAtTheRefusedWrite) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(ReadBytes(IniPath()), twoWrites);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"tintora.ini"});
+    EXPECT_TRUE(Entries().empty()) << "no file, no temporary file";
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
 }
 

@@ -76,7 +76,7 @@ protected:
         ASSERT_EQ(::mkdir(Path("xdg").c_str(), 0755), 0);
     }
     TSettingsEnvironment Environment(bool configHomeSet) const {
-        return {Path("exe") + "/", configHomeSet ? Path("xdg") : "", Path("home")};
+        return {Path("exe") + "/", configHomeSet ? Path("xdg") : "", Path("home"), Path("state")};
     }
     std::string Beside() const { return Path("exe/tintora.ini"); }
     std::string OwnUnder(const std::string& configFolder) const { return configFolder + "/tintora/tintora.ini"; }
@@ -240,7 +240,7 @@ TEST_F(SettingsLocationTest, SharedProgramFolderKeepsNoFile) {
     const std::string own = OwnUnder(Path("xdg"));
     Plant(bin + "tintora.ini", kBesideLeft);
 
-    TSettingsEnvironment environment{bin, Path("xdg"), Path("home")};
+    TSettingsEnvironment environment{bin, Path("xdg"), Path("home"), Path("state")};
     EXPECT_EQ(ReadSettings(LocateSettings(environment)).Left, kBesideLeft);
     TWindowSettings s;
     s.Left = kWrittenLeft;
@@ -255,7 +255,7 @@ TEST_F(SettingsLocationTest, SharedProgramFolderKeepsNoFile) {
 
     // A folder of its own keeps the file beside the executable.
     const std::string lib = Path("prefix/lib/tintora/");
-    WriteSettings(LocateSettings({lib, Path("xdg"), Path("home")}), s);
+    WriteSettings(LocateSettings({lib, Path("xdg"), Path("home"), Path("state")}), s);
     EXPECT_EQ(ReadSettings(lib + "tintora.ini").Left, kWrittenLeft);
 }
 
@@ -307,6 +307,53 @@ TEST_F(SettingsLocationTest, OwnFolderMustBeARealFolderOfTheUser) {
         }
         EXPECT_FALSE(Exists(Path("elsewhere/tintora.ini")));
         EXPECT_FALSE(Exists(Path("exe/tintora.ini")));
+    }
+}
+
+// A folder that others may write in, a sticky one above all, is shared:
+// another user could plant a file, a folder or a held lock at the names
+// the writes use. The user's own file serves there, as in /usr/bin.
+TEST_F(SettingsLocationTest, AFolderOthersMayWriteInIsShared) {
+    const struct {
+        unsigned mode;
+        bool shared;
+    } cases[] = {{0755, false}, {0775, false}, {0700, false}, {01777, true}, {0777, true}, {01755, true}, {0773, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode);
+        ASSERT_EQ(::chmod(Path("exe").c_str(), c.mode), 0);
+        EXPECT_EQ(IsFolderOpenToOthers(Path("exe")), c.shared);
+        const TSettingsLocation location = LocateSettings(Environment(true));
+        EXPECT_EQ(location.WritePath, c.shared ? OwnUnder(Path("xdg")) : Beside());
+        EXPECT_EQ(location.CopyFrom, c.shared ? Beside() : "");
+    }
+}
+
+// The recent colours live in the user's state folder wherever the settings
+// are: $XDG_STATE_HOME when it is absolute, else ~/.local/state.
+TEST_F(SettingsLocationTest, RecentColoursInTheStateFolder) {
+    const struct {
+        const char* what;
+        std::string stateHome;
+        std::string home;
+        bool exeFolderKnown;
+        std::string path;  // "" when there is no state folder
+    } cases[] = {
+        {"XDG_STATE_HOME", Path("state"), Path("home"), true, Path("state/tintora/recent-colors")},
+        {"unset", "", Path("home"), true, Path("home/.local/state/tintora/recent-colors")},
+        {"relative", "state", Path("home"), true, Path("home/.local/state/tintora/recent-colors")},
+        {"no home", "", "", true, ""},
+        {"no executable folder", Path("state"), Path("home"), false, Path("state/tintora/recent-colors")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSettingsEnvironment environment = Environment(true);
+        environment.StateHome = c.stateHome;
+        environment.Home = c.home;
+        if (!c.exeFolderKnown) environment.ExecutableFolder.reset();
+        EXPECT_EQ(LocateSettings(environment).RecentColorsPath, c.path);
+        ASSERT_EQ(::chmod(Path("exe").c_str(), 0555), 0);  // the settings elsewhere: the colours stay
+        EXPECT_EQ(LocateSettings(environment).RecentColorsPath, c.path);
+        ASSERT_EQ(::chmod(Path("exe").c_str(), 0755), 0);
     }
 }
 

@@ -51,7 +51,10 @@ std::string SettingsFile() {
     return file;
 }
 
-void RemoveSettingsFile() { std::remove(SettingsFile().c_str()); }
+void RemoveSettingsFile() {
+    std::remove(SettingsFile().c_str());
+    std::remove(SettingsLocation().RecentColorsPath.c_str());
+}
 
 void WriteSettingsFile(const std::string& content) {
     std::ofstream out(SettingsFile(), std::ios::binary | std::ios::trunc);
@@ -63,6 +66,19 @@ std::string ReadSettingsFile() {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ReadRecentColorsFile() {
+    SettingsFile();  // the location of the tests' own
+    std::ifstream in(SettingsLocation().RecentColorsPath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool RecentColorsFileExists() {
+    SettingsFile();
+    return std::filesystem::exists(SettingsLocation().RecentColorsPath);
 }
 
 THSVWindow* CreateShownForm(std::optional<TColor> startTextColor) {

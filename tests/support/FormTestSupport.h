@@ -16,9 +16,13 @@ namespace formtest {
 // The settings file the window reads and writes in these tests: in a folder
 // of this program's own, removed when the program ends.
 std::string SettingsFile();
+// Removes the settings file and the recent colours' file beside it.
 void RemoveSettingsFile();
 void WriteSettingsFile(const std::string& content);
 std::string ReadSettingsFile();
+// The recent colours' file beside the settings file, and whether it is there.
+std::string ReadRecentColorsFile();
+bool RecentColorsFileExists();
 
 // Makes the window as start-up does (constructor, OnCreate, the start colour
 // of the command line when given, OnShow, shown) and waits until it is exposed.

@@ -599,7 +599,10 @@ print-after-refused-write)
   check_eq "windows titled Tintora" 2 "$(titled_windows)"
   check_eq "printed while the window stays" "" "$(cat "$app/out")"
   box=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | grep -vx "$main_wid" | head -n1)
-  chmod 777 "$app"
+  # Writable for the runner alone: a folder others may write in is shared,
+  # and would send the settings elsewhere.
+  [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$app"
+  chmod 755 "$app"
   chmod 666 "$ini"
   xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
   xdotool key Return

@@ -57,4 +57,6 @@ xs_start || die "no virtual display"
 app="$XS_DIR/app"
 mkdir -p "$app"
 cp "$program" "$app/tintora"
+# The recent colours go to a state folder of the tests' own.
+export XDG_STATE_HOME="$XS_DIR/state"
 ini="$app/tintora.ini"

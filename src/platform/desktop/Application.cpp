@@ -32,8 +32,9 @@ QString ErrorBoxText(const QString& message) {
 
 QString ExceptionText(const std::exception& error) {
     if (const auto* refused = dynamic_cast<const EIniFileException*>(&error))
-        return QString::fromStdString(RefusedWriteText(
-            refused->FileName(), QCoreApplication::translate("TApplication", kRefusedWriteWords).toStdString()));
+        return QString::fromStdString(
+            RefusedWriteText(refused->FileName(),
+                             QCoreApplication::translate("TApplication", RefusalWords(refused->Why())).toStdString()));
     return QString::fromUtf8(error.what());
 }
 

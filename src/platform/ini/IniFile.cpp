@@ -1,12 +1,14 @@
 // TIniFile over POSIX files: each read takes the whole file, each write
 // renames a changed copy over it under the writers' lock. The rules of the
 // text form live in ProfileText.cpp; the choices are listed in IniFile.h.
+// The same file layer serves the small files of SmallFile.h.
 
 #include "platform/ini/IniFile.h"
 
 #include "platform/core/Exception.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ini/ProfileText.h"
+#include "platform/ini/SmallFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -107,14 +109,15 @@ bool Locate(const std::string& path, TLocation& where) {
     return false;  // a loop of links
 }
 
-enum class TOpened { File, Missing, Refused };
+enum class TOpened { File, Missing, Refused, TooLarge };
 
-// Reads the located file whole if it is a regular file of a settings
-// file's size, without following a link that appeared after the check and
+// Reads the located file whole if it is a regular file of at most
+// `maxSize` bytes, without following a link that appeared after the check and
 // without blocking on anything else; what is opened must be what was
 // checked. A file that another writer replaced in between is looked at
 // again. `st` describes the file read.
-TOpened ReadRegular(const TLocation& where, std::string& text, struct stat& st) {
+TOpened ReadRegular(const TLocation& where, std::string& text, struct stat& st,
+                    std::size_t maxSize = profile::kMaxFileSize) {
     TFileDescriptor file;
     for (int attempt = 0; attempt < kMaxReplacedWhileOpening && !file.Valid(); ++attempt) {
         struct stat checked {};
@@ -126,7 +129,8 @@ TOpened ReadRegular(const TLocation& where, std::string& text, struct stat& st) 
         if (!file.Valid() || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return TOpened::Refused;
         if (!SameFile(st, checked)) file.Reset();
     }
-    if (!file.Valid() || static_cast<std::uint64_t>(st.st_size) > profile::kMaxFileSize) return TOpened::Refused;
+    if (!file.Valid()) return TOpened::Refused;
+    if (static_cast<std::uint64_t>(st.st_size) > maxSize) return TOpened::TooLarge;
     // A file that grows past the limit while it is read is none.
     text.clear();
     char buffer[16 * 1024];
@@ -134,7 +138,7 @@ TOpened ReadRegular(const TLocation& where, std::string& text, struct stat& st) 
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return TOpened::Refused;
         text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > profile::kMaxFileSize) return TOpened::Refused;
+        if (text.size() > maxSize) return TOpened::TooLarge;
     }
     return TOpened::File;
 }
@@ -153,7 +157,9 @@ bool IsReadOnly(int folder, const char* name, const struct stat& st) {
 // go; a writer that gets the lock checks that the name still leads to the
 // file it locked, and starts again otherwise. A lock file of somebody else
 // (in a folder others may write) is removed. The lock is waited for until
-// the deadline at most.
+// the deadline at most. A writer that does not get the lock leaves the lock
+// file alone: it belongs to its holder, and removing it would let the next
+// writer lock a new file and write beside the holder.
 class TWriterLock {
 public:
     TWriterLock() = default;
@@ -163,7 +169,8 @@ public:
 
     // Lets the next writer go: the lock file is removed, then the lock.
     void Release() {
-        if (!FFile.Valid()) return;
+        if (!FHeld) return;
+        FHeld = false;
         struct stat held {};
         struct stat named {};
         if (::fstat(FFile.Get(), &held) == 0 && ::fstatat(FFolder, FName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -173,6 +180,13 @@ public:
     }
 
     bool Take(const TLocation& where, std::chrono::steady_clock::time_point deadline) {
+        FHeld = TryTake(where, deadline);
+        if (!FHeld) FFile.Reset();
+        return FHeld;
+    }
+
+private:
+    bool TryTake(const TLocation& where, std::chrono::steady_clock::time_point deadline) {
         FFolder = where.Folder.Get();
         FName = "." + where.Name + ".lock";
         for (;;) {
@@ -193,17 +207,18 @@ public:
         }
     }
 
-private:
     static bool IsOwnLockFile(const struct stat& st) {
         return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
     }
 
-    // Removes what stands at the lock file's name and is not our lock file.
+    // Removes what stands at the lock file's name and is not our lock file:
+    // a file or link of anybody's, an empty folder (one that holds anything
+    // is left, and the write refused).
     bool RemoveForeign() {
         struct stat st {};
         if (::fstatat(FFolder, FName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
         if (!S_ISDIR(st.st_mode) && IsOwnLockFile(st)) return true;  // ours after all: open it again
-        return ::unlinkat(FFolder, FName.c_str(), 0) == 0 || errno == ENOENT;
+        return ::unlinkat(FFolder, FName.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT;
     }
 
     bool WaitFor(std::chrono::steady_clock::time_point deadline) {
@@ -218,6 +233,7 @@ private:
     int FFolder = -1;
     std::string FName;
     TFileDescriptor FFile;
+    bool FHeld = false;  // the lock was taken: this writer removes the lock file
 };
 
 // Temporary files are named ".<file>.<12 hex digits>.tmp" and locked by
@@ -328,38 +344,41 @@ TPut PutInPlace(const TLocation& where, std::string_view text, const struct stat
     return taken ? TPut::NameTaken : TPut::Failed;
 }
 
-// Writes key=value into the file at `path`: under the writers' lock, reads
-// the file (or nothing, when it is missing) and renames the changed text
-// over it. False when the write is refused or fails; the file is then as it
-// was.
-bool WriteEdited(const std::string& path, const std::string& section, const std::string& key,
-                 const std::string& value) {
+// How a write ended.
+enum class TWritten { Done, Refused, TooLarge };
+
+// Applies `update` to the file at `path`: under the writers' lock, reads the
+// file (or nothing, when it is missing), applies every write to the text in
+// memory and renames the changed text over it once. The file is as it was
+// unless Done.
+TWritten WriteUpdate(const std::string& path, const TIniUpdate& update) {
     TLocation where;
-    if (!Locate(path, where)) return false;
+    if (!Locate(path, where)) return TWritten::Refused;
     struct stat st {};
-    if (::fstat(where.Folder.Get(), &st) != 0 || IsReadOnly(where.Folder.Get(), ".", st)) return false;
+    if (::fstat(where.Folder.Get(), &st) != 0 || IsReadOnly(where.Folder.Get(), ".", st)) return TWritten::Refused;
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     TWriterLock lock;
-    if (!lock.Take(where, deadline)) return false;
+    if (!lock.Take(where, deadline)) return TWritten::Refused;
     for (;;) {
         std::string text;
         const TOpened opened = ReadRegular(where, text, st);
         const bool exists = opened == TOpened::File;
+        if (opened == TOpened::TooLarge) return TWritten::TooLarge;
         if (opened == TOpened::Refused || (exists && IsReadOnly(where.Folder.Get(), where.Name.c_str(), st)))
-            return false;
-        const std::optional<std::string> edited = profile::WriteValue(text, section, key, value);
-        if (!edited) return true;
-        if (edited->size() > profile::kMaxFileSize) return false;
+            return TWritten::Refused;
+        const std::optional<std::string> edited = update.AppliedTo(text);
+        if (!edited) return TWritten::Done;
+        if (edited->size() > profile::kMaxFileSize) return TWritten::TooLarge;
         const TPut put = PutInPlace(where, *edited, exists ? &st : nullptr);
         // A missing file that another writer created meanwhile: read theirs.
         if (put == TPut::NameTaken && !exists && std::chrono::steady_clock::now() < deadline) continue;
-        if (put != TPut::Done) return false;
+        if (put != TPut::Done) return TWritten::Refused;
         // The next writer reads the renamed file; the folder is made durable
         // meanwhile.
         lock.Release();
         SyncFolder(where);
         RemoveStaleTemporaries(where);
-        return true;
+        return TWritten::Done;
     }
 }
 
@@ -371,37 +390,97 @@ std::string DefaultAsRead(const std::string& defaultValue) {
 
 }  // namespace
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
-                                 const std::string& defaultValue) const {
-    TLocation where;
-    std::string text;
-    struct stat st {};
-    std::optional<std::string> value;
-    if (Locate(FFileName, where) && ReadRegular(where, text, st) == TOpened::File)
-        value = profile::ReadValue(text, section, ident);
+std::string TIniSnapshot::ReadString(const std::string& section, const std::string& ident,
+                                     const std::string& defaultValue) const {
+    const std::optional<std::string> value = profile::ReadValue(FText, section, ident);
     return value ? *value : DefaultAsRead(defaultValue);
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
-    if (!WriteEdited(FFileName, section, ident, value)) throw EIniFileException(FFileName);
-}
-
-std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
-                                   std::int32_t defaultValue) const {
+std::int32_t TIniSnapshot::ReadInteger(const std::string& section, const std::string& ident,
+                                       std::int32_t defaultValue) const {
     std::int32_t value = 0;
     return TryStrToInt(ReadString(section, ident, ""), value) ? value : defaultValue;
 }
 
-bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const {
+bool TIniSnapshot::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const {
     return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& ident, std::int32_t value) {
+bool TIniSnapshot::HasSection(const std::string& section) const { return profile::HasSection(FText, section); }
+
+void TIniUpdate::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    FEdits.push_back({section, ident, value});
+}
+
+void TIniUpdate::WriteInteger(const std::string& section, const std::string& ident, std::int32_t value) {
     WriteString(section, ident, std::to_string(value));
 }
 
-void TIniFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
+void TIniUpdate::WriteBool(const std::string& section, const std::string& ident, bool value) {
     WriteString(section, ident, value ? "1" : "0");
+}
+
+void TIniUpdate::EraseSection(const std::string& section) { FEdits.push_back({section, {}, std::nullopt}); }
+
+std::optional<std::string> TIniUpdate::AppliedTo(std::string_view text) const {
+    std::optional<std::string> changed;
+    for (const TEdit& edit : FEdits) {
+        const std::string_view now = changed ? std::string_view(*changed) : text;
+        std::optional<std::string> next = edit.Value ? profile::WriteValue(now, edit.Section, edit.Ident, *edit.Value)
+                                                     : profile::EraseSection(now, edit.Section);
+        if (next) changed = std::move(next);
+    }
+    // Writes that undo one another change nothing either.
+    if (changed && *changed == text) return std::nullopt;
+    return changed;
+}
+
+TIniSnapshot TIniFile::Read() const {
+    TLocation where;
+    std::string text;
+    struct stat st {};
+    if (Locate(FFileName, where) && ReadRegular(where, text, st) == TOpened::File) return TIniSnapshot(std::move(text));
+    return {};
+}
+
+void TIniFile::Write(const TIniUpdate& update) {
+    switch (WriteUpdate(FFileName, update)) {
+        case TWritten::Done: return;
+        case TWritten::TooLarge: throw EIniFileException(FFileName, TWriteRefusal::TooLarge);
+        case TWritten::Refused: throw EIniFileException(FFileName);
+    }
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& defaultValue) const {
+    return Read().ReadString(section, ident, defaultValue);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    TIniUpdate update;
+    update.WriteString(section, ident, value);
+    Write(update);
+}
+
+std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
+                                   std::int32_t defaultValue) const {
+    return Read().ReadInteger(section, ident, defaultValue);
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const {
+    return Read().ReadBool(section, ident, defaultValue);
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident, std::int32_t value) {
+    TIniUpdate update;
+    update.WriteInteger(section, ident, value);
+    Write(update);
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
+    TIniUpdate update;
+    update.WriteBool(section, ident, value);
+    Write(update);
 }
 
 bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
@@ -417,4 +496,42 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
     const TPut put = PutInPlace(where, text, nullptr);
     if (put == TPut::Done) SyncFolder(where);
     return put != TPut::Failed;  // NameTaken: somebody else made it first
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxSize) {
+    TLocation where;
+    std::string text;
+    struct stat st {};
+    if (Locate(path, where) && ReadRegular(where, text, st, maxSize) == TOpened::File) return text;
+    return std::nullopt;
+}
+
+bool ReplaceSmallFile(const std::string& path, std::string_view text) {
+    TLocation where;
+    if (!Locate(path, where)) return false;
+    for (int attempt = 0; attempt < kMaxReplacedWhileOpening; ++attempt) {
+        struct stat st {};
+        const bool exists = ::fstatat(where.Folder.Get(), where.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!exists && errno != ENOENT) return false;
+        if (exists && !S_ISREG(st.st_mode)) return false;
+        // A file that appeared meanwhile is replaced as well: the last writer wins.
+        const TPut put = PutInPlace(where, text, exists ? &st : nullptr);
+        if (put == TPut::NameTaken) continue;
+        if (put != TPut::Done) return false;
+        SyncFolder(where);
+        RemoveStaleTemporaries(where);
+        return true;
+    }
+    return false;
+}
+
+bool RemoveSmallFile(const std::string& path) {
+    TLocation where;
+    if (!Locate(path, where)) return false;
+    struct stat st {};
+    if (::fstatat(where.Folder.Get(), where.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) return false;
+    if (::unlinkat(where.Folder.Get(), where.Name.c_str(), 0) != 0 && errno != ENOENT) return false;
+    SyncFolder(where);
+    return true;
 }

@@ -1,10 +1,15 @@
 #pragma once
-// INI files read and written one value at a time, with the behaviour of the
-// Windows private-profile functions. Pure C++ and POSIX.
+// INI files read and written with the behaviour of the Windows
+// private-profile functions, one value at a time or a whole pass at once.
+// Pure C++ and POSIX.
 //
 // A TIniFile holds only its path. Every read looks at the file as it is now
 // (another program may have changed it); every write has changed the file
-// before it returns. Nothing is cached and nothing stays open.
+// before it returns. Nothing is cached and nothing stays open. A pass that
+// reads many values reads the file once (Read, a TIniSnapshot); a pass that
+// writes many gathers them in a TIniUpdate and Write applies them all in
+// their order to the text in memory and replaces the file once, under one
+// lock: the file then holds all of them or none.
 //
 // Text form
 //   [Section]          a header: "[", the name, "]"
@@ -84,8 +89,9 @@
 // folder can be listed.
 //
 // A refused write throws EIniFileException naming the file (the message is
-// worded in the user's language where it is shown) and
-// leaves the file as it was. A write is refused when the file or its folder
+// worded in the user's language where it is shown; a file that is or would
+// become too large says so) and leaves the file as it was: a refused
+// update writes none of its values. A write is refused when the file or its folder
 // is read-only, when the file is not a regular file or larger than 1 MiB (or
 // would become so), when a link on the way belongs to somebody else, when
 // the lock stays taken, or when any step of the write fails. Read-only
@@ -94,8 +100,56 @@
 // this process (access(W_OK)).
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+// The text of an INI file as one read found it; every value is looked up in
+// that text. An empty snapshot is a missing file: every read gives the
+// default.
+class TIniSnapshot {
+public:
+    TIniSnapshot() = default;
+    explicit TIniSnapshot(std::string text) : FText(std::move(text)) {}
+
+    std::string ReadString(const std::string& section, const std::string& ident, const std::string& defaultValue) const;
+    // The value read by StrToInt's rules; the default when it is no integer.
+    std::int32_t ReadInteger(const std::string& section, const std::string& ident, std::int32_t defaultValue) const;
+    // ReadInteger with default 1 or 0; on unless the result is 0.
+    bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
+    // Whether the text holds a header of `section`.
+    bool HasSection(const std::string& section) const;
+
+private:
+    std::string FText;
+};
+
+// The writes of one pass, in their order, for TIniFile::Write. Each has the
+// effect it has alone (IniFile.h's rules), applied to what the ones before
+// it made of the text.
+class TIniUpdate {
+public:
+    void WriteString(const std::string& section, const std::string& ident, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& ident, std::int32_t value);
+    void WriteBool(const std::string& section, const std::string& ident, bool value);
+    // Takes the section out: its headers and their lines, up to the next
+    // header of another section.
+    void EraseSection(const std::string& section);
+
+    // The text with every write applied; nullopt when that is the text as it
+    // was, so that nothing need be written.
+    std::optional<std::string> AppliedTo(std::string_view text) const;
+
+private:
+    struct TEdit {
+        std::string Section;
+        std::string Ident;
+        std::optional<std::string> Value;  // none: the section is erased
+    };
+    std::vector<TEdit> FEdits;
+};
 
 class TIniFile {
 public:
@@ -105,13 +159,15 @@ public:
 
     const std::string& FileName() const { return FFileName; }
 
-    // Only these two touch the file.
+    // Only these two touch the file: the file read once, and an update
+    // written at once.
+    TIniSnapshot Read() const;
+    void Write(const TIniUpdate& update);
+
+    // One value, each a Read or a Write of its own.
     std::string ReadString(const std::string& section, const std::string& ident, const std::string& defaultValue) const;
     void WriteString(const std::string& section, const std::string& ident, const std::string& value);
-
-    // The value read by StrToInt's rules; the default when it is no integer.
     std::int32_t ReadInteger(const std::string& section, const std::string& ident, std::int32_t defaultValue) const;
-    // ReadInteger with default 1 or 0; on unless the result is 0.
     bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
     // The value in decimal.
     void WriteInteger(const std::string& section, const std::string& ident, std::int32_t value);

@@ -1,6 +1,8 @@
-// The INI text form read as inih reads it: the whole file in memory, taken
-// line by line, each line classified in one loop (blank, header, entry,
-// anything else) until the wanted key is found or its section has ended.
+// The INI text form held whole in memory: the lines are decoded by the
+// file's byte order mark and taken one after the other, each classified in
+// one loop (blank, header, entry, anything else) until the wanted key is
+// found or its section has ended. A write splices the changed bytes into
+// the text and leaves every other byte as it was.
 
 #include "platform/ini/ProfileText.h"
 
@@ -211,6 +213,15 @@ struct TFound {
     bool EndsWithLineEnd = true;
 };
 
+// The name of the section a header line opens, with its blanks dropped;
+// nullopt for a line that is no header ("[" with a "]" later on the line;
+// text after the bracket is ignored, without the "]" it is an ordinary line).
+std::optional<std::string_view> HeaderName(std::string_view text) {
+    const std::size_t close = !text.empty() && text[0] == '[' ? text.find(']') : std::string_view::npos;
+    if (close == std::string_view::npos) return std::nullopt;
+    return TrimBlanks(text.substr(1, close - 1));
+}
+
 TFound Find(std::string_view file, std::string_view section, std::string_view key) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
@@ -222,12 +233,10 @@ TFound Find(std::string_view file, std::string_view section, std::string_view ke
         found.EndsWithLineEnd = line.HasLineEnd;
         const std::string_view text = TrimBlanks(line.Text);
         if (text.empty()) continue;
-        // "[" with a "]" later on the line is a header; text after the
-        // bracket is ignored. Without the "]" it is an ordinary line.
-        const std::size_t close = text[0] == '[' ? text.find(']') : std::string_view::npos;
-        const bool header = close != std::string_view::npos;
+        const std::optional<std::string_view> headerName = HeaderName(text);
+        const bool header = headerName.has_value();
         if (header && found.SectionFound) return found;  // the section has ended; later duplicates are never read
-        if (header && SameName(TrimBlanks(text.substr(1, close - 1)), section)) found.SectionFound = true;
+        if (header && SameName(*headerName, section)) found.SectionFound = true;
         if (!found.SectionFound) continue;  // outside the section only headers matter
         found.InsertAt = line.Next;
         found.InsertNeedsLineEnd = !line.HasLineEnd;
@@ -294,6 +303,39 @@ std::optional<std::string> WriteValue(std::string_view text, std::string_view se
         added = std::string(from % 2, '\0') + ToUtf16(added, found.Encoding == TEncoding::Utf16Be);
     }
     return std::string(text.substr(0, from)).append(added).append(text.substr(to));
+}
+
+bool HasSection(std::string_view text, std::string_view section) {
+    section = TrimBlanks(section);
+    TLineReader reader(text);
+    TLine line;
+    while (reader.Next(line)) {
+        const std::optional<std::string_view> name = HeaderName(TrimBlanks(line.Text));
+        if (name && SameName(*name, section)) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> EraseSection(std::string_view text, std::string_view section) {
+    section = TrimBlanks(section);
+    TLineReader reader(text);
+    std::string kept;
+    std::size_t keptFrom = 0;  // the first byte not yet kept
+    bool erasing = false;
+    bool erased = false;
+    TLine line;
+    while (reader.Next(line)) {
+        const std::optional<std::string_view> name = HeaderName(TrimBlanks(line.Text));
+        if (!name) continue;
+        const bool wanted = SameName(*name, section);
+        if (wanted && !erasing) kept.append(text.substr(keptFrom, line.Start - keptFrom));
+        if (!wanted && erasing) keptFrom = line.Start;
+        erasing = wanted;
+        erased = erased || wanted;
+    }
+    if (!erased) return std::nullopt;
+    if (!erasing) kept.append(text.substr(keptFrom));
+    return kept;
 }
 
 }  // namespace profile

@@ -41,6 +41,14 @@ TEST(ExceptionText, UntranslatedRefusedWriteIsTheExceptionsMessage) {
     EXPECT_EQ(ExceptionText(refused), QString::fromUtf8("/tmp/tintora.ini に書き込めません"));
 }
 
+// A file refused for its size says so (HSVFormLanguageTest: in each language).
+TEST(ExceptionText, UntranslatedFileTooLargeSaysSo) {
+    const EIniFileException refused("/tmp/tintora.ini", TWriteRefusal::TooLarge);
+    EXPECT_EQ(ExceptionText(refused), QString::fromUtf8(refused.what()));
+    EXPECT_EQ(ExceptionText(refused),
+              QString::fromUtf8("Cannot write /tmp/tintora.ini: the file is too large, over 1 MiB"));
+}
+
 TEST(ExceptionText, OtherErrorsAreTheirMessage) {
     EXPECT_EQ(ExceptionText(std::runtime_error("Bad thing")), "Bad thing");
 }

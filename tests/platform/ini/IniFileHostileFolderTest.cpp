@@ -43,10 +43,10 @@ using testsupport::BecomeNobody;
 using testsupport::IsRoot;
 using testsupport::NobodyUid;
 
-enum class Result { Written, Refused, Either };
+enum class Result { Written, Refused, TooLarge, Either };
 
 // Runs one write of k=1 in a child process, as ourselves or as "nobody";
-// Written or Refused, or nullopt when the child failed otherwise (an alarm
+// Written, Refused or refused as TooLarge, or nullopt when the child failed otherwise (an alarm
 // included).
 std::optional<Result> WriteInChild(const std::string& path, bool asNobody) {
     const pid_t child = ::fork();
@@ -58,7 +58,8 @@ std::optional<Result> WriteInChild(const std::string& path, bool asNobody) {
             TIniFile(path).WriteString("S", "k", "1");
             ::_exit(0);
         } catch (const EIniFileException& e) {
-            ::_exit(e.what() == testsupport::RefusalMessage(path) ? 1 : 4);
+            if (e.what() == testsupport::RefusalMessage(path)) ::_exit(1);
+            ::_exit(e.what() == testsupport::TooLargeMessage(path) ? 6 : 4);
         } catch (...) {
             ::_exit(5);
         }
@@ -67,6 +68,7 @@ std::optional<Result> WriteInChild(const std::string& path, bool asNobody) {
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
     if (WEXITSTATUS(status) == 0) return Result::Written;
     if (WEXITSTATUS(status) == 1) return Result::Refused;
+    if (WEXITSTATUS(status) == 6) return Result::TooLarge;
     return std::nullopt;
 }
 
@@ -211,6 +213,19 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
          Result::Written, "1", ""},
         {"writers' lock held by another instance", false, [](const Paths& p) { WriteBytes(p.ini, kOld); }, false,
          Result::Refused, "0", ""},
+        {"empty folder of ours at the lock's name", false,
+         [](const Paths& p) {
+             WriteBytes(p.ini, kOld);
+             EXPECT_EQ(::mkdir((p.box + "/.tintora.ini.lock").c_str(), 0700), 0);
+         },
+         false, Result::Written, "1", ""},
+        {"folder with a file at the lock's name", false,
+         [](const Paths& p) {
+             WriteBytes(p.ini, kOld);
+             EXPECT_EQ(::mkdir((p.box + "/.tintora.ini.lock").c_str(), 0700), 0);
+             WriteBytes(p.box + "/.tintora.ini.lock/x", "x");
+         },
+         false, Result::Refused, "0", ""},
         {"FIFO", false, [](const Paths& p) { ::mkfifo(p.ini.c_str(), 0666); }, false, Result::Refused, "DEF", ""},
         {"directory", false, [](const Paths& p) { ::mkdir(p.ini.c_str(), 0777); }, false, Result::Refused, "DEF", ""},
         {"file of mode 000", false,
@@ -224,7 +239,7 @@ TEST_F(HostileFolderTest, WrittenOrRefusedNeverElsewhere) {
              WriteBytes(p.ini, kOld);
              EXPECT_EQ(::truncate(p.ini.c_str(), off_t{1} << 30), 0);
          },
-         false, Result::Refused, "DEF", ""},
+         false, Result::TooLarge, "DEF", ""},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,6 +335,28 @@ TEST_F(HostileFolderTest, StaleTemporaryFilesAreRemoved) {
     EXPECT_TRUE(Exists(foreign)) << "another file's";
     EXPECT_TRUE(Exists(unlike)) << "not named as ours";
     EXPECT_EQ(ReadBytes(IniPath()), kNew);
+}
+
+// A writer that does not get the lock leaves the lock file to its holder:
+// a third writer then waits for the same lock and is refused as well,
+// instead of locking a new file and writing beside the holder (whose
+// rename would lose that write).
+TEST_F(HostileFolderTest, OnlyTheHolderRemovesTheLockFile) {
+    WriteBytes(IniPath(), kOld);
+    const std::string lock = Path(".tintora.ini.lock");
+    const pid_t holder = HoldLock(lock);
+    ASSERT_GT(holder, 0);
+    struct stat held {};
+    ASSERT_EQ(::stat(lock.c_str(), &held), 0);
+    for (const char* writer : {"second", "third"}) {
+        SCOPED_TRACE(writer);
+        EXPECT_EQ(WriteInChild(IniPath(), false), Result::Refused);
+        struct stat named {};
+        EXPECT_TRUE(::stat(lock.c_str(), &named) == 0 && named.st_ino == held.st_ino)
+            << "the holder's lock file is gone";
+    }
+    Stop(holder);  // whatever failed above: no holder outlives the test
+    EXPECT_EQ(ReadBytes(IniPath()), kOld);
 }
 
 }  // namespace
