@@ -49,7 +49,7 @@ wait_titled_windows() { # comparison count
 # Closes the window, waits for the end and checks what was printed.
 close_and_check_printed() { # expected-output
   ask_to_close
-  wait_exit 100
+  wait_exit 300 # bounds for a loaded machine; the wait ends with the program
   check_eq "exit status" 0 "$exit_status"
   check_eq "printed" "$1" "$(cat "$app/out")"
   check_eq "printed lines" 1 "$(wc -l <"$app/out")"

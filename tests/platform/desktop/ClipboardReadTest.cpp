@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -30,12 +31,13 @@ struct TRead {
 
 // Reads as the menu does, without waiting in the call.
 void Read(TRead& read, QObject* context, std::size_t limit = kLimit) {
-    bool inTheCall = true;
-    Clipboard()->ReadShortText(limit, 0, context, [&read, &inTheCall](const TClipboardText& text) {
+    // Shared with the callback, which may run long after this call returned.
+    const auto inTheCall = std::make_shared<bool>(true);
+    Clipboard()->ReadShortText(limit, 0, context, [&read, inTheCall](const TClipboardText& text) {
         read.Found = text;
-        read.DoneInTheCall = inTheCall;
+        read.DoneInTheCall = *inTheCall;
     });
-    inTheCall = false;
+    *inTheCall = false;
 }
 
 class ClipboardReadTest : public ::testing::Test {
@@ -71,6 +73,9 @@ TEST_P(ReadFromAHolder, FindsWhatItShould) {
     ASSERT_TRUE(WaitFor([&] { return read.Found.has_value(); }));
     EXPECT_EQ(read.Found->Result, row.result);
     EXPECT_EQ(read.Found->Text, row.text);
+    // The holder's report of a request may come through its pipe after the
+    // answer came through the display.
+    EXPECT_TRUE(WaitFor([&] { return owner.Count(QStringLiteral("request")) >= row.requests; }));
     EXPECT_EQ(owner.Count(QStringLiteral("request")), row.requests);
     EXPECT_EQ(owner.Count(QStringLiteral("data")), row.transfers ? 1 : 0);
 }
