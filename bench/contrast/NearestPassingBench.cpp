@@ -61,7 +61,8 @@ void NearestPassing_RandomPairs(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             const double start = ThreadSeconds();
-            std::optional<TPassingColor> nearest = NearestPassingColor(inputs[i].Color, inputs[i].Other, inputs[i].Level);
+            std::optional<TPassingColor> nearest =
+                NearestPassingColor(inputs[i].Color, inputs[i].Other, inputs[i].Level);
             benchmark::DoNotOptimize(nearest);
             least[i] = std::min(least[i], (ThreadSeconds() - start) * 1e3);
         }

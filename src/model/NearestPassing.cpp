@@ -72,8 +72,8 @@ private:
         if (!Passes(RelativeLuminance(low)) && !Passes(RelativeLuminance(high))) return;
         const double bound = LeastDistanceSquared(low, high);
         if (bound > FBestSquared + kBoundAllowance) return;
-        FOpen.push(TBox{bound, static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                        static_cast<std::uint8_t>(b), static_cast<std::uint16_t>(edge)});
+        FOpen.push(TBox{bound, static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                        static_cast<std::uint16_t>(edge)});
     }
 
     // The cone roots grow with each component, so over the cube each lies
@@ -111,13 +111,11 @@ private:
 
 }  // namespace
 
-std::optional<TPassingColor> NearestPassingColor(const TRGBValue& color, const TRGBValue& other,
-                                                 TContrastLevel level) {
+std::optional<TPassingColor> NearestPassingColor(const TRGBValue& color, const TRGBValue& other, TContrastLevel level) {
     const TRGBValue clamped{ClampByte(color.R), ClampByte(color.G), ClampByte(color.B)};
     return NearestPassingColorTo(OKLabOf(clamped), other, level);
 }
 
-std::optional<TPassingColor> NearestPassingColorTo(const TOKLab& target, const TRGBValue& other,
-                                                   TContrastLevel level) {
+std::optional<TPassingColor> NearestPassingColorTo(const TOKLab& target, const TRGBValue& other, TContrastLevel level) {
     return TSearch(target, other, level).Run();
 }

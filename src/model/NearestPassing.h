@@ -24,9 +24,7 @@ struct TPassingColor {
 // The nearest colour to `color` that reaches `level` against `other`, or
 // nothing when no colour does (AAA against a mid grey). A colour that
 // passes already is its own answer.
-std::optional<TPassingColor> NearestPassingColor(const TRGBValue& color, const TRGBValue& other,
-                                                 TContrastLevel level);
+std::optional<TPassingColor> NearestPassingColor(const TRGBValue& color, const TRGBValue& other, TContrastLevel level);
 
 // The same for any point of OKLab, a colour or not.
-std::optional<TPassingColor> NearestPassingColorTo(const TOKLab& target, const TRGBValue& other,
-                                                   TContrastLevel level);
+std::optional<TPassingColor> NearestPassingColorTo(const TOKLab& target, const TRGBValue& other, TContrastLevel level);

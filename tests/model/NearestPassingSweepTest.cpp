@@ -4,8 +4,8 @@
 // OKLab distance of each that passes; the least wins, and of equals the
 // smallest code. The search must give exactly that colour.
 
-#include "model/NearestPassing.h"
 #include "CaseNames.h"
+#include "model/NearestPassing.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ struct SweepCase {
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) {
-    *os << std::hex << std::uppercase << std::setfill('0') << (c.halfwayToNext ? "halfway after " : "")
-        << std::setw(6) << c.color << " on " << std::setw(6) << c.other << ' ' << LevelName(c.level);
+    *os << std::hex << std::uppercase << std::setfill('0') << (c.halfwayToNext ? "halfway after " : "") << std::setw(6)
+        << c.color << " on " << std::setw(6) << c.other << ' ' << LevelName(c.level);
 }
 
 TOKLab Target(const SweepCase& c) {
@@ -77,12 +77,12 @@ constexpr auto AALarge = TContrastLevel::AALarge;
 
 std::vector<SweepCase> Cases() {
     std::vector<SweepCase> cases{
-        {0x4A90E2, 0xFFFFFF, AA},       {0x4A90E2, 0xFFFFFF, AAA},      {0x4A90E2, 0xFFFFFF, AALarge},
-        {0x000000, 0xFFFFFF, AA},       {0xFFFFFF, 0xFFFFFF, AA},       {0xFFFFFF, 0xFFFFFF, AAA},
-        {0x000000, 0x000000, AA},       {0x000000, 0x000000, AALarge},  {0xFFFFFF, 0x000000, AAA},
-        {0x777777, 0xFFFFFF, AA},       {0x9A6C5A, 0xFFFFFF, AA},       {0x7C7290, 0xFFFFFF, AA},
-        {0xFF0000, 0xFFFFFF, AA},       {0x808080, 0x808080, AA},       {0x808080, 0x808080, AAA},
-        {0x00FF00, 0x0000FF, AAA},      {0x202020, 0xFFFFFF, AA, true},
+        {0x4A90E2, 0xFFFFFF, AA},  {0x4A90E2, 0xFFFFFF, AAA},      {0x4A90E2, 0xFFFFFF, AALarge},
+        {0x000000, 0xFFFFFF, AA},  {0xFFFFFF, 0xFFFFFF, AA},       {0xFFFFFF, 0xFFFFFF, AAA},
+        {0x000000, 0x000000, AA},  {0x000000, 0x000000, AALarge},  {0xFFFFFF, 0x000000, AAA},
+        {0x777777, 0xFFFFFF, AA},  {0x9A6C5A, 0xFFFFFF, AA},       {0x7C7290, 0xFFFFFF, AA},
+        {0xFF0000, 0xFFFFFF, AA},  {0x808080, 0x808080, AA},       {0x808080, 0x808080, AAA},
+        {0x00FF00, 0x0000FF, AAA}, {0x202020, 0xFFFFFF, AA, true},
     };
     std::mt19937 random(20240601);
     for (int i = 0; i < 4; ++i) {
