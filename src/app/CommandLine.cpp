@@ -4,13 +4,16 @@
 #include <QCommandLineParser>
 
 #include "model/ColorText.h"
+#include "model/NearestPassing.h"
 
 #include <array>
 
 namespace {
 
 const QString kProgram = QStringLiteral("tintora");
-const QString kUsage = QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]");
+const QString kUsage = QStringLiteral(
+    "Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]] [--background CODE] "
+    "[--fix-contrast LEVEL] [--no-window]");
 
 // The help after the usage line. The man page says the same.
 const QString kHelpBody = QStringLiteral(
@@ -39,14 +42,29 @@ const QString kHelpBody = QStringLiteral(
     "                    What code, hash and rgb print, --color reads back as\n"
     "                    exactly the same colour.\n"
     "                    Nothing is printed when a signal ends the program.\n"
+    "  --background CODE Start with the background CODE instead of white.\n"
+    "  --fix-contrast LEVEL\n"
+    "                    Print instead the nearest colour (in OKLab) whose WCAG\n"
+    "                    contrast against the start background (white without\n"
+    "                    --background) reaches LEVEL: AA (4.5:1), AAA (7:1) or\n"
+    "                    AA-large (3:1); a colour that passes prints as it is.\n"
+    "                    When no colour does, nothing is printed: status 1.\n"
+    "  --no-window       With --print: print the start colour at once and show no\n"
+    "                    window; no display is needed.\n"
     "\n"
     "Qt's own options, such as -platform, -display and -style, work as usual.\n"
     "Exit status: 0; 1 when no display could be opened, standard output could\n"
-    "not be written or --pick --print picked nothing; 2 for a bad command line.\n");
+    "not be written, --pick --print picked nothing or --fix-contrast found no\n"
+    "colour; 2 for a bad command line.\n");
 
 const QString kColorExpected =
     QStringLiteral("tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name");
 const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash, rgb or hsl");
+const QString kBackgroundExpected = QStringLiteral(
+    "tintora: --background expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name");
+const QString kLevelExpected = QStringLiteral("tintora: --fix-contrast expects AA, AAA or AA-large");
+const QString kNoWindowNeedsPrint = QStringLiteral("tintora: --no-window needs --print");
+const QString kNoWindowNoPick = QStringLiteral("tintora: --pick needs a display: it cannot go with --no-window");
 
 // Qt's application object takes these out of the arguments itself (Qt's
 // generic, widget and X11 options), each written with one or two dashes.
@@ -134,8 +152,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption color(QStringLiteral("color"), QString(), QStringLiteral("CODE"));
     const QCommandLineOption print(QStringLiteral("print"), QString(), QStringLiteral("FORMAT"));
     const QCommandLineOption pick(QStringLiteral("pick"));
+    const QCommandLineOption background(QStringLiteral("background"), QString(), QStringLiteral("CODE"));
+    const QCommandLineOption fixContrast(QStringLiteral("fix-contrast"), QString(), QStringLiteral("LEVEL"));
+    const QCommandLineOption noWindow(QStringLiteral("no-window"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, color, print, pick});
+    parser.addOptions({help, version, color, print, pick, background, fixContrast, noWindow});
 
     if (!parser.parse(ours)) return Error(kProgram + QStringLiteral(": ") + OneLine(parser.errorText()), true);
     if (!parser.positionalArguments().isEmpty())
@@ -153,6 +174,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         result.Print = *format;
     }
     result.Pick = parser.isSet(pick);
+    if (parser.isSet(background)) {
+        result.StartBackground = ParseStartColor(parser.value(background));
+        if (!result.StartBackground) return Error(kBackgroundExpected, false);
+    }
+    if (parser.isSet(fixContrast)) {
+        result.FixContrast = ParseContrastLevel(parser.value(fixContrast));
+        if (!result.FixContrast) return Error(kLevelExpected, false);
+    }
+    result.NoWindow = parser.isSet(noWindow);
+    const bool helpOrVersion = parser.isSet(help) || parser.isSet(version);
+    if (result.NoWindow && result.Print == TPrintFormat::None && !helpOrVersion)
+        return Error(kNoWindowNeedsPrint, false);
+    if (result.NoWindow && result.Pick && !helpOrVersion) return Error(kNoWindowNoPick, false);
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::Help;
         result.Message = kUsage + u'\n' + kHelpBody;
@@ -177,6 +211,38 @@ std::optional<TPrintFormat> ParsePrintFormat(const QString& text) {
     if (text == QLatin1String("rgb")) return TPrintFormat::Rgb;
     if (text == QLatin1String("hsl")) return TPrintFormat::Hsl;
     return std::nullopt;
+}
+
+std::optional<TContrastLevel> ParseContrastLevel(const QString& text) {
+    for (TContrastLevel level : {TContrastLevel::AA, TContrastLevel::AAA, TContrastLevel::AALarge})
+        if (text == ContrastLevelName(level)) return level;
+    return std::nullopt;
+}
+
+QString ContrastLevelName(TContrastLevel level) {
+    switch (level) {
+        case TContrastLevel::AA: return QStringLiteral("AA");
+        case TContrastLevel::AAA: return QStringLiteral("AAA");
+        case TContrastLevel::AALarge: return QStringLiteral("AA-large");
+    }
+    return {};
+}
+
+TRGBValue ContrastBackground(const TCommandLine& commandLine) {
+    if (!commandLine.StartBackground) return {255, 255, 255};
+    const TColor rgb = ColorToRGB(*commandLine.StartBackground);
+    return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
+}
+
+std::optional<TRGBValue> ColorToPrint(const TCommandLine& commandLine, const TRGBValue& edited) {
+    TRGBValue color = edited;
+    if (commandLine.FixContrast) {
+        const std::optional<TPassingColor> passing =
+            NearestPassingColor(color, ContrastBackground(commandLine), *commandLine.FixContrast);
+        if (!passing) return std::nullopt;
+        color = passing->Color;
+    }
+    return color;
 }
 
 QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase) {

@@ -103,6 +103,8 @@ void THSVForm::FormShow(QObject* Sender) { SelectColorTarget(Sender, kColorTarge
 
 void THSVForm::SetStartTextColor(TColor color) { TextColor->SetFontColor(color); }
 
+void THSVForm::SetStartBackgroundColor(TColor color) { BackColor->SetColor(color); }
+
 QString THSVForm::CodeText(TColor color) const {
     const TColor rgb = ColorToRGB(color);
     return Text(::CodeText({GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)}, FRGBLowerCase));
