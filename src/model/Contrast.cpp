@@ -44,10 +44,12 @@ double ContrastRatio(double luminanceA, double luminanceB) {
 TContrast ContrastOf(const TRGBValue& text, const TRGBValue& background) {
     const double ratio = ContrastRatio(RelativeLuminance(text), RelativeLuminance(background));
     // Rounded down; the small allowance keeps exact ratios such as 21 (which
-    // the division may give as 20.999999999999996) on their own hundredth.
-    // The 8-bit colours closest to a threshold stay some 1e-7 away from it.
+    // the division may give as 20.999999999999996) on their own hundredth,
+    // and is far below the gaps that pairs of 8-bit colours leave under a
+    // threshold (4.4999999996 for C14E60 on 00000D), which thus never show
+    // as reaching it.
     TContrast contrast;
-    contrast.Hundredths = static_cast<int>(std::floor(ratio * 100.0 + 1e-7));
+    contrast.Hundredths = static_cast<int>(std::floor(ratio * 100.0 + 1e-11));
     contrast.AA = ratio >= RequiredRatio(TContrastLevel::AA);
     contrast.AALarge = ratio >= RequiredRatio(TContrastLevel::AALarge);
     contrast.AAA = ratio >= RequiredRatio(TContrastLevel::AAA);

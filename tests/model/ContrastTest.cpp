@@ -45,6 +45,10 @@ const ContrastCase kCases[] = {
     {"just over 7", 0x33642C, 0xFFFFFF, "7.00", true, true, true, true},
     {"pure red on white", 0xFF0000, 0xFFFFFF, "3.99", false, true, false, false},
     {"dark linear segment", 0x0A0A0A, 0x000000, "1.06", false, false, false, false},
+    // Ratios (from the same independent computation) a few 1e-10 under a
+    // threshold: C14E60 on 00000D 4.4999999996, 662EEF on 00003D 2.9999999995.
+    {"under 4.5 by 4e-10", 0xC14E60, 0x00000D, "4.49", false, true, false, false},
+    {"under 3 by 5e-10", 0x662EEF, 0x00003D, "2.99", false, false, false, false},
 };
 
 class ContrastTable : public ::testing::TestWithParam<ContrastCase> {};
