@@ -211,5 +211,11 @@
         <translation>tintora: kann nicht auf die Standardausgabe schreiben: %1
 </translation>
     </message>
+    <message>
+        <source>tintora: no colour reaches %1 (%2:1) against %3
+</source>
+        <translation>tintora: keine Farbe erreicht %1 (%2:1) gegen %3
+</translation>
+    </message>
 </context>
 </TS>

@@ -210,5 +210,10 @@
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tintora: no colour reaches %1 (%2:1) against %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -211,5 +211,11 @@
         <translation>tintora: 標準出力に書き込めません: %1
 </translation>
     </message>
+    <message>
+        <source>tintora: no colour reaches %1 (%2:1) against %3
+</source>
+        <translation>tintora: %3 に対して %1 (%2:1) に達する色はありません
+</translation>
+    </message>
 </context>
 </TS>

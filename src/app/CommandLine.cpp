@@ -6,6 +6,7 @@
 #include "model/CSSColor4Text.h"
 #include "model/ColorName.h"
 #include "model/ColorText.h"
+#include "model/NearestPassing.h"
 
 #include <array>
 
@@ -13,8 +14,8 @@ namespace {
 
 const QString kProgram = QStringLiteral("tintora");
 const QString kUsage = QStringLiteral(
-    "Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]]"
-    " [--simulate=VISION]");
+    "Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]] [--background CODE] "
+    "[--fix-contrast LEVEL] [--simulate=VISION] [--no-window]");
 
 // The help after the usage line. The man page says the same.
 const QString kHelpBody = QStringLiteral(
@@ -48,18 +49,34 @@ const QString kHelpBody = QStringLiteral(
     "                    What code, hash, rgb and oklch print, --color reads\n"
     "                    back as exactly the same colour.\n"
     "                    Nothing is printed when a signal ends the program.\n"
-    "  --simulate=VISION Print the colour as VISION sees it: protanopia,\n"
-    "                    deuteranopia, tritanopia or achromatopsia.\n"
+    "  --background CODE Start with the background CODE instead of white.\n"
+    "  --fix-contrast LEVEL\n"
+    "                    Print instead the nearest colour (in OKLab) whose WCAG\n"
+    "                    contrast against the start background (white without\n"
+    "                    --background) reaches LEVEL: AA (4.5:1), AAA (7:1) or\n"
+    "                    AA-large (3:1); a colour that passes prints as it is.\n"
+    "                    When no colour does, nothing is printed: status 1.\n"
+    "  --simulate=VISION Print the colour as VISION sees it (after\n"
+    "                    --fix-contrast): protanopia, deuteranopia, tritanopia\n"
+    "                    or achromatopsia.\n"
+    "  --no-window       With --print: print the start colour at once and show no\n"
+    "                    window; no display is needed.\n"
     "\n"
     "Qt's own options, such as -platform, -display and -style, work as usual.\n"
     "Exit status: 0; 1 when no display could be opened, standard output could\n"
-    "not be written or --pick --print picked nothing; 2 for a bad command line.\n");
+    "not be written, --pick --print picked nothing or --fix-contrast found no\n"
+    "colour; 2 for a bad command line.\n");
 
 const QString kColorExpected =
     QStringLiteral("tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name");
 const QString kPrintExpected = QStringLiteral("tintora: --print expects code, hash, rgb, hsl, oklch or name");
 const QString kSimulateExpected =
     QStringLiteral("tintora: --simulate expects protanopia, deuteranopia, tritanopia or achromatopsia");
+const QString kBackgroundExpected = QStringLiteral(
+    "tintora: --background expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name");
+const QString kLevelExpected = QStringLiteral("tintora: --fix-contrast expects AA, AAA or AA-large");
+const QString kNoWindowNeedsPrint = QStringLiteral("tintora: --no-window needs --print");
+const QString kNoWindowNoPick = QStringLiteral("tintora: --pick needs a display: it cannot go with --no-window");
 
 // Qt's application object takes these out of the arguments itself (Qt's
 // generic, widget and X11 options), each written with one or two dashes.
@@ -148,8 +165,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption print(QStringLiteral("print"), QString(), QStringLiteral("FORMAT"));
     const QCommandLineOption pick(QStringLiteral("pick"));
     const QCommandLineOption simulate(QStringLiteral("simulate"), QString(), QStringLiteral("VISION"));
+    const QCommandLineOption background(QStringLiteral("background"), QString(), QStringLiteral("CODE"));
+    const QCommandLineOption fixContrast(QStringLiteral("fix-contrast"), QString(), QStringLiteral("LEVEL"));
+    const QCommandLineOption noWindow(QStringLiteral("no-window"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, color, print, pick, simulate});
+    parser.addOptions({help, version, color, print, pick, simulate, background, fixContrast, noWindow});
 
     if (!parser.parse(ours)) return Error(kProgram + QStringLiteral(": ") + OneLine(parser.errorText()), true);
     if (!parser.positionalArguments().isEmpty())
@@ -172,6 +192,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         result.Simulate = *vision;
     }
     result.Pick = parser.isSet(pick);
+    if (parser.isSet(background)) {
+        result.StartBackground = ParseStartColor(parser.value(background));
+        if (!result.StartBackground) return Error(kBackgroundExpected, false);
+    }
+    if (parser.isSet(fixContrast)) {
+        result.FixContrast = ParseContrastLevel(parser.value(fixContrast));
+        if (!result.FixContrast) return Error(kLevelExpected, false);
+    }
+    result.NoWindow = parser.isSet(noWindow);
+    const bool helpOrVersion = parser.isSet(help) || parser.isSet(version);
+    if (result.NoWindow && result.Print == TPrintFormat::None && !helpOrVersion)
+        return Error(kNoWindowNeedsPrint, false);
+    if (result.NoWindow && result.Pick && !helpOrVersion) return Error(kNoWindowNoPick, false);
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::Help;
         result.Message = kUsage + u'\n' + kHelpBody;
@@ -206,8 +239,36 @@ std::optional<TVision> ParseSimulation(const QString& text) {
     return vision;
 }
 
-TRGBValue ColorToPrint(const TCommandLine& commandLine, const TRGBValue& rgb) {
-    return SeenWith(commandLine.Simulate, rgb);
+std::optional<TContrastLevel> ParseContrastLevel(const QString& text) {
+    for (TContrastLevel level : {TContrastLevel::AA, TContrastLevel::AAA, TContrastLevel::AALarge})
+        if (text == ContrastLevelName(level)) return level;
+    return std::nullopt;
+}
+
+QString ContrastLevelName(TContrastLevel level) {
+    switch (level) {
+        case TContrastLevel::AA: return QStringLiteral("AA");
+        case TContrastLevel::AAA: return QStringLiteral("AAA");
+        case TContrastLevel::AALarge: return QStringLiteral("AA-large");
+    }
+    return {};
+}
+
+TRGBValue ContrastBackground(const TCommandLine& commandLine) {
+    if (!commandLine.StartBackground) return {255, 255, 255};
+    const TColor rgb = ColorToRGB(*commandLine.StartBackground);
+    return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
+}
+
+std::optional<TRGBValue> ColorToPrint(const TCommandLine& commandLine, const TRGBValue& edited) {
+    TRGBValue color = edited;
+    if (commandLine.FixContrast) {
+        const std::optional<TPassingColor> passing =
+            NearestPassingColor(color, ContrastBackground(commandLine), *commandLine.FixContrast);
+        if (!passing) return std::nullopt;
+        color = passing->Color;
+    }
+    return SeenWith(commandLine.Simulate, color);
 }
 
 QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase) {

@@ -59,6 +59,8 @@ void THSVForm::FormShow() { SelectColorTarget(kColorTargetText); }
 
 void THSVForm::SetStartTextColor(TColor color) { FView.SetSampleColor(TSample::Text, color); }
 
+void THSVForm::SetStartBackgroundColor(TColor color) { FView.SetSampleColor(TSample::Background, color); }
+
 std::string THSVForm::CodeText(TColor color) const {
     const TColor rgb = ColorToRGB(color);
     return ::CodeText({GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)}, FRGBLowerCase);

@@ -44,6 +44,9 @@ public:
     // after creation and before the window is shown, FormShow then makes it
     // the edited colour. The model is not told here.
     void SetStartTextColor(TColor color);
+    // The same for the panel: another background than the white of
+    // FormCreate (--background).
+    void SetStartBackgroundColor(TColor color);
 
     // The code of a colour as the code field would show it: RRGGBB in the
     // letter case the options choose.

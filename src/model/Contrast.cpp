@@ -1,42 +1,59 @@
 #include "model/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-// The thresholds in hundredths of the ratio.
-constexpr int kAA = 450;
-constexpr int kAALarge = 300;
-constexpr int kAAA = 700;
-constexpr int kAAALarge = 450;
-
 // sRGB component to linear light. The threshold is the sRGB standard's
 // 0.04045; WCAG's older 0.03928 gives the same result for every 8-bit value.
-double Linear(int component) {
-    const double c = std::clamp(component, 0, 255) / 255.0;
+double Decode(int component) {
+    const double c = component / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
 }  // namespace
 
+double RequiredRatio(TContrastLevel level) {
+    switch (level) {
+        case TContrastLevel::AA: return 4.5;
+        case TContrastLevel::AAA: return 7.0;
+        case TContrastLevel::AALarge: return 3.0;
+    }
+    return 0.0;
+}
+
+double LinearLight(std::int32_t component) {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int c = 0; c < 256; ++c) values[c] = Decode(c);
+        return values;
+    }();
+    return table[static_cast<std::size_t>(ClampByte(component))];
+}
+
 double RelativeLuminance(const TRGBValue& color) {
-    return 0.2126 * Linear(color.R) + 0.7152 * Linear(color.G) + 0.0722 * Linear(color.B);
+    return 0.2126 * LinearLight(color.R) + 0.7152 * LinearLight(color.G) + 0.0722 * LinearLight(color.B);
+}
+
+double ContrastRatio(double luminanceA, double luminanceB) {
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
 }
 
 TContrast ContrastOf(const TRGBValue& text, const TRGBValue& background) {
-    const double a = RelativeLuminance(text);
-    const double b = RelativeLuminance(background);
-    const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    const double ratio = ContrastRatio(RelativeLuminance(text), RelativeLuminance(background));
     // Rounded down; the small allowance keeps exact ratios such as 21 (which
-    // the division may give as 20.999999999999996) on their own hundredth.
-    // The 8-bit colours closest to a threshold stay some 1e-7 away from it.
+    // the division may give as 20.999999999999996) on their own hundredth,
+    // and is far below the gaps that pairs of 8-bit colours leave under a
+    // threshold (4.4999999996 for C14E60 on 00000D), which thus never show
+    // as reaching it.
     TContrast contrast;
-    contrast.Hundredths = static_cast<int>(std::floor(ratio * 100.0 + 1e-7));
-    contrast.AA = contrast.Hundredths >= kAA;
-    contrast.AALarge = contrast.Hundredths >= kAALarge;
-    contrast.AAA = contrast.Hundredths >= kAAA;
-    contrast.AAALarge = contrast.Hundredths >= kAAALarge;
+    contrast.Hundredths = static_cast<int>(std::floor(ratio * 100.0 + 1e-11));
+    contrast.AA = ratio >= RequiredRatio(TContrastLevel::AA);
+    contrast.AALarge = ratio >= RequiredRatio(TContrastLevel::AALarge);
+    contrast.AAA = ratio >= RequiredRatio(TContrastLevel::AAA);
+    contrast.AAALarge = ratio >= RequiredRatio(TContrastLevel::AA);
     return contrast;
 }
 

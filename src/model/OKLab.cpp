@@ -1,5 +1,7 @@
 #include "model/OKLab.h"
 
+#include "model/Contrast.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,4 +109,28 @@ TOKLab OKLabOfLCH(const TOKLCH& lch) {
 double DeltaEOK(const TOKLab& a, const TOKLab& b) {
     const double dl = a.L - b.L, da = a.A - b.A, db = a.B - b.B;
     return std::sqrt(dl * dl + da * da + db * db);
+}
+
+TConeRoots ConeRootsOfLinear(double r, double g, double b) {
+    return {std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b),
+            std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b),
+            std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b)};
+}
+
+TOKLab OKLabOfConeRoots(const TConeRoots& c) {
+    const TVector lab = Times(kLMSToOKLab, {c.L, c.M, c.S});
+    return {lab.A, lab.B, lab.C};
+}
+
+TOKLab OKLabOfLinear(double r, double g, double b) { return OKLabOfConeRoots(ConeRootsOfLinear(r, g, b)); }
+
+TOKLab OKLabOfRGB(const TRGBValue& rgb) {
+    return OKLabOfLinear(LinearLight(rgb.R), LinearLight(rgb.G), LinearLight(rgb.B));
+}
+
+double OKLabDistanceSquared(const TOKLab& x, const TOKLab& y) {
+    const double dL = x.L - y.L;
+    const double dA = x.A - y.A;
+    const double dB = x.B - y.B;
+    return dL * dL + dA * dA + dB * dB;
 }

@@ -53,3 +53,26 @@ TOKLab OKLabOfLCH(const TOKLCH& lch);
 
 // The Euclidean distance in OKLab (CSS Color 4's deltaEOK).
 double DeltaEOK(const TOKLab& a, const TOKLab& b);
+
+// Ottosson's own two steps from linear sRGB (his matrix M1 for linear sRGB
+// to cone responses, their cube roots, his M2 to L, a and b), which the
+// nearest passing colour searches with: every coefficient of M1 is positive,
+// so each cone response grows with each of R, G and B, which bounds a whole
+// box of colours at once. They agree with the route through XYZ above to
+// about 1e-9; the search compares only values of its own route.
+struct TConeRoots {
+    double L = 0.0;
+    double M = 0.0;
+    double S = 0.0;
+};
+
+TConeRoots ConeRootsOfLinear(double r, double g, double b);
+TOKLab OKLabOfConeRoots(const TConeRoots& cones);
+TOKLab OKLabOfLinear(double r, double g, double b);
+
+// An 8-bit sRGB colour (components clamped to 0..255), decoded by the
+// contrast's LinearLight, by Ottosson's route.
+TOKLab OKLabOfRGB(const TRGBValue& rgb);
+
+// The square of ΔE_OK: (ΔL)² + (Δa)² + (Δb)², summed in this order.
+double OKLabDistanceSquared(const TOKLab& x, const TOKLab& y);

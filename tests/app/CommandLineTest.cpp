@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -176,10 +177,124 @@ INSTANTIATE_TEST_SUITE_P(
 // --simulate changes the printed colour, and nothing without it.
 TEST(ColorToPrint, IsTheColourAsTheVisionSeesIt) {
     const TRGBValue red{255, 0, 0};
-    EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora"}), red), red);
-    EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora", "--simulate=protanopia"}), red), (TRGBValue{0x6D, 0x5F, 0}));
+    EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora"}), red), std::optional<TRGBValue>(red));
+    EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora", "--simulate=protanopia"}), red),
+              std::optional<TRGBValue>({0x6D, 0x5F, 0}));
     EXPECT_EQ(ColorToPrint(ParseCommandLine({"tintora", "--simulate=achromatopsia"}), red),
-              (TRGBValue{0x7F, 0x7F, 0x7F}));
+              std::optional<TRGBValue>({0x7F, 0x7F, 0x7F}));
+}
+
+// The background, the level to fix the contrast to and printing without a
+// window. TColor holds red in the low byte: 808080 is 0x808080.
+struct ContrastCase {
+    std::vector<const char*> arguments;  // without the program
+    TAction action;
+    std::optional<TColor> background;
+    std::optional<TContrastLevel> fixContrast;
+    bool noWindow;
+};
+
+void PrintTo(const ContrastCase& c, std::ostream* os) {
+    if (c.arguments.empty()) *os << "no arguments";
+    for (const char* a : c.arguments) *os << '[' << (*a ? a : "empty") << ']';
+}
+
+class ContrastOptionsTest : public ::testing::TestWithParam<ContrastCase> {};
+
+TEST_P(ContrastOptionsTest, GivesBackgroundLevelAndWindow) {
+    const ContrastCase& c = GetParam();
+    QStringList arguments{QStringLiteral("tintora")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const TCommandLine result = ParseCommandLine(arguments);
+    EXPECT_EQ(result.Action, c.action) << result.Message.toStdString();
+    EXPECT_EQ(result.StartBackground, c.background);
+    EXPECT_EQ(result.FixContrast, c.fixContrast);
+    EXPECT_EQ(result.NoWindow, c.noWindow);
+    if (c.action == TAction::Error) {
+        EXPECT_EQ(result.Message.count(u'\n'), 1) << result.Message.toStdString();
+    }
+}
+
+constexpr auto AA = TContrastLevel::AA;
+constexpr auto AAA = TContrastLevel::AAA;
+constexpr auto AALarge = TContrastLevel::AALarge;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ContrastOptionsTest,
+    ::testing::Values(
+        ContrastCase{{}, TAction::Run, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--background", "808080"}, TAction::Run, 0x808080, std::nullopt, false},
+        ContrastCase{{"--background=#3366cc"}, TAction::Run, 0xCC6633, std::nullopt, false},
+        ContrastCase{{"--background", "navy", "--color", "white"}, TAction::Run, 0x800000, std::nullopt, false},
+        ContrastCase{{"--fix-contrast=AA"}, TAction::Run, std::nullopt, AA, false},
+        ContrastCase{{"--fix-contrast", "AAA"}, TAction::Run, std::nullopt, AAA, false},
+        ContrastCase{{"--fix-contrast=AA-large"}, TAction::Run, std::nullopt, AALarge, false},
+        ContrastCase{{"--no-window", "--print"}, TAction::Run, std::nullopt, std::nullopt, true},
+        ContrastCase{{"--print=rgb", "--no-window", "--fix-contrast=AA", "--background", "#000"},
+                     TAction::Run,
+                     0x000000,
+                     AA,
+                     true},
+        ContrastCase{{"--no-window", "--help"}, TAction::Help, std::nullopt, std::nullopt, true},
+        ContrastCase{{"--no-window", "--pick", "--version"}, TAction::Version, std::nullopt, std::nullopt, true},
+        ContrastCase{{"--fix-contrast=aa"}, TAction::Error, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--fix-contrast=AA large"}, TAction::Error, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--fix-contrast="}, TAction::Error, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--background", "3366c"}, TAction::Error, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--background=rgb(0, 0, 256)"}, TAction::Error, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--no-window"}, TAction::Error, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--no-window", "--fix-contrast=AA"}, TAction::Error, std::nullopt, std::nullopt, false},
+        ContrastCase{{"--no-window", "--pick", "--print"}, TAction::Error, std::nullopt, std::nullopt, false}),
+    testsupport::TPrintedCaseName());
+
+// The colour printed for an edited colour: as it is, or made to pass against
+// the background. 4A90E2 on white at AA gives 3C76CD (the published example
+// of the model's tests); nothing reaches AAA against 808080 or 777777.
+struct ColorToPrintCase {
+    std::vector<const char*> arguments;  // without the program
+    std::uint32_t edited;
+    std::optional<std::uint32_t> printed;
+};
+
+void PrintTo(const ColorToPrintCase& c, std::ostream* os) {
+    *os << std::hex << c.edited;
+    for (const char* a : c.arguments) *os << '[' << a << ']';
+}
+
+class ColorToPrintTest : public ::testing::TestWithParam<ColorToPrintCase> {};
+
+TEST_P(ColorToPrintTest, AfterTheFix) {
+    const ColorToPrintCase& c = GetParam();
+    QStringList arguments{QStringLiteral("tintora")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const TCommandLine commandLine = ParseCommandLine(arguments);
+    ASSERT_EQ(commandLine.Action, TAction::Run) << commandLine.Message.toStdString();
+    const std::optional<TRGBValue> printed = ColorToPrint(commandLine, UnpackRGB(c.edited));
+    ASSERT_EQ(printed.has_value(), c.printed.has_value());
+    if (printed) {
+        EXPECT_EQ(PackRGB(*printed), *c.printed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColorToPrintTest,
+    ::testing::Values(ColorToPrintCase{{"--print"}, 0x4A90E2, 0x4A90E2},
+                      ColorToPrintCase{{"--background", "808080", "--print"}, 0x4A90E2, 0x4A90E2},
+                      ColorToPrintCase{{"--fix-contrast=AA"}, 0x4A90E2, 0x3C76CD},
+                      ColorToPrintCase{{"--fix-contrast=AA", "--background", "white"}, 0x4A90E2, 0x3C76CD},
+                      ColorToPrintCase{{"--fix-contrast=AAA", "--background", "#ffffff"}, 0x000000, 0x000000},
+                      ColorToPrintCase{{"--fix-contrast=AA-large", "--background", "black"}, 0xFFFFFF, 0xFFFFFF},
+                      ColorToPrintCase{{"--fix-contrast=AAA", "--background", "808080"}, 0x4A90E2, std::nullopt},
+                      ColorToPrintCase{{"--fix-contrast=AAA", "--background", "777777"}, 0x000000, std::nullopt}),
+    testsupport::TPrintedCaseName());
+
+TEST(CommandLineContrast, BackgroundIsWhiteUnlessGiven) {
+    EXPECT_EQ(PackRGB(ContrastBackground(ParseCommandLine({"tintora"}))), 0xFFFFFFu);
+    EXPECT_EQ(PackRGB(ContrastBackground(ParseCommandLine({"tintora", "--background", "#123456"}))), 0x123456u);
+}
+
+TEST(CommandLineContrast, LevelNamesReadBack) {
+    for (TContrastLevel level : {AA, AAA, AALarge}) EXPECT_EQ(ParseContrastLevel(ContrastLevelName(level)), level);
 }
 
 TEST(CommandLineMessages, HelpTellsOfThePick) {
@@ -187,6 +302,14 @@ TEST(CommandLineMessages, HelpTellsOfThePick) {
     EXPECT_TRUE(help.contains(QStringLiteral("\n  --pick            Pick a colour from the screen")));
     EXPECT_FALSE(help.contains(QStringLiteral("%1")));
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: tintora [--help] [--version] [--color CODE] [--pick] ")));
+}
+
+TEST(CommandLineMessages, HelpTellsOfTheContrastAndTheWindow) {
+    const QString help = ParseCommandLine({"tintora", "--help"}).Message;
+    EXPECT_TRUE(help.contains(QStringLiteral("\n  --background CODE ")));
+    EXPECT_TRUE(help.contains(QStringLiteral("\n  --fix-contrast LEVEL\n")));
+    EXPECT_TRUE(help.contains(QStringLiteral("\n  --no-window       With --print")));
+    EXPECT_EQ(help.section(u'\n', 0, 0).count(QStringLiteral("[--")), 9);
 }
 
 TEST(CommandLineMessages, ErrorsAreOneLineOrOneLineAndTheUsage) {

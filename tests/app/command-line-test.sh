@@ -9,12 +9,14 @@ program=$1
 version=$2
 copyright=$3
 homepage=$4
-usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]] [--simulate=VISION]'
+usage='Usage: tintora [--help] [--version] [--color CODE] [--pick] [--print[=FORMAT]] [--background CODE] [--fix-contrast LEVEL] [--simulate=VISION] [--no-window]'
 color_error='tintora: --color expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name'
 print_error='tintora: --print expects code, hash, rgb, hsl, oklch or name'
 simulate_error='tintora: --simulate expects protanopia, deuteranopia, tritanopia or achromatopsia'
+background_error='tintora: --background expects a colour: RRGGBB, #RRGGBB, #RGB, rgb(R, G, B), hsl(H, S%, L%) or a name'
+level_error='tintora: --fix-contrast expects AA, AAA or AA-large'
 help_first=$usage
-help_last='not be written or --pick --print picked nothing; 2 for a bad command line.'
+help_last='colour; 2 for a bad command line.'
 
 failures=0
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintora-cli.XXXXXX")
@@ -97,6 +99,26 @@ expect 2 ''                     "tintora: Unexpected value after '--pick'.$nl$us
 expect 2 ''                     "$print_error"                           -- --pick --print=html
 expect 2 ''                     "tintora: unexpected argument '--help'$nl$usage"   -- -- --help
 expect 2 ''                     "tintora: unexpected argument 'a?b'$nl$usage"      -- "a${nl}b"
+# Without a window: printed at once, after --fix-contrast against the
+# background (white without one); 4A90E2 on white at AA is 3C76CD (the
+# published example of the model's tests). No colour reaches AAA against
+# 808080: status 1 and one line that says so.
+expect 0 '000000'               ''                                       -- --no-window --print
+expect 0 '#3366CC'              ''                                       -- --color '#36c' --print=hash --no-window
+expect 0 'rgb(51, 102, 204)'    ''                                       -- --no-window --print=rgb --color '#3366cc'
+expect 0 '3C76CD'               ''                                       -- --color 4a90e2 --fix-contrast=AA --no-window --print
+expect 0 '#3C76CD'              ''                                       -- --color 4a90e2 --background white --fix-contrast AA --no-window --print=hash
+expect 0 '#4A90E2'              ''                                       -- --color 4a90e2 --background black --fix-contrast AA-large --no-window --print=hash
+expect 0 '000000'               ''                                       -- --fix-contrast=AAA --no-window --print
+expect 1 ''                     'tintora: no colour reaches AAA (7:1) against #808080' -- --color 4a90e2 --background 808080 --fix-contrast=AAA --no-window --print
+expect 0 HELP                   ''                                       -- --no-window --help
+expect 2 ''                     'tintora: --no-window needs --print'     -- --no-window
+expect 2 ''                     'tintora: --no-window needs --print'     -- --no-window --fix-contrast=AA
+expect 2 ''                     'tintora: --pick needs a display: it cannot go with --no-window' -- --pick --print --no-window
+expect 2 ''                     "$level_error"                           -- --fix-contrast=aa --no-window --print
+expect 2 ''                     "$level_error"                           -- --fix-contrast=AAAA
+expect 2 ''                     "$background_error"                      -- --background 12345 --no-window --print
+expect 2 ''                     "tintora: Missing value after '--fix-contrast'.$nl$usage" -- --fix-contrast
 
 # A platform Qt does not have, by option or by environment: status 1 and one
 # line naming it and the platforms there are, not Qt's abort.
@@ -121,7 +143,7 @@ done
 # Standard output that cannot be written (a full device, or closed): status
 # 1 and one line on standard error that says so, for every action that prints.
 for output in full closed; do
-  for arguments in --help --version "--version --print"; do
+  for arguments in --help --version "--version --print" "--no-window --print"; do
     # shellcheck disable=SC2086
     if [ $output == full ]; then
       env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments >/dev/full 2>"$scratch/err"

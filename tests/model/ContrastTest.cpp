@@ -7,7 +7,9 @@
 
 #include <cctype>
 #include <cstdint>
+#include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -43,6 +45,10 @@ const ContrastCase kCases[] = {
     {"just over 7", 0x33642C, 0xFFFFFF, "7.00", true, true, true, true},
     {"pure red on white", 0xFF0000, 0xFFFFFF, "3.99", false, true, false, false},
     {"dark linear segment", 0x0A0A0A, 0x000000, "1.06", false, false, false, false},
+    // Ratios (from the same independent computation) a few 1e-10 under a
+    // threshold: C14E60 on 00000D 4.4999999996, 662EEF on 00003D 2.9999999995.
+    {"under 4.5 by 4e-10", 0xC14E60, 0x00000D, "4.49", false, true, false, false},
+    {"under 3 by 5e-10", 0x662EEF, 0x00003D, "2.99", false, false, false, false},
 };
 
 class ContrastTable : public ::testing::TestWithParam<ContrastCase> {};
@@ -69,6 +75,57 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ContrastTable, ::testing::ValuesIn(kCases), [](c
 TEST(Contrast, LuminanceEnds) {
     EXPECT_EQ(RelativeLuminance(Hex(0x000000)), 0.0);
     EXPECT_DOUBLE_EQ(RelativeLuminance(Hex(0xFFFFFF)), 1.0);
+}
+
+// Relative luminance as WCAG 2.x defines it ("relative luminance" in its
+// glossary: each component c/255 divided by 12.92 at or below 0.03928, else
+// ((c/255 + 0.055) / 1.055) ^ 2.4; then 0.2126 R + 0.7152 G + 0.0722 B),
+// worked out independently in double precision.
+struct LuminanceCase {
+    std::uint32_t color;
+    double luminance;
+};
+
+std::string CodeName(std::uint32_t color) {
+    std::ostringstream name;
+    name << std::hex << std::uppercase << std::setw(6) << std::setfill('0') << color;
+    return name.str();
+}
+
+class LuminanceTable : public ::testing::TestWithParam<LuminanceCase> {};
+
+TEST_P(LuminanceTable, FollowsTheDefinition) {
+    EXPECT_NEAR(RelativeLuminance(Hex(GetParam().color)), GetParam().luminance, 1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definition, LuminanceTable,
+    ::testing::Values(LuminanceCase{0x808080, 0.21586050011389926}, LuminanceCase{0x777777, 0.184474994500441},
+                      LuminanceCase{0x0A0A0A, 0.003035269835488375}, LuminanceCase{0x3366CC, 0.14566183081361617},
+                      LuminanceCase{0x4A90E2, 0.26893350538509037}, LuminanceCase{0xFF0000, 0.2126},
+                      LuminanceCase{0x00FF00, 0.7152}, LuminanceCase{0x0000FF, 0.0722}),
+    [](const auto& info) { return CodeName(info.param.color); });
+
+TEST(Contrast, LinearLightOfTheLinearSegment) {
+    EXPECT_EQ(LinearLight(0), 0.0);
+    EXPECT_DOUBLE_EQ(LinearLight(1), 0.0003035269835488375);
+    EXPECT_DOUBLE_EQ(LinearLight(10), 0.003035269835488375);
+    EXPECT_EQ(LinearLight(255), 1.0);
+    EXPECT_EQ(LinearLight(-3), 0.0);
+    EXPECT_EQ(LinearLight(256), 1.0);
+}
+
+TEST(Contrast, RatioOfLuminances) {
+    EXPECT_DOUBLE_EQ(ContrastRatio(1.0, 0.0), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(0.0, 1.0), 21.0);
+    EXPECT_EQ(ContrastRatio(0.3, 0.3), 1.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(0.2, 0.0), 5.0);
+}
+
+TEST(Contrast, RequiredRatios) {
+    EXPECT_EQ(RequiredRatio(TContrastLevel::AA), 4.5);
+    EXPECT_EQ(RequiredRatio(TContrastLevel::AAA), 7.0);
+    EXPECT_EQ(RequiredRatio(TContrastLevel::AALarge), 3.0);
 }
 
 TEST(Contrast, OutOfRangeComponentsAreClamped) { EXPECT_EQ(ContrastOf({-5, 300, 0}, {0, 255, 0}).RatioText(), "1.00"); }
