@@ -6,7 +6,6 @@
 #include "form/HSVForm.h"
 #include "form/SampleMenu.h"
 #include "platform/desktop/Application.h"
-#include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
 
 TStartPick PickBeforeShowing(TColorPicker& picker, const THSVForm& form) {
@@ -42,8 +41,7 @@ void TakeStartPick(const TStartPick& pick, THSVForm& form) {
     switch (pick.Result) {
         case TStartPick::TResult::Picked:
             form.SetStartTextColor(pick.Color);
-            Clipboard()->SetAsText(form.CodeText(pick.Color));
-            form.SampleMenu()->RememberColor(pick.Color);
+            form.SampleMenu()->CopyPickedColor(pick.Color);
             break;
         case TStartPick::TResult::Failed:
             // Once the event loop runs, the window is up.

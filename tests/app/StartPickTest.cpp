@@ -102,7 +102,7 @@ TEST_F(StartPickTest, ClickPicksAndTheWindowStartsWithTheColourOnTheClipboard) {
     EXPECT_EQ(pick.Color, RGBToColor(0x33, 0x66, 0x5A));
     EXPECT_FALSE(HSVForm->isVisible());
     TakeStartPick(pick, *HSVForm);
-    EXPECT_EQ(Clipboard()->AsText(), "33665A");
+    EXPECT_EQ(Clipboard()->AsText(), "#33665A");
     HSVForm->Show();
     EXPECT_EQ(HSVForm->MaskRGB->Text(), "33665A");
     EXPECT_EQ(HSVForm->TextColor->FontColor(), pick.Color);
@@ -122,7 +122,7 @@ TEST_F(StartPickTest, KeysPickAndCodesFollowTheLowerCaseOption) {
     EXPECT_EQ(pick.Color, RGBToColor(110, 49, 0x5A));
     EXPECT_EQ(shown, "6e315a");
     TakeStartPick(pick, *HSVForm);
-    EXPECT_EQ(Clipboard()->AsText(), "6e315a");
+    EXPECT_EQ(Clipboard()->AsText(), "#6e315a");
 }
 
 TEST_F(StartPickTest, CancelKeepsTheStartColourAndTheClipboard) {

@@ -92,6 +92,9 @@ clipboard_after() {
   done
   echo "$got"
 }
+# The clipboard's text as another program reads it.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" == "$1" ]; }
 # The code field's text, read through the copy button's accelerator.
 code() { clipboard_after alt+c; }
 
@@ -192,8 +195,7 @@ check_window_pick() { # x y expected-code expected-clipboard action...
   start_picking "$x" "$y" --color 112233
   user_picks "$@"
   wid=$(wait_main_window) || die "the window did not come up $what"
-  check_eq "clipboard when the window is up $what" "$clip_wanted" \
-    "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)"
+  check_eq "clipboard when the window is up $what" "$clip_wanted" "$(clipboard)"
   check_eq "code field $what" "$code_wanted" "$(code)"
   stop_program
 }
@@ -250,12 +252,12 @@ start-pick-window)
   check_eq "status after a signal while picking" 0 "$exit_status"
   [ -e "$ini" ] && fail "settings written after a signal while picking"
   #                 x   y   code   clipboard user
-  check_window_pick 800 608 3366CC 3366CC click
-  check_window_pick 799 608 3366CC 3366CC Right Return
+  check_window_pick 800 608 3366CC '#3366CC' click
+  check_window_pick 799 608 3366CC '#3366CC' Right Return
   check_window_pick 800 608 112233 nothing Escape
   check_window_pick 800 608 112233 nothing right-click
   printf '[Option]\r\nRGB LowerCase=1\r\n' >"$ini"
-  check_window_pick 800 608 3366cc 3366cc click
+  check_window_pick 800 608 3366cc '#3366cc' click
   report
   ;;
 loupe-jump | loupe-jump-scaled)
@@ -333,7 +335,7 @@ grab-released)
 start-pick-portal)
   # The portal picks; the program neither grabs nor reads the screen.
   check_printed_pick 0 0 0 '#3366CC'
-  check_window_pick 0 0 3366CC 3366CC
+  check_window_pick 0 0 3366CC '#3366CC'
   report
   ;;
 start-pick-portal-cancel)
@@ -359,9 +361,13 @@ start
 case $case_name in
 pick | pick-scaled)
   # A coloured and a white device pixel side by side, whatever the scale.
+  # The pick puts its code on the clipboard by itself.
+  printf 'nothing' | xclip -selection clipboard -i
   start_pick
   xdotool mousemove 800 600 click 1
   wait_until 100 loupe_gone
+  wait_until 100 clipboard_is '#3366CC'
+  check_eq "clipboard after picking a #3366cc pixel" '#3366CC' "$(clipboard)"
   check_eq "code after picking a #3366cc pixel" 3366CC "$(code)"
   start_pick
   xdotool mousemove 801 600 click 1
