@@ -40,11 +40,13 @@ const MeanCase kCases[] = {
     {"half black half white", {{kBlack, 1}, {kWhite, 1}}, 0xBCBCBC},
     // A checkerboard over 3 x 3 and 5 x 5, black or white in the middle:
     // L = 4/9 -> 0.697506 * 255 = 177.864 -> B2; 5/9 -> 196.561 -> C5;
-    // 12/25 -> 184.117 -> B8; 13/25 -> 190.837 -> BF.
+    // 12/25 -> 184.117 -> B8; 13/25 -> 190.837 -> BF; and over 9 x 9, 40/81
+    // -> 186.476 -> BA.
     {"checkerboard 3x3 black middle", {{kBlack, 5}, {kWhite, 4}}, 0xB2B2B2},
     {"checkerboard 3x3 white middle", {{kBlack, 4}, {kWhite, 5}}, 0xC5C5C5},
     {"checkerboard 5x5 black middle", {{kBlack, 13}, {kWhite, 12}}, 0xB8B8B8},
     {"checkerboard 5x5 white middle", {{kBlack, 12}, {kWhite, 13}}, 0xBFBFBF},
+    {"checkerboard 9x9 black middle", {{kBlack, 41}, {kWhite, 40}}, 0xBABABA},
     // L = 1/4: 1.055 * 0.25^(1/2.4) - 0.055 = 0.537099 * 255 = 136.960 -> 89.
     {"a quarter white", {{kWhite, 1}, {kBlack, 3}}, 0x898989},
     // Each channel on its own. One 3366CC among 8 white:
