@@ -33,7 +33,7 @@ xsetroot -bitmap "$XS_DIR/dot.xbm" -fg '#3366cc' -bg '#ffffff'
 # Device pixels per layout pixel; the pick must take the device pixel under
 # the pointer whatever it is.
 scale=1
-case $case_name in pick-scaled | start-pick-scaled | loupe-jump-scaled) scale=2 ;; esac
+case $case_name in pick-scaled | start-pick-scaled | loupe-jump-scaled | loupe-zoom-scaled | pick-area-scaled) scale=2 ;; esac
 session=()
 case $case_name in
 portal | no-portal | start-pick-portal* | start-pick-no-portal) session=(env WAYLAND_DISPLAY=wayland-test) ;;
@@ -200,6 +200,14 @@ check_window_pick() { # x y expected-code expected-clipboard action...
   stop_program
 }
 
+# The root window tiled from its origin with a 2 x 2 pattern of bits, FG
+# where they are set, BG elsewhere.
+tiled_root() { # bits-of-row-0 bits-of-row-1 fg bg
+  printf '#define tile_width 2\n#define tile_height 2\nstatic char tile_bits[] = {\n   %s, %s};\n' "$1" "$2" \
+    >"$XS_DIR/tile.xbm"
+  xsetroot -bitmap "$XS_DIR/tile.xbm" -fg "$3" -bg "$4"
+}
+
 # Only the top left pixel of each 32 x 32 square is #3366cc, the rest white:
 # a key press that moves the pointer by any other distance than the one
 # asked for ends on white. 800, 608 is such a pixel.
@@ -228,9 +236,17 @@ start-pick | start-pick-scaled)
   check_printed_pick 800 618 0 '#3366CC' shift+Up Return
   check_printed_pick 800 608 0 '#FFFFFF' Right Return
   check_printed_pick 800 608 0 '#FFFFFF' shift+Down Return
+  check_printed_pick 750 608 0 '#3366CC' ctrl+Right Return
+  check_printed_pick 850 608 0 '#3366CC' ctrl+Left Return
+  check_printed_pick 800 558 0 '#3366CC' ctrl+Down Return
+  check_printed_pick 800 658 0 '#3366CC' ctrl+Up Return
+  check_printed_pick 800 608 0 '#FFFFFF' ctrl+Right Return
+  # 200 device pixels in four presses.
+  check_printed_pick 600 608 0 '#3366CC' ctrl+Right ctrl+Right ctrl+Right ctrl+Right Return
   # The screen's edges hold the pointer.
   check_printed_pick 3 0 0 '#3366CC' shift+Left Return
   check_printed_pick 0 5 0 '#3366CC' shift+Up Return
+  check_printed_pick 30 0 0 '#3366CC' ctrl+Left Return
   # A cancel prints nothing.
   check_printed_pick 800 608 1 '' Escape
   check_printed_pick 800 608 1 '' right-click
@@ -287,6 +303,74 @@ loupe-jump | loupe-jump-scaled)
   wait_exit 200
   check_eq "status of the pick after the jump" 0 "$exit_status"
   check_eq "printed after the jump" '#3366CC' "$(cat "$app/out")"
+  report
+  ;;
+pick-area | pick-area-scaled)
+  # ] makes the area sampled 3 x 3 pixels, twice 5 x 5: the colour picked is
+  # the mean of its pixels in linear light (the means worked out from the
+  # sRGB transfer function, as in the model's table), cut where the screen
+  # ends.
+  while read -r pattern x y want keys; do
+    case $pattern in
+    uniform) xsetroot -solid '#3366cc' ;;
+    checkerboard) tiled_root 0x01 0x02 '#000000' '#ffffff' ;; # black where x + y is even
+    dots) tiled_root 0x01 0x00 '#3366cc' '#ffffff' ;;         # #3366cc at even x of even y
+    esac
+    # shellcheck disable=SC2086
+    check_printed_pick "$x" "$y" 0 "$want" $keys Return
+  done <<'TABLE'
+uniform      800 608 #3366CC bracketright
+uniform      800 608 #3366CC bracketright bracketright
+checkerboard 800 608 #000000
+checkerboard 800 608 #B2B2B2 bracketright
+checkerboard 801 608 #C5C5C5 bracketright
+checkerboard 800 608 #B8B8B8 bracketright bracketright
+checkerboard 801 608 #BFBFBF bracketright bracketright
+checkerboard 800 608 #B2B2B2 bracketright bracketright bracketleft
+checkerboard 0   0   #BCBCBC bracketright
+dots         800 608 #F3F4FA bracketright
+dots         800 608 #D3D8EE bracketright bracketright
+TABLE
+  report
+  ;;
+loupe-zoom | loupe-zoom-scaled)
+  # The magnified view over the one #3366cc pixel among white ones: its
+  # magnified pixel is ZOOM x ZOOM layout pixels, from 4 to 16, changed by -
+  # and + and by the wheel (button 4 away from the user, 5 towards).
+  marked_root
+  start_picking 800 608 --print=hash
+  wait_until 100 loupe_shown || die "no magnified view"
+  blue_in_loupe() {
+    eval "$(xdotool getwindowgeometry --shell "$(loupe)" 2>/dev/null)"
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" -depth 8 rgb:- 2>/dev/null | od -An -v -tx1 |
+      tr -d ' \n' | fold -w6 | grep -c 3366cc
+  }
+  zoom_is() { [ "$(blue_in_loupe)" == $(($1 * $1 * scale * scale)) ]; }
+  while read -r want keys; do
+    for key in $keys; do
+      case $key in
+      wheel-away) xdotool click 4 ;;
+      wheel-towards) xdotool click 5 ;;
+      *) xdotool key "$key" ;;
+      esac
+    done
+    wait_until 100 zoom_is "$want"
+    check_eq "device pixels of the picked pixel's magnified pixel, zoom $want after ${keys:-nothing}" \
+      $((want * want * scale * scale)) "$(blue_in_loupe)"
+  done <<'TABLE'
+8
+6  minus
+4  minus
+4  minus
+6  plus
+8  wheel-away
+16 wheel-away wheel-away
+16 wheel-away
+12 wheel-towards
+TABLE
+  user_picks Return
+  wait_exit 200
+  check_eq "printed after zooming" '#3366CC' "$(cat "$app/out")"
   report
   ;;
 grab-held)

@@ -47,6 +47,16 @@ std::optional<TColor> ColorOf(const QImage& area, QPoint centre, int radius) {
     return RGBToColor(mean->R, mean->G, mean->B);
 }
 
+// A line one layout pixel wide just outside `inside`, filled so that it
+// covers whole device pixels beside it at any scale and none of `inside`.
+void FillRing(QPainter& painter, const QRect& inside, const QColor& color) {
+    const QRect outside = inside.adjusted(-1, -1, 1, 1);
+    painter.fillRect(QRect(outside.left(), outside.top(), outside.width(), 1), color);
+    painter.fillRect(QRect(outside.left(), inside.bottom() + 1, outside.width(), 1), color);
+    painter.fillRect(QRect(outside.left(), inside.top(), 1, inside.height()), color);
+    painter.fillRect(QRect(inside.right() + 1, inside.top(), 1, inside.height()), color);
+}
+
 // The index in `values` of `value`.
 template <std::size_t N>
 int IndexOf(const int (&values)[N], int value) {
@@ -253,10 +263,7 @@ void TScreenPicker::paintEvent(QPaintEvent*) {
     // that the frame shows on any colour.
     const int zoom = Zoom(), first = ViewRadius() - SampleSize() / 2;
     const QRect centre(first * zoom, first * zoom, SampleSize() * zoom, SampleSize() * zoom);
-    painter.setPen(Qt::black);
-    painter.drawRect(centre.adjusted(-1, -1, 0, 0));
-    painter.setPen(Qt::white);
-    painter.drawRect(centre.adjusted(-2, -2, 1, 1));
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillRing(painter, centre, Qt::black);
+    FillRing(painter, centre.adjusted(-1, -1, 1, 1), Qt::white);
+    FillRing(painter, rect().adjusted(1, 1, -1, -1), Qt::black);
 }
