@@ -6,7 +6,6 @@
 #include "form/SampleMenu.h"
 #include "form/qt/HSVWindow.h"
 #include "platform/desktop/Application.h"
-#include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
 
 TStartPick PickBeforeShowing(TColorPicker& picker, const THSVWindow& window) {
@@ -42,8 +41,7 @@ void TakeStartPick(const TStartPick& pick, THSVWindow& window) {
     switch (pick.Result) {
         case TStartPick::TResult::Picked:
             window.Behaviour().SetStartTextColor(pick.Color);
-            Clipboard()->SetAsText(window.CodeText(pick.Color));
-            window.SampleMenu()->RememberColor(pick.Color);
+            window.SampleMenu()->CopyPickedColor(pick.Color);
             break;
         case TStartPick::TResult::Failed:
             // Once the event loop runs, the window is up.

@@ -22,7 +22,7 @@ struct TStartPick {
 TStartPick PickBeforeShowing(TColorPicker& picker, const THSVWindow& window);
 
 // Before the window shows: a picked colour becomes the start colour, as
-// --color gives it, and its code goes on the clipboard as the code field
-// shows it; a failure is shown over the window once the window is up; a
+// --color gives it, and goes on the clipboard as a pick in the window puts
+// it there; a failure is shown over the window once the window is up; a
 // cancel changes nothing.
 void TakeStartPick(const TStartPick& pick, THSVWindow& window);

@@ -302,12 +302,14 @@ QPoint TSampleMenu::BelowCopyButton() const {
 
 void TSampleMenu::ApplyColor(TColor color) { FLinks.Apply(color); }
 
-void TSampleMenu::TakePickedColor(TColor color, bool copy) {
+void TSampleMenu::TakePickedColor(TColor color) {
     ApplyColor(color);
-    if (copy)
-        CopyCode();
-    else
-        RememberColor(color);
+    CopyPickedColor(color);
+}
+
+void TSampleMenu::CopyPickedColor(TColor color) {
+    Clipboard()->SetAsText(Text(HashText(RGBOf(color), FLinks.Colors().LowerCase)));
+    RememberColor(color);
 }
 
 void TSampleMenu::RememberColor(TColor color) {

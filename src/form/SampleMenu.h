@@ -69,9 +69,11 @@ public:
     // Makes `color` the edited colour as a pick does: the element the
     // sliders edit takes it and is chosen again the way a click chooses it.
     void ApplyColor(TColor color);
-    // A picked colour: applied, remembered among the recent colours, and
-    // with `copy` its code put on the clipboard as the code field shows it.
-    void TakePickedColor(TColor color, bool copy = false);
+    // A picked colour: applied, and copied as CopyPickedColor copies it.
+    void TakePickedColor(TColor color);
+    // A picked colour to the clipboard as "#RRGGBB" in the code field's
+    // letter case, and remembered among the recent colours.
+    void CopyPickedColor(TColor color);
     // Puts a colour first among the recent colours.
     void RememberColor(TColor color);
     // The code as the code field shows it to the clipboard, the edited

@@ -101,7 +101,7 @@ TEST_F(StartPickTest, ClickPicksAndTheWindowStartsWithTheColourOnTheClipboard) {
     EXPECT_EQ(pick.Color, RGBToColor(0x33, 0x66, 0x5A));
     EXPECT_FALSE(HSVWindow->isVisible());
     TakeStartPick(pick, *HSVWindow);
-    EXPECT_EQ(Clipboard()->AsText(), "33665A");
+    EXPECT_EQ(Clipboard()->AsText(), "#33665A");
     HSVWindow->Show();
     EXPECT_EQ(HSVWindow->MaskRGB->Text(), "33665A");
     EXPECT_EQ(HSVWindow->TextColor->FontColor(), pick.Color);
@@ -121,7 +121,7 @@ TEST_F(StartPickTest, KeysPickAndCodesFollowTheLowerCaseOption) {
     EXPECT_EQ(pick.Color, RGBToColor(110, 49, 0x5A));
     EXPECT_EQ(shown, "6e315a");
     TakeStartPick(pick, *HSVWindow);
-    EXPECT_EQ(Clipboard()->AsText(), "6e315a");
+    EXPECT_EQ(Clipboard()->AsText(), "#6e315a");
 }
 
 TEST_F(StartPickTest, CancelKeepsTheStartColourAndTheClipboard) {

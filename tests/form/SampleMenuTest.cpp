@@ -168,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopiesInBothCases,
                                            CaseRow{"lower case applied", true, "#e5ff33"}),
                          testsupport::TPrintedCaseName());
 
+class PickCopiesTheCode : public SampleMenuTest, public ::testing::WithParamInterface<CaseRow> {};
+
+TEST_P(PickCopiesTheCode, WithItsHashInTheCodeFieldsCase) {
+    if (GetParam().lowerCase) {
+        ClickTab(form, 2);
+        form->CheckLowerCase->setChecked(true);
+        QTest::mouseClick(form->ButtonUpdate, Qt::LeftButton);
+    }
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    ASSERT_NO_FATAL_FAILURE(PickFromScreen(qRgb(0xE5, 0xFF, 0x33)));
+    ASSERT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(GetParam().hex));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PickCopiesTheCode,
+                         ::testing::Values(CaseRow{"upper case", false, "#E5FF33"},
+                                           CaseRow{"lower case", true, "#e5ff33"}),
+                         testsupport::TPrintedCaseName());
+
 struct TabRow {
     const char* name;
     int tab;

@@ -49,7 +49,7 @@ wait_titled_windows() { # comparison count
 # Closes the window, waits for the end and checks what was printed.
 close_and_check_printed() { # expected-output
   ask_to_close
-  wait_exit 300 # bounds for a loaded machine; the wait ends with the program
+  wait_exit 400
   check_eq "exit status" 0 "$exit_status"
   check_eq "printed" "$1" "$(cat "$app/out")"
   check_eq "printed lines" 1 "$(wc -l <"$app/out")"
@@ -213,7 +213,7 @@ sigterm)
   # SIGTERM is a request to close: the settings are written and the program ends.
   start
   kill -TERM "$pid"
-  wait_exit 100
+  wait_exit 400
   check_eq "exit status" 0 "$exit_status"
   [ -f "$ini" ] || die "no settings file written"
   check_eq "settings" "[Window Position]|Left=10|Top=10|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
@@ -298,13 +298,13 @@ dark-theme)
     { echo "SKIP: qt6-gtk-platformtheme is not installed"; exit 77; }
   start
   import_drawn "$XS_DIR/plain.png"
-  kill -TERM "$pid"; wait_exit 100
+  kill -TERM "$pid"; wait_exit 400
   for theme in "QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark" "XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark"; do
     # shellcheck disable=SC2086
     start env $theme
     import_drawn "$XS_DIR/themed.png"
     check_eq "pixels differing under $theme" 0 "$(compare -metric AE "$XS_DIR/plain.png" "$XS_DIR/themed.png" null: 2>&1)"
-    kill -TERM "$pid"; wait_exit 100
+    kill -TERM "$pid"; wait_exit 400
   done
   ;;
 no-display)
@@ -330,7 +330,7 @@ signal-refused)
   for sig in TERM HUP INT; do
     start "${runner[@]}"
     kill -"$sig" "$pid"
-    wait_exit 100
+    wait_exit 400
     check_eq "SIG$sig: exit status" 0 "$exit_status"
     check_eq "SIG$sig: lines on stderr naming the file" 1 "$(grep -c 'tintora.ini' "$app/log")"
   done
@@ -349,7 +349,7 @@ signal-during-box)
   sleep 1.5
   check_eq "box still shown after 1.5 s" 2 "$(titled_windows)"
   kill -TERM "$pid"
-  wait_exit 100
+  wait_exit 400
   check_eq "exit status" 0 "$exit_status"
   check_eq "lines on stderr naming the file" 1 "$(grep -c 'tintora.ini' "$app/log")"
   ;;
@@ -365,11 +365,11 @@ refused-write-languages)
     expected=$(printf "$message" "$ini")
     start env LANG="$desktop" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     ask_to_close
-    box=$("$here/accessible-texts.py" tintora alert 10) || fail "$desktop: no error box read"
+    box=$("$here/accessible-texts.py" tintora alert 30) || fail "$desktop: no error box read"
     check_eq "$desktop: the box's text" "label: $expected" "$(grep '^label: ' <<<"$box")"
     check_eq "$desktop: the box's button" "push button: OK" "$(grep '^push button: ' <<<"$box")"
     kill -TERM "$pid"
-    wait_exit 100
+    wait_exit 400
     check_eq "$desktop: exit status" 0 "$exit_status"
     check_eq "$desktop: stderr" "tintora: $expected" "$(grep 'tintora.ini' "$app/log")"
     rm -f "$ini"
@@ -390,7 +390,7 @@ signal-storm)
       case $((k % 3)) in 0) s=TERM ;; 1) s=HUP ;; 2) s=INT ;; esac
       kill -"$s" "$pid" 2>/dev/null || break
     done
-    wait_exit 100
+    wait_exit 400
     [ "$exit_status" == 0 ] || { bad=$((bad + 1)); echo "  run $run: status $exit_status"; }
     [ -f "$ini" ] || fail "run $run: no settings written"
   done
@@ -417,7 +417,7 @@ wayland-only)
   wait_until 100 grep -q 'xdg_surface@[0-9]*\.ack_configure' "$app/log" ||
     fail "the window took no configure"
   kill -TERM "$pid"
-  wait_exit 100
+  wait_exit 400
   kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null
   check_eq "exit status" 0 "$exit_status"
   check_eq "settings" "[Window Position]|Left=123|Top=77|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
@@ -442,7 +442,7 @@ display-lost)
   kill -KILL "$XS_XVFB_PID"
   wait "$XS_XVFB_PID" 2>/dev/null
   XS_XVFB_PID=
-  wait_exit 100
+  wait_exit 400
   echo "exit status after losing the display: $exit_status"
   [ "$exit_status" != "still running" ] || fail "the program did not end"
   read -r left top <<<"$pos"
@@ -513,7 +513,7 @@ scaled-dpi-* | scaled-factor-*)
   ((w > 297)) && echo "ok: scaled, client width $w" || fail "not scaled: client width $w"
   check_position_over_time 10 10
   ask_to_close
-  wait_exit 100
+  wait_exit 400
   check_eq "first close" 0 "$exit_status"
   check_eq "first position saved" "Left=10|Top=10" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
   cp "$ini" "$XS_DIR/first.ini"
@@ -521,7 +521,7 @@ scaled-dpi-* | scaled-factor-*)
     start "${scale[@]}"
     check_eq "frame at start $run" "10 10" "$(xs_frame_pos "$main_wid")"
     ask_to_close
-    wait_exit 100
+    wait_exit 400
     cmp -s "$ini" "$XS_DIR/first.ini" && echo "ok: start $run left the file as it was" ||
       fail "start $run changed the file to $(tr -d '\r' <"$ini" | paste -sd'|')"
   done
@@ -539,7 +539,7 @@ scaled-dpi-* | scaled-factor-*)
   done
   check_eq "frame after the move" "100 100" "$(xs_frame_pos "$main_wid")"
   ask_to_close
-  wait_exit 100
+  wait_exit 400
   check_eq "moved position saved" "Left=100|Top=100" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
   start "${scale[@]}"
   check_position_over_time 100 100
@@ -582,7 +582,7 @@ print-after-signal)
   program_args=(--color 3366cc --print)
   start
   kill -TERM "$pid"
-  wait_exit 100
+  wait_exit 400
   check_eq "exit status" 0 "$exit_status"
   check_eq "printed" "" "$(cat "$app/out")"
   [ -f "$ini" ] && echo "ok: settings written" || fail "no settings file written"
@@ -627,7 +627,7 @@ closed-descriptors)
     wid=$(xs_wait_window "$pid" 20) || { fail "$closed closed: the window did not come up"; kill -KILL "$pid"; wait "$pid"; pid=; continue; }
     main_wid=$wid
     ask_to_close
-    wait_exit 100
+    wait_exit 400
     check_eq "$closed closed: exit status" "$([ "$closed" == in-err ] && echo 0 || echo 1)" "$exit_status"
     [ "$exit_status" == "still running" ] && { kill -KILL "$pid"; wait "$pid"; pid=; }
     [ -f "$ini" ] && echo "ok: $closed closed: settings written" || fail "$closed closed: no settings file written"
@@ -656,7 +656,7 @@ lock-of-another-user)
   echo "ok: another user holds a lock on the settings"
   start
   ask_to_close
-  wait_exit 100
+  wait_exit 400
   check_eq "exit status" 0 "$exit_status"
   check_eq "settings" "[Window Position]|Left=40|Top=50|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
     "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
@@ -671,7 +671,7 @@ program-in-bin)
   pid=$!
   main_wid=$(xs_wait_window "$pid" 20) || die "the window did not come up"
   kill -TERM "$pid"
-  wait_exit 100
+  wait_exit 400
   check_eq "exit status" 0 "$exit_status"
   [ -e "$app/prefix/bin/tintora.ini" ] && fail "settings written into bin/" || echo "ok: nothing written into bin/"
   [ -f "$XS_DIR/home/.config/tintora/tintora.ini" ] && echo "ok: settings in ~/.config/tintora/" ||

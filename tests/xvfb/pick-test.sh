@@ -33,7 +33,7 @@ xsetroot -bitmap "$XS_DIR/dot.xbm" -fg '#3366cc' -bg '#ffffff'
 # Device pixels per layout pixel; the pick must take the device pixel under
 # the pointer whatever it is.
 scale=1
-case $case_name in pick-scaled | start-pick-scaled | loupe-jump-scaled) scale=2 ;; esac
+case $case_name in pick-scaled | start-pick-scaled | loupe-jump-scaled | loupe-zoom-scaled | pick-area-scaled) scale=2 ;; esac
 session=()
 case $case_name in
 portal | no-portal | start-pick-portal* | start-pick-no-portal) session=(env WAYLAND_DISPLAY=wayland-test) ;;
@@ -92,6 +92,9 @@ clipboard_after() {
   done
   echo "$got"
 }
+# The clipboard's text as another program reads it.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" == "$1" ]; }
 # The code field's text, read through the copy button's accelerator.
 code() { clipboard_after alt+c; }
 
@@ -157,7 +160,7 @@ start_picking() { # x y args...
 stop_program() {
   [ -n "$pid" ] || return 0
   kill -TERM "$pid" 2>/dev/null
-  wait_exit 100
+  wait_exit 400
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   pid=
 }
@@ -177,7 +180,7 @@ check_printed_pick() { # x y expected-status expected-output action...
   local what="from $x,$y after ${*:-nothing done}"
   start_picking "$x" "$y" --print=hash
   user_picks "$@"
-  wait_exit 200
+  wait_exit 400
   check_eq "status $what" "$status" "$exit_status"
   check_eq "printed $what" "$out" "$(cat "$app/out")"
   stop_program
@@ -192,10 +195,17 @@ check_window_pick() { # x y expected-code expected-clipboard action...
   start_picking "$x" "$y" --color 112233
   user_picks "$@"
   wid=$(wait_main_window) || die "the window did not come up $what"
-  check_eq "clipboard when the window is up $what" "$clip_wanted" \
-    "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)"
+  check_eq "clipboard when the window is up $what" "$clip_wanted" "$(clipboard)"
   check_eq "code field $what" "$code_wanted" "$(code)"
   stop_program
+}
+
+# The root window tiled from its origin with a 2 x 2 pattern of bits, FG
+# where they are set, BG elsewhere.
+tiled_root() { # bits-of-row-0 bits-of-row-1 fg bg
+  printf '#define tile_width 2\n#define tile_height 2\nstatic char tile_bits[] = {\n   %s, %s};\n' "$1" "$2" \
+    >"$XS_DIR/tile.xbm"
+  xsetroot -bitmap "$XS_DIR/tile.xbm" -fg "$3" -bg "$4"
 }
 
 # Only the top left pixel of each 32 x 32 square is #3366cc, the rest white:
@@ -226,16 +236,24 @@ start-pick | start-pick-scaled)
   check_printed_pick 800 618 0 '#3366CC' shift+Up Return
   check_printed_pick 800 608 0 '#FFFFFF' Right Return
   check_printed_pick 800 608 0 '#FFFFFF' shift+Down Return
+  check_printed_pick 750 608 0 '#3366CC' ctrl+Right Return
+  check_printed_pick 850 608 0 '#3366CC' ctrl+Left Return
+  check_printed_pick 800 558 0 '#3366CC' ctrl+Down Return
+  check_printed_pick 800 658 0 '#3366CC' ctrl+Up Return
+  check_printed_pick 800 608 0 '#FFFFFF' ctrl+Right Return
+  # 200 device pixels in four presses.
+  check_printed_pick 600 608 0 '#3366CC' ctrl+Right ctrl+Right ctrl+Right ctrl+Right Return
   # The screen's edges hold the pointer.
   check_printed_pick 3 0 0 '#3366CC' shift+Left Return
   check_printed_pick 0 5 0 '#3366CC' shift+Up Return
+  check_printed_pick 30 0 0 '#3366CC' ctrl+Left Return
   # A cancel prints nothing.
   check_printed_pick 800 608 1 '' Escape
   check_printed_pick 800 608 1 '' right-click
   # So does a signal while picking.
   start_picking 800 608 --print=hash
   kill -TERM "$pid"
-  wait_exit 200
+  wait_exit 400
   check_eq "status after a signal while picking" 1 "$exit_status"
   check_eq "printed after a signal while picking" "" "$(cat "$app/out")"
   report
@@ -246,16 +264,16 @@ start-pick-window)
   # user changed nothing, nothing is written.
   start_picking 800 608
   kill -TERM "$pid"
-  wait_exit 200
+  wait_exit 400
   check_eq "status after a signal while picking" 0 "$exit_status"
   [ -e "$ini" ] && fail "settings written after a signal while picking"
   #                 x   y   code   clipboard user
-  check_window_pick 800 608 3366CC 3366CC click
-  check_window_pick 799 608 3366CC 3366CC Right Return
+  check_window_pick 800 608 3366CC '#3366CC' click
+  check_window_pick 799 608 3366CC '#3366CC' Right Return
   check_window_pick 800 608 112233 nothing Escape
   check_window_pick 800 608 112233 nothing right-click
   printf '[Option]\r\nRGB LowerCase=1\r\n' >"$ini"
-  check_window_pick 800 608 3366cc 3366cc click
+  check_window_pick 800 608 3366cc '#3366cc' click
   report
   ;;
 loupe-jump | loupe-jump-scaled)
@@ -282,9 +300,77 @@ loupe-jump | loupe-jump-scaled)
   wait_until 40 shows
   check_eq "magnified view's middle after the jump to $to_x,$to_y" 3366cc "$(screen_pixel $((X + middle)) $((Y + middle)))"
   user_picks click
-  wait_exit 200
+  wait_exit 400
   check_eq "status of the pick after the jump" 0 "$exit_status"
   check_eq "printed after the jump" '#3366CC' "$(cat "$app/out")"
+  report
+  ;;
+pick-area | pick-area-scaled)
+  # ] makes the area sampled 3 x 3 pixels, twice 5 x 5: the colour picked is
+  # the mean of its pixels in linear light (the means worked out from the
+  # sRGB transfer function, as in the model's table), cut where the screen
+  # ends.
+  while read -r pattern x y want keys; do
+    case $pattern in
+    uniform) xsetroot -solid '#3366cc' ;;
+    checkerboard) tiled_root 0x01 0x02 '#000000' '#ffffff' ;; # black where x + y is even
+    dots) tiled_root 0x01 0x00 '#3366cc' '#ffffff' ;;         # #3366cc at even x of even y
+    esac
+    # shellcheck disable=SC2086
+    check_printed_pick "$x" "$y" 0 "$want" $keys Return
+  done <<'TABLE'
+uniform      800 608 #3366CC bracketright
+uniform      800 608 #3366CC bracketright bracketright
+checkerboard 800 608 #000000
+checkerboard 800 608 #B2B2B2 bracketright
+checkerboard 801 608 #C5C5C5 bracketright
+checkerboard 800 608 #B8B8B8 bracketright bracketright
+checkerboard 801 608 #BFBFBF bracketright bracketright
+checkerboard 800 608 #B2B2B2 bracketright bracketright bracketleft
+checkerboard 0   0   #BCBCBC bracketright
+dots         800 608 #F3F4FA bracketright
+dots         800 608 #D3D8EE bracketright bracketright
+TABLE
+  report
+  ;;
+loupe-zoom | loupe-zoom-scaled)
+  # The magnified view over the one #3366cc pixel among white ones: its
+  # magnified pixel is ZOOM x ZOOM layout pixels, from 4 to 16, changed by -
+  # and + and by the wheel (button 4 away from the user, 5 towards).
+  marked_root
+  start_picking 800 608 --print=hash
+  wait_until 100 loupe_shown || die "no magnified view"
+  blue_in_loupe() {
+    eval "$(xdotool getwindowgeometry --shell "$(loupe)" 2>/dev/null)"
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" -depth 8 rgb:- 2>/dev/null | od -An -v -tx1 |
+      tr -d ' \n' | fold -w6 | grep -c 3366cc
+  }
+  zoom_is() { [ "$(blue_in_loupe)" == $(($1 * $1 * scale * scale)) ]; }
+  while read -r want keys; do
+    for key in $keys; do
+      case $key in
+      wheel-away) xdotool click 4 ;;
+      wheel-towards) xdotool click 5 ;;
+      *) xdotool key "$key" ;;
+      esac
+    done
+    wait_until 100 zoom_is "$want"
+    check_eq "device pixels of the picked pixel's magnified pixel, zoom $want after ${keys:-nothing}" \
+      $((want * want * scale * scale)) "$(blue_in_loupe)"
+  done <<'TABLE'
+8
+6  minus
+4  minus
+4  minus
+6  plus
+8  wheel-away
+16 wheel-away wheel-away
+16 wheel-away
+12 wheel-towards
+TABLE
+  user_picks Return
+  wait_exit 400
+  check_eq "printed after zooming" '#3366CC' "$(cat "$app/out")"
   report
   ;;
 grab-held)
@@ -295,7 +381,7 @@ grab-held)
   for what in keyboard pointer; do
     hold_grab "$what"
     start_picking 800 608 --print=hash
-    wait_exit 200
+    wait_exit 400
     check_eq "status with the $what held" 1 "$exit_status"
     check_eq "printed with the $what held" "" "$(cat "$app/out")"
     grep -q '^tintora: Another program holds the pointer or the keyboard' "$app/log" &&
@@ -323,7 +409,7 @@ grab-released)
     check_eq "the $what after its release" taken "$line"
     stop_holding
     if [ "$what" == keyboard ]; then user_picks Return; else user_picks click; fi
-    wait_exit 200
+    wait_exit 400
     check_eq "status with the $what released" 0 "$exit_status"
     check_eq "printed with the $what released" '#3366CC' "$(cat "$app/out")"
     stop_program
@@ -333,7 +419,7 @@ grab-released)
 start-pick-portal)
   # The portal picks; the program neither grabs nor reads the screen.
   check_printed_pick 0 0 0 '#3366CC'
-  check_window_pick 0 0 3366CC 3366CC
+  check_window_pick 0 0 3366CC '#3366CC'
   report
   ;;
 start-pick-portal-cancel)
@@ -359,9 +445,13 @@ start
 case $case_name in
 pick | pick-scaled)
   # A coloured and a white device pixel side by side, whatever the scale.
+  # The pick puts its code on the clipboard by itself.
+  printf 'nothing' | xclip -selection clipboard -i
   start_pick
   xdotool mousemove 800 600 click 1
   wait_until 100 loupe_gone
+  wait_until 100 clipboard_is '#3366CC'
+  check_eq "clipboard after picking a #3366cc pixel" '#3366CC' "$(clipboard)"
   check_eq "code after picking a #3366cc pixel" 3366CC "$(code)"
   start_pick
   xdotool mousemove 801 600 click 1

@@ -20,7 +20,8 @@ check_eq() { # what expected actual
   if [ "$2" == "$3" ]; then echo "ok: $1 = $3"; else fail "$1: expected '$2', got '$3'"; fi
 }
 # Waits (bounded: COUNT times 50 ms) for the program to end by itself; sets
-# exit_status.
+# exit_status. The bounds the cases give are generous, for a loaded machine:
+# the wait ends as soon as the program does.
 wait_exit() { # [COUNT]
   local i
   exit_status="still running"

@@ -6,7 +6,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
+
+#include "model/AreaMean.h"
 
 #include "platform/desktop/PointerMove.h"
 #include "platform/desktop/ScreenPickerGrab.h"
@@ -19,14 +25,42 @@ namespace {
 constexpr int kOffset = 24;
 // The strip under the magnified pixels that holds the code.
 constexpr int kCodeHeight = 20;
-// Device pixels an arrow key moves the pointer, and with Shift.
+// Device pixels an arrow key moves the pointer, with Shift, and with Ctrl.
 constexpr int kStep = 1;
 constexpr int kShiftStep = 10;
+constexpr int kCtrlStep = 50;
+// The wheel's turn of one notch.
+constexpr int kWheelNotch = 120;
 
-// The colour of a pixel read from the screen; none where it was unreadable.
-std::optional<TColor> ColorOf(QRgb pixel) {
-    if (qAlpha(pixel) == 0) return std::nullopt;
-    return RGBToColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
+// The colour of the square of pixels `radius` around `centre` in an area read
+// from the screen: the mean of those that were readable, none if none was.
+std::optional<TColor> ColorOf(const QImage& area, QPoint centre, int radius) {
+    std::vector<TRGBValue> pixels;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            if (!area.valid(x, y)) continue;
+            const QRgb pixel = area.pixel(x, y);
+            if (qAlpha(pixel) != 0) pixels.push_back({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+        }
+    const std::optional<TRGBValue> mean = AreaMean(pixels);
+    if (!mean) return std::nullopt;
+    return RGBToColor(mean->R, mean->G, mean->B);
+}
+
+// A line one layout pixel wide just outside `inside`, filled so that it
+// covers whole device pixels beside it at any scale and none of `inside`.
+void FillRing(QPainter& painter, const QRect& inside, const QColor& color) {
+    const QRect outside = inside.adjusted(-1, -1, 1, 1);
+    painter.fillRect(QRect(outside.left(), outside.top(), outside.width(), 1), color);
+    painter.fillRect(QRect(outside.left(), inside.bottom() + 1, outside.width(), 1), color);
+    painter.fillRect(QRect(outside.left(), inside.top(), 1, inside.height()), color);
+    painter.fillRect(QRect(inside.right() + 1, inside.top(), 1, inside.height()), color);
+}
+
+// The index in `values` of `value`.
+template <std::size_t N>
+int IndexOf(const int (&values)[N], int value) {
+    return static_cast<int>(std::find(std::begin(values), std::end(values), value) - std::begin(values));
 }
 
 }  // namespace
@@ -36,11 +70,13 @@ TScreenPicker::TScreenPicker()
               Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
       FRead(ReadScreenAround),
       FMove(MovePointerBy),
-      FGrab(GrabPointerAndKeyboard) {
+      FGrab(GrabPointerAndKeyboard),
+      FZoom(IndexOf(Zooms, DefaultZoom)),
+      FSample(IndexOf(SampleSizes, DefaultSampleSize)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Its own title, so that the window is never taken for the program's.
     setWindowTitle(tr("Pick a colour"));
-    setFixedSize((2 * Radius + 1) * Zoom, (2 * Radius + 1) * Zoom + kCodeHeight);
+    Resize();
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     FGrabRetry.setSingleShot(true);
@@ -101,8 +137,10 @@ void TScreenPicker::Finish() {
 void TScreenPicker::Follow(const QPointF& global) {
     FPointer = global;
     move(PlaceFor(global));
-    FArea = FRead(global, Radius);
-    const std::optional<TColor> centre = FArea.isNull() ? std::nullopt : ColorOf(FArea.pixel(Radius, Radius));
+    const int radius = ViewRadius();
+    FArea = FRead(global, radius);
+    const std::optional<TColor> centre =
+        FArea.isNull() ? std::nullopt : ColorOf(FArea, QPoint(radius, radius), SampleSize() / 2);
     FShownCode = centre && FCodeText ? FCodeText(*centre) : QString();
     update();
 }
@@ -139,10 +177,11 @@ void TScreenPicker::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TScreenPicker::Pick(const QPointF& global) {
-    // The pixel under the pointer now, not the one of the last movement.
-    const QImage area = FRead(global, 0);
+    // The pixels under the pointer now, not those of the last movement.
+    const int radius = SampleSize() / 2;
+    const QImage area = FRead(global, radius);
     Finish();
-    const std::optional<TColor> color = area.isNull() ? std::nullopt : ColorOf(area.pixel(0, 0));
+    const std::optional<TColor> color = area.isNull() ? std::nullopt : ColorOf(area, QPoint(radius, radius), radius);
     if (!color) {
         if (OnFailed) OnFailed(tr("The screen could not be read at that point."));
         return;
@@ -153,7 +192,8 @@ void TScreenPicker::Pick(const QPointF& global) {
 void TScreenPicker::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!FGrabbed) return;
-    const int step = event->modifiers() & Qt::ShiftModifier ? kShiftStep : kStep;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const int step = mods & Qt::ControlModifier ? kCtrlStep : mods & Qt::ShiftModifier ? kShiftStep : kStep;
     switch (event->key()) {
         case Qt::Key_Escape:
             Finish();
@@ -166,8 +206,47 @@ void TScreenPicker::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: Follow(FMove(step, 0)); break;
         case Qt::Key_Up: Follow(FMove(0, -step)); break;
         case Qt::Key_Down: Follow(FMove(0, step)); break;
+        // + is Shift and = on many keyboards.
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: StepZoom(1); break;
+        case Qt::Key_Minus: StepZoom(-1); break;
+        case Qt::Key_BracketRight: StepSample(1); break;
+        case Qt::Key_BracketLeft: StepSample(-1); break;
         default: break;
     }
+}
+
+// A notch away from the user zooms in; a touchpad's small turns add up.
+void TScreenPicker::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (!FGrabbed) return;
+    FWheel += event->angleDelta().y();
+    const int notches = FWheel / kWheelNotch;
+    FWheel -= notches * kWheelNotch;
+    if (notches != 0) StepZoom(notches);
+}
+
+void TScreenPicker::StepZoom(int by) {
+    const int zoom = std::clamp(FZoom + by, 0, static_cast<int>(std::size(Zooms)) - 1);
+    if (zoom == FZoom) return;
+    FZoom = zoom;
+    Resize();
+    Follow(FPointer);
+}
+
+void TScreenPicker::StepSample(int by) {
+    const int sample = std::clamp(FSample + by, 0, static_cast<int>(std::size(SampleSizes)) - 1);
+    if (sample == FSample) return;
+    FSample = sample;
+    Resize();
+    Follow(FPointer);
+}
+
+int TScreenPicker::ViewRadius() const { return std::max((ViewSide / Zoom() - 1) / 2, SampleSize() / 2 + 1); }
+
+void TScreenPicker::Resize() {
+    const int side = (2 * ViewRadius() + 1) * Zoom();
+    setFixedSize(side, side + kCodeHeight);
 }
 
 void TScreenPicker::paintEvent(QPaintEvent*) {
@@ -180,13 +259,11 @@ void TScreenPicker::paintEvent(QPaintEvent*) {
     painter.fillRect(strip, Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(strip, Qt::AlignCenter, FShownCode);
-    // The pixel that a click takes, framed in black and white so that it
-    // shows on any colour.
-    const QRect centre(Radius * Zoom, Radius * Zoom, Zoom, Zoom);
-    painter.setPen(Qt::black);
-    painter.drawRect(centre.adjusted(-1, -1, 0, 0));
-    painter.setPen(Qt::white);
-    painter.drawRect(centre.adjusted(-2, -2, 1, 1));
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The pixels whose colour a click takes, framed in black and white so
+    // that the frame shows on any colour.
+    const int zoom = Zoom(), first = ViewRadius() - SampleSize() / 2;
+    const QRect centre(first * zoom, first * zoom, SampleSize() * zoom, SampleSize() * zoom);
+    FillRing(painter, centre, Qt::black);
+    FillRing(painter, centre.adjusted(-1, -1, 1, 1), Qt::white);
+    FillRing(painter, rect().adjusted(1, 1, -1, -1), Qt::black);
 }

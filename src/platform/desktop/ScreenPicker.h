@@ -2,11 +2,14 @@
 // Picking a colour anywhere on the screen where the program can read the
 // screen itself (X11): a crosshair pointer, the pointer and the keyboard
 // grabbed, and a small magnified view of the pixels around the pointer that
-// follows it, with the code of the pixel a pick would take. A left click takes
-// the pixel under the pointer; the arrow keys move the pointer one device
-// pixel (ten with Shift) and Return, Enter or Space take the pixel under it;
-// Escape or a right click cancels. While another program holds the pointer
-// or the keyboard the pick waits a moment for them, then fails.
+// follows it, with the code of the colour a pick would take. A left click
+// takes the colour under the pointer; the arrow keys move the pointer one
+// device pixel (ten with Shift, fifty with Ctrl) and Return, Enter or Space
+// take the colour under it; Escape or a right click cancels. The wheel, + and
+// - zoom the view in and out; ] and [ make the area sampled larger and
+// smaller: one pixel, or the mean of a square around it, framed in the view.
+// Zoom and area stay for the picker's next pick. While another program holds
+// the pointer or the keyboard the pick waits a moment for them, then fails.
 
 #include <QImage>
 #include <QPointF>
@@ -49,7 +52,7 @@ public:
     // The pointer and the keyboard are held: clicks and keys pick.
     bool Grabbed() const { return FGrabbed; }
 
-    // The colour of the pixel that was clicked; Start again for the next one.
+    // The colour that was clicked; Start again for the next one.
     std::function<void(TColor)> OnPicked;
     // Escape or a right click.
     std::function<void()> OnCancelled;
@@ -67,11 +70,25 @@ public:
     // under a still pointer may change.
     static constexpr int RefreshMs = 50;
 
-    // Device pixels on each side of the pointer in the magnified view.
-    static constexpr int Radius = 5;
-    // Screen pixels per magnified pixel.
-    static constexpr int Zoom = 8;
-    // The code the magnified view shows now: of the pixel a pick would take.
+    // Layout pixels per magnified pixel, from the least to the most, and the
+    // first pick's.
+    static constexpr int Zooms[] = {4, 6, 8, 12, 16};
+    static constexpr int DefaultZoom = 8;
+    // The sides of the squares of device pixels a pick may take the mean of,
+    // centred on the pointer's, and the first pick's. Where the screen ends,
+    // the square is cut to the pixels on the screen.
+    static constexpr int SampleSizes[] = {1, 3, 5, 9};
+    static constexpr int DefaultSampleSize = 1;
+    // The magnified view's side in layout pixels, about: as many magnified
+    // pixels as fit (an odd number), but always one on each side of the area
+    // sampled.
+    static constexpr int ViewSide = 88;
+
+    int Zoom() const { return Zooms[FZoom]; }
+    int SampleSize() const { return SampleSizes[FSample]; }
+    // Device pixels on each side of the pointer's in the magnified view.
+    int ViewRadius() const;
+    // The code the magnified view shows now: of the colour a pick would take.
     QString ShownCode() const { return FShownCode; }
 
 protected:
@@ -79,6 +96,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -86,6 +104,10 @@ private:
     void Follow(const QPointF& global);
     QPoint PlaceFor(const QPointF& global) const;
     void Pick(const QPointF& global);
+    // Steps through Zooms or SampleSizes; the view is sized and read again.
+    void StepZoom(int by);
+    void StepSample(int by);
+    void Resize();
     void Finish();
     TScreenReader FRead;
     TPointerMover FMove;
@@ -97,6 +119,9 @@ private:
     bool FPicking = false;
     bool FGrabbed = false;
     int FGrabTries = 0;  // of this pick
+    int FZoom;           // index in Zooms
+    int FSample;         // index in SampleSizes
+    int FWheel = 0;      // the wheel's turn not yet taken, in eighths of a degree
     QTimer FGrabRetry;
     QTimer FRefresh;
 };

@@ -151,7 +151,7 @@ TEST_F(ScreenPickerTest, MagnifiedViewShowsThePixelsAroundThePointer) {
     MoveTo(global);
     EXPECT_FALSE(picker->geometry().contains(global));
     const QImage view = picker->grab().toImage();
-    const int z = TScreenPicker::Zoom, r = TScreenPicker::Radius;
+    const int z = picker->Zoom(), r = picker->ViewRadius();
     // The middle of each magnified pixel: the pointer's, and one to the
     // upper left.
     EXPECT_EQ(view.pixel(r * z + z / 2, r * z + z / 2), ScreenPixel(100, 50));
@@ -182,7 +182,7 @@ TEST_P(KeysMoveThePointerAndPick, ByDevicePixels) {
     EXPECT_EQ(pointer, c.target);
     // The view follows the pointer and shows the code a pick takes.
     const QImage view = picker->grab().toImage();
-    const int z = TScreenPicker::Zoom, r = TScreenPicker::Radius;
+    const int z = picker->Zoom(), r = picker->ViewRadius();
     EXPECT_EQ(view.pixel(r * z + z / 2, r * z + z / 2), ScreenPixel(c.target.x(), c.target.y()));
     const TColor expected = RGBToColor(c.target.x(), c.target.y(), 0x5A);
     EXPECT_EQ(picker->ShownCode(), QString::number(expected, 16));
@@ -194,6 +194,7 @@ TEST_P(KeysMoveThePointerAndPick, ByDevicePixels) {
 }
 
 constexpr int kShift = Qt::ShiftModifier;
+constexpr int kCtrl = Qt::ControlModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeysMoveThePointerAndPick,
@@ -207,9 +208,28 @@ INSTANTIATE_TEST_SUITE_P(
                  Qt::Key_Return,
                  QPoint(91, 50)},
         KeysCase{"no_move", QPoint(7, 8), {}, Qt::Key_Return, QPoint(7, 8)},
+        KeysCase{"Ctrl_right_Return", QPoint(100, 50), {kCtrl | Qt::Key_Right}, Qt::Key_Return, QPoint(150, 50)},
+        KeysCase{"Ctrl_up_left_Space",
+                 QPoint(100, 120),
+                 {kCtrl | Qt::Key_Up, kCtrl | Qt::Key_Left},
+                 Qt::Key_Space,
+                 QPoint(50, 70)},
+        // 200 pixels in four presses.
+        KeysCase{"Ctrl_right_four_times",
+                 QPoint(20, 50),
+                 {kCtrl | Qt::Key_Right, kCtrl | Qt::Key_Right, kCtrl | Qt::Key_Right, kCtrl | Qt::Key_Right},
+                 Qt::Key_Return,
+                 QPoint(220, 50)},
+        KeysCase{
+            "Ctrl_before_Shift", QPoint(100, 50), {kCtrl | kShift | Qt::Key_Down}, Qt::Key_Return, QPoint(100, 100)},
         KeysCase{"edges_clamp",
                  QPoint(3, 250),
                  {kShift | Qt::Key_Left, kShift | Qt::Key_Down, Qt::Key_Down},
+                 Qt::Key_Return,
+                 QPoint(0, 255)},
+        KeysCase{"edges_clamp_Ctrl",
+                 QPoint(30, 240),
+                 {kCtrl | Qt::Key_Left, kCtrl | Qt::Key_Down},
                  Qt::Key_Return,
                  QPoint(0, 255)}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
@@ -243,13 +263,13 @@ TEST_P(ViewNeverShowsItself, AfterAJumpIntoItsPlace) {
     MoveTo(c.fromFarCorner ? screen.bottomRight() - c.from : screen.topLeft() + c.from);
     // The jump: to the middle of the view's place, in one movement.
     const QPoint to = picker->geometry().center();
-    const int r = TScreenPicker::Radius;
+    const int r = picker->ViewRadius();
     ASSERT_TRUE(picker->geometry().contains(QRect(to - QPoint(r, r), to + QPoint(r, r))));
     MoveTo(to);
     const TColor under = RGBToColor(to.x() & 0xFF, to.y() & 0xFF, 0x5A);
     EXPECT_EQ(picker->ShownCode(), QString::number(under, 16));
     const QImage view = picker->grab().toImage();
-    const int z = TScreenPicker::Zoom;
+    const int z = picker->Zoom();
     for (int y = 0; y <= 2 * r; ++y)
         for (int x = 0; x <= 2 * r; ++x)
             EXPECT_NE(view.pixel(x * z + z / 2, y * z + z / 2), kViewPixel) << x << "," << y;
@@ -300,6 +320,153 @@ TEST(ScreenPickerGrabTest, GrabNeverGivenEndsThePickWithAMessage) {
     // No retry is left to take the grab later.
     QTest::qWait(3 * TScreenPicker::GrabRetryMs);
     EXPECT_EQ(grab.tries, TScreenPicker::GrabAttempts);
+}
+
+// The zoom from the keys and the wheel: each magnified pixel is that many
+// layout pixels, and the view as large as its pixels.
+struct ZoomCase {
+    const char* name;
+    QList<int> keys;      // each a key with its modifiers
+    QList<int> wheel;     // turns of the wheel, in eighths of a degree, away from the user above 0
+    int zoom;             // layout pixels per magnified pixel
+    int magnifiedPixels;  // on each side of the pointer's
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
+
+class ZoomChangesWhilePicking : public ScreenPickerTest, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(ZoomChangesWhilePicking, FromFourToSixteen) {
+    const ZoomCase& c = GetParam();
+    const QPoint global(100, 50);
+    MoveTo(global);
+    for (int key : c.keys)
+        QTest::keyClick(picker, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    for (int turn : c.wheel) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(global), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picker, &wheel);
+    }
+    ASSERT_TRUE(picker->Picking());
+    EXPECT_EQ(picker->Zoom(), c.zoom);
+    EXPECT_EQ(picker->ViewRadius(), c.magnifiedPixels);
+    EXPECT_EQ(picker->width(), (2 * c.magnifiedPixels + 1) * c.zoom);
+    EXPECT_FALSE(picker->geometry().contains(global));
+    // The pointer's pixel fills its magnified pixel from edge to edge, and
+    // the next one to the right shows the next pixel.
+    const QImage view = picker->grab().toImage();
+    const int z = c.zoom, r = c.magnifiedPixels;
+    EXPECT_EQ(view.pixel(r * z, r * z + z / 2), ScreenPixel(100, 50));
+    EXPECT_EQ(view.pixel(r * z + z - 1, r * z + z / 2), ScreenPixel(100, 50));
+    EXPECT_EQ(view.pixel((r + 1) * z + z / 2, r * z + z / 2), ScreenPixel(101, 50));
+    EXPECT_EQ(picker->ShownCode(), QString::number(RGBToColor(100, 50, 0x5A), 16));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndWheel, ZoomChangesWhilePicking,
+    ::testing::Values(
+        ZoomCase{"first_pick", {}, {}, 8, 5}, ZoomCase{"minus", {Qt::Key_Minus}, {}, 6, 6},
+        ZoomCase{"minus_to_the_least", {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}, {}, 4, 10},
+        ZoomCase{"plus", {kShift | Qt::Key_Plus}, {}, 12, 3}, ZoomCase{"equal_as_plus", {Qt::Key_Equal}, {}, 12, 3},
+        ZoomCase{
+            "keypad_plus_to_the_most",
+            {Qt::KeypadModifier | Qt::Key_Plus, Qt::KeypadModifier | Qt::Key_Plus, Qt::KeypadModifier | Qt::Key_Plus},
+            {},
+            16,
+            2},
+        ZoomCase{"wheel_away", {}, {120}, 12, 3}, ZoomCase{"wheel_towards_twice", {}, {-120, -120}, 4, 10},
+        ZoomCase{"touchpad_half_turns", {}, {60, 30, 30}, 12, 3}, ZoomCase{"touchpad_half_turn_only", {}, {60}, 8, 5}),
+    [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
+
+// A black and white checkerboard, black where x + y is even; nothing beyond
+// x or y 255.
+QImage CheckerboardAround(const QPointF& global, int radius) {
+    const QPoint centre(qFloor(global.x()), qFloor(global.y()));
+    QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int x = centre.x() + dx, y = centre.y() + dy;
+            area.setPixel(dx + radius, dy + radius,
+                          x < 0 || y < 0 || x > 255 || y > 255 ? qRgba(0, 0, 0, 0)
+                          : (x + y) % 2 == 0                   ? qRgb(0, 0, 0)
+                                                               : qRgb(255, 255, 255));
+        }
+    return area;
+}
+
+// The area sampled, from ] and [: the code shown and the colour a click
+// takes are the mean in linear light of the square around the pointer, cut
+// where the screen ends. The means of the checkerboard are those of the
+// model's table, worked out by hand: 5 black and 4 white B2B2B2, 13 and 12
+// B8B8B8, 41 and 40 (9 x 9) BABABA, half and half BCBCBC.
+struct SampleCase {
+    const char* name;
+    QPoint at;
+    QList<int> keys;
+    int size;
+    const char* code;
+};
+
+void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleSizeChangesWhilePicking : public ScreenPickerTest, public ::testing::WithParamInterface<SampleCase> {};
+
+TEST_P(SampleSizeChangesWhilePicking, AndAPickTakesTheMeanShown) {
+    const SampleCase& c = GetParam();
+    picker->SetScreenReader(CheckerboardAround);
+    picker->SetCodeText([](TColor color) {
+        const TColor rgb = ColorToRGB(color);
+        return QString::asprintf("%02X%02X%02X", GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    });
+    MoveTo(c.at);
+    for (int key : c.keys) QTest::keyClick(picker, Qt::Key(key));
+    EXPECT_EQ(picker->SampleSize(), c.size);
+    EXPECT_GE(picker->ViewRadius(), c.size / 2 + 1);
+    EXPECT_EQ(picker->ShownCode(), c.code);
+    // The frame around the sampled pixels: black just outside them, white
+    // outside that, at the middle of the left edge.
+    const QImage view = picker->grab().toImage();
+    const int z = picker->Zoom(), first = picker->ViewRadius() - c.size / 2, middle = picker->ViewRadius() * z + z / 2;
+    EXPECT_EQ(view.pixel(first * z - 1, middle), qRgb(0, 0, 0));
+    EXPECT_EQ(view.pixel(first * z - 2, middle), qRgb(255, 255, 255));
+    QTest::mouseClick(picker, Qt::LeftButton, {}, At(c.at));
+    ASSERT_TRUE(picked.has_value());
+    const TColor rgb = ColorToRGB(*picked);
+    EXPECT_EQ(QString::asprintf("%02X%02X%02X", GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)), c.code);
+}
+
+constexpr int kLarger = Qt::Key_BracketRight, kSmaller = Qt::Key_BracketLeft;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SampleSizeChangesWhilePicking,
+    ::testing::Values(SampleCase{"one_pixel_black", QPoint(100, 50), {}, 1, "000000"},
+                      SampleCase{"one_pixel_white", QPoint(101, 50), {}, 1, "FFFFFF"},
+                      SampleCase{"three_black_middle", QPoint(100, 50), {kLarger}, 3, "B2B2B2"},
+                      SampleCase{"three_white_middle", QPoint(101, 50), {kLarger}, 3, "C5C5C5"},
+                      SampleCase{"five", QPoint(100, 50), {kLarger, kLarger}, 5, "B8B8B8"},
+                      SampleCase{"nine", QPoint(100, 50), {kLarger, kLarger, kLarger}, 9, "BABABA"},
+                      SampleCase{"nine_at_most", QPoint(100, 50), {kLarger, kLarger, kLarger, kLarger}, 9, "BABABA"},
+                      SampleCase{"back_to_three", QPoint(100, 50), {kLarger, kLarger, kSmaller}, 3, "B2B2B2"},
+                      SampleCase{"one_at_least", QPoint(100, 50), {kLarger, kSmaller, kSmaller}, 1, "000000"},
+                      // Cut to the 2 x 2 pixels on the screen: half and half.
+                      SampleCase{"three_in_the_corner", QPoint(0, 0), {kLarger}, 3, "BCBCBC"}),
+    [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenPickerTest, ZoomAndSampleSizeStayForTheNextPick) {
+    QTest::keyClick(picker, Qt::Key_BracketRight);
+    QTest::keyClick(picker, Qt::Key_BracketRight);
+    QTest::keyClick(picker, Qt::Key_Minus);
+    QTest::keyClick(picker, Qt::Key_Escape);
+    ASSERT_FALSE(picker->Picking());
+    picker->Start();
+    EXPECT_EQ(picker->SampleSize(), 5);
+    EXPECT_EQ(picker->Zoom(), 6);
+    // A new picker starts as designed.
+    TScreenPicker other;
+    EXPECT_EQ(other.SampleSize(), 1);
+    EXPECT_EQ(other.Zoom(), 8);
+    EXPECT_EQ(other.width(), 88);
 }
 
 TEST_F(ScreenPickerTest, NoCodeWhereTheScreenIsUnreadable) {
