@@ -36,6 +36,17 @@ ask_to_close() {
   xdotool key alt+F4
 }
 
+# Asks the window to close and waits for the program to end. A request the
+# window manager let go by (the window not yet active on a loaded machine) is
+# made once more.
+close_and_wait_exit() {
+  ask_to_close
+  wait_exit 100
+  [ "$exit_status" == "still running" ] || return 0
+  ask_to_close
+  wait_exit 300
+}
+
 # Waits (5 s at most) until COMPARISON COUNT holds for the program's windows
 # titled Tintora: "-ge 2" while an error box stands beside the window.
 wait_titled_windows() { # comparison count
@@ -48,8 +59,7 @@ wait_titled_windows() { # comparison count
 
 # Closes the window, waits for the end and checks what was printed.
 close_and_check_printed() { # expected-output
-  ask_to_close
-  wait_exit 400
+  close_and_wait_exit
   check_eq "exit status" 0 "$exit_status"
   check_eq "printed" "$1" "$(cat "$app/out")"
   check_eq "printed lines" 1 "$(wc -l <"$app/out")"
@@ -512,16 +522,14 @@ scaled-dpi-* | scaled-factor-*)
   read -r w < <(xwininfo -id "$main_wid" | awk '/Width:/{print $2}')
   ((w > 297)) && echo "ok: scaled, client width $w" || fail "not scaled: client width $w"
   check_position_over_time 10 10
-  ask_to_close
-  wait_exit 400
+  close_and_wait_exit
   check_eq "first close" 0 "$exit_status"
   check_eq "first position saved" "Left=10|Top=10" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
   cp "$ini" "$XS_DIR/first.ini"
   for ((run = 1; run <= 5; run++)); do
     start "${scale[@]}"
     check_eq "frame at start $run" "10 10" "$(xs_frame_pos "$main_wid")"
-    ask_to_close
-    wait_exit 400
+    close_and_wait_exit
     cmp -s "$ini" "$XS_DIR/first.ini" && echo "ok: start $run left the file as it was" ||
       fail "start $run changed the file to $(tr -d '\r' <"$ini" | paste -sd'|')"
   done
@@ -538,8 +546,7 @@ scaled-dpi-* | scaled-factor-*)
     rx=$((rx + 100 - fx)) ry=$((ry + 100 - fy))
   done
   check_eq "frame after the move" "100 100" "$(xs_frame_pos "$main_wid")"
-  ask_to_close
-  wait_exit 400
+  close_and_wait_exit
   check_eq "moved position saved" "Left=100|Top=100" "$(tr -d '\r' <"$ini" | grep -E '^(Left|Top)=' | paste -sd'|')"
   start "${scale[@]}"
   check_position_over_time 100 100
@@ -626,8 +633,7 @@ closed-descriptors)
     pid=$!
     wid=$(xs_wait_window "$pid" 20) || { fail "$closed closed: the window did not come up"; kill -KILL "$pid"; wait "$pid"; pid=; continue; }
     main_wid=$wid
-    ask_to_close
-    wait_exit 400
+    close_and_wait_exit
     check_eq "$closed closed: exit status" "$([ "$closed" == in-err ] && echo 0 || echo 1)" "$exit_status"
     [ "$exit_status" == "still running" ] && { kill -KILL "$pid"; wait "$pid"; pid=; }
     [ -f "$ini" ] && echo "ok: $closed closed: settings written" || fail "$closed closed: no settings file written"
@@ -655,8 +661,7 @@ lock-of-another-user)
   flock --exclusive --nonblock "$ini" true 2>/dev/null && die "the other user holds no lock"
   echo "ok: another user holds a lock on the settings"
   start
-  ask_to_close
-  wait_exit 400
+  close_and_wait_exit
   check_eq "exit status" 0 "$exit_status"
   check_eq "settings" "[Window Position]|Left=40|Top=50|[Option]|Stay on Top=1|RGB Hex=1|RGB LowerCase=0|Window Position=1" \
     "$(tr -d '\r' <"$ini" | grep -v '^$' | paste -sd'|')"
