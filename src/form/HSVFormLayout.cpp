@@ -12,11 +12,11 @@ namespace {
 using enum TControlKind;
 
 constexpr TFontSpec kWindowFont{kFaceMSPGothic, -12, false, clWindowText};
-constexpr TFontSpec kLetterFont{kFaceArial, -16, true, clBlack};    // H S V, R G B, "RGB"
-constexpr TFontSpec kUnitFont{kFaceArial, -13, false, clBlack};     // º and %
+constexpr TFontSpec kLetterFont{kFaceArial, -16, true, clBlack};      // H S V, R G B, "RGB"
+constexpr TFontSpec kUnitFont{kFaceArial, -13, false, clBlack};       // º and %
 constexpr TFontSpec kNumberFont{kFaceMSGothic, -12, false, clBlack};  // the number fields
 constexpr TFontSpec kCodeFont{kFaceMSGothic, -13, false, clBlack};    // the colour code
-constexpr TFontSpec kSampleFont{kFaceArial, -21, true, clBlack};    // "Text Color"
+constexpr TFontSpec kSampleFont{kFaceArial, -21, true, clBlack};      // "Text Color"
 constexpr TFontSpec kAppNameFont{kFaceArial, -19, true, clWindowText};
 constexpr TFontSpec kVersionFont{kFaceArial, -12, false, clWindowText};
 constexpr TFontSpec kInfoFont{kFaceMSGothic, -12, false, clWindowText};
@@ -27,8 +27,15 @@ constexpr const char* kEmptyHalf = "   . ";
 constexpr const char* kEmptyComponent = "     ";
 constexpr const char* kEmptyCode = "      ";
 
-constexpr TWindowRow kWindow{.Name = "HSVForm", .Caption = "Tintora", .Font = &kWindowFont, .Color = clBtnFace,
-                             .ClientWidth = 297, .ClientHeight = 173, .Left = 343, .Top = 204, .StayOnTop = true,
+constexpr TWindowRow kWindow{.Name = "HSVForm",
+                             .Caption = "Tintora",
+                             .Font = &kWindowFont,
+                             .Color = clBtnFace,
+                             .ClientWidth = 297,
+                             .ClientHeight = 173,
+                             .Left = 343,
+                             .Top = 204,
+                             .StayOnTop = true,
                              .ActivePage = "HSVTab"};
 
 // clang-format off

@@ -80,7 +80,7 @@ struct TWindowRow {
     const TFontSpec* Font;
     TColor Color;
     int ClientWidth, ClientHeight;
-    int Left, Top;  // the design position; FormCreate places the window before it is shown
+    int Left, Top;   // the design position; FormCreate places the window before it is shown
     bool StayOnTop;  // the style the window is created with
     const char* ActivePage;
 };

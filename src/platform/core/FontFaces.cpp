@@ -6,8 +6,8 @@ constexpr const char* kPGothicSubstitutes[] = {"IPAPGothic", "VL PGothic", "Noto
 // Fixed pitch all along: a proportional face would widen the number fields'
 // texts past their fields. The Latin-only faces at the end still keep the
 // digits in their cells.
-constexpr const char* kGothicSubstitutes[] = {"IPAGothic",  "VL Gothic",       "TakaoGothic",
-                                              "Noto Sans Mono CJK JP", "Liberation Mono", "DejaVu Sans Mono"};
+constexpr const char* kGothicSubstitutes[] = {
+    "IPAGothic", "VL Gothic", "TakaoGothic", "Noto Sans Mono CJK JP", "Liberation Mono", "DejaVu Sans Mono"};
 // Metric-compatible with Arial.
 constexpr const char* kArialSubstitutes[] = {"Liberation Sans", "Arimo"};
 
