@@ -15,7 +15,8 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/TestFonts.cmake)
 
-set(TINTORA_TEST_ENVIRONMENT "FONTCONFIG_FILE=${TINTORA_TEST_FONTCONFIG}")
+# No test reads or writes the recent colours of the user who runs it.
+set(TINTORA_TEST_ENVIRONMENT "FONTCONFIG_FILE=${TINTORA_TEST_FONTCONFIG}" "XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
 find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
 set(TINTORA_SESSION_BUS ${DBUS_RUN_SESSION} --config-file=${CMAKE_CURRENT_LIST_DIR}/session-bus.conf --)
 

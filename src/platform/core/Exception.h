@@ -4,17 +4,21 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class Exception : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Marks a text for the translations in code without Qt; defined as Qt defines
-// it, so that either definition may come first.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "platform/core/TranslationMark.h"
+
+// Whether the error box adds a full stop to a message: when it is not empty
+// and its last character sorts after the full stop (any character beyond
+// ASCII does, in UTF-8 as in UTF-16).
+inline bool NeedsFullStop(std::string_view message) {
+    return !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+}
 
 // The words of a refused write, "%1" standing for the file.
 inline constexpr const char kRefusedWriteWords[] = QT_TRANSLATE_NOOP("TApplication", "%1 に書き込めません");

@@ -26,7 +26,7 @@
 TApplication* Application = nullptr;
 
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    if (NeedsFullStop(message.toStdString())) return message + QLatin1Char('.');
     return message;
 }
 

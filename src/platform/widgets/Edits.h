@@ -5,11 +5,8 @@
 #include <string>
 
 #include "platform/core/Color.h"
+#include "platform/core/ControlProperties.h"
 #include "platform/widgets/ControlSettings.h"
-
-enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
-enum TImeMode { imDontCare, imClose, imDisable };
-enum TBorderStyle { bsNone, bsSingle };
 
 // Line edit with an edit mask (FormatMaskText), letter case and input
 // method setting. Text() is the text it holds and shows, what a copy takes.

@@ -9,19 +9,9 @@
 #include <cmath>
 
 QStringList FontFallbacks(const QString& face) {
-    if (face == kFontFaceMSPGothic)
-        return {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
-                QStringLiteral("TakaoPGothic")};
-    // Fixed pitch all along: a proportional face would widen the number
-    // fields' texts past their fields. The Latin-only faces at the end still
-    // keep the digits in their cells.
-    if (face == kFontFaceMSGothic)
-        return {QStringLiteral("IPAGothic"),       QStringLiteral("VL Gothic"),
-                QStringLiteral("TakaoGothic"),     QStringLiteral("Noto Sans Mono CJK JP"),
-                QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
-    // Metric-compatible with Arial.
-    if (face == kFontFaceArial) return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
-    return {};
+    QStringList faces;
+    for (const char* substitute : FontSubstitutes(face.toStdString())) faces << QString::fromUtf8(substitute);
+    return faces;
 }
 
 void RegisterFontSubstitutes() {

@@ -7,15 +7,15 @@
 #include <QStringList>
 #include <QWidget>
 
-// Proportional Japanese Gothic face (full-width letters, ordinary space).
-inline const QString kFontFaceMSPGothic = QStringLiteral("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
-// The same design with fixed pitch.
-inline const QString kFontFaceMSGothic = QStringLiteral("\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
-inline const QString kFontFaceArial = QStringLiteral("Arial");
+#include "platform/core/FontFaces.h"
 
-// The faces that draw a face of the layout on this system, best first: IPA
-// Gothic and then other Japanese faces for the Gothic faces (fixed-pitch ones
-// only for the fixed face), Liberation Sans (metric-compatible) for Arial.
+// The layout's faces (platform/core/FontFaces.h) as Qt's strings.
+inline const QString kFontFaceMSPGothic = QString::fromUtf8(kFaceMSPGothic);
+inline const QString kFontFaceMSGothic = QString::fromUtf8(kFaceMSGothic);
+inline const QString kFontFaceArial = QString::fromUtf8(kFaceArial);
+
+// The faces that draw a face of the layout on this system, best first
+// (FontSubstitutes).
 QStringList FontFallbacks(const QString& face);
 
 // Registers FontFallbacks as Qt's substitutes of each face. Call once before

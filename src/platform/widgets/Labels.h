@@ -6,10 +6,9 @@
 #include <QStaticText>
 
 #include "platform/core/Color.h"
+#include "platform/core/ControlProperties.h"
 #include "platform/widgets/ControlSettings.h"
 #include "platform/widgets/Events.h"
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A click as a label or panel takes it: the left button pressed and let go
 // over the control. Both mouse events stop at the control, so that its

@@ -1,0 +1,712 @@
+// The Win32 window: its controls made from the layout's rows, their event
+// rules at the level of their messages, and the view of plain values.
+
+#include "form/win32/HSVWin32Window.h"
+
+#include "form/win32/HueStripBitmap.h"
+#include "form/win32/Win32Fonts.h"
+#include "form/win32/Win32Text.h"
+#include "platform/core/EditMask.h"
+#include "platform/core/Exception.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TintoraWindow";
+constexpr wchar_t kPageClass[] = L"TintoraPage";
+constexpr wchar_t kPanelClass[] = L"TintoraPanel";
+
+// The controls the view names, by its enumerators' order.
+constexpr const char* kSliderNames[] = {"Track_H", "Scroll_S", "Scroll_V", "Scroll_R", "Scroll_G", "Scroll_B"};
+constexpr const char* kFieldNames[] = {"MaskH", "MaskS", "MaskV", "MaskR", "MaskG", "MaskB", "MaskRGB"};
+constexpr const char* kOptionNames[] = {"CheckStayOnTop", "CheckRGBHex", "CheckLowerCase", "CheckWinPos"};
+
+COLORREF Rgb(TColor color) { return static_cast<COLORREF>(ColorToRGB(color) & 0xFFFFFF); }
+
+bool IsClass(HWND control, const wchar_t* name) {
+    wchar_t found[32] = {};
+    GetClassNameW(control, found, 32);
+    return _wcsicmp(found, name) == 0;
+}
+
+// A push button or a check box: the controls that use no arrow keys.
+bool IsButton(HWND control) { return control && IsClass(control, L"Button"); }
+
+bool IsPushButton(HWND control) {
+    return IsButton(control) && (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
+}
+
+// Every window of the program's own classes runs the same procedure, which
+// hands the message to the window object named at creation.
+LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* window = reinterpret_cast<THSVWin32Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (!window) return DefWindowProcW(handle, message, wParam, lParam);
+    // No exception crosses into the system's code.
+    try {
+        return window->Handle(handle, message, wParam, lParam);
+    } catch (const std::exception& error) {
+        THSVWin32Window::ShowErrorBox(window->Handle(), error.what());
+    } catch (...) {
+    }
+    return 0;
+}
+
+void RegisterClasses() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    for (const wchar_t* name : {kWindowClass, kPageClass, kPanelClass}) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = name;
+        RegisterClassExW(&windowClass);
+    }
+}
+
+void DefaultErrorBox(HWND owner, const std::string& text) {
+    MessageBoxW(owner, Widen(text).c_str(), Widen(HSVFormWindow().Caption).c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+std::function<void(HWND, const std::string&)> THSVWin32Window::ShowErrorBox = DefaultErrorBox;
+
+THSVWin32Window::THSVWin32Window() {
+    RegisterClasses();
+    FFaceBrush = CreateSolidBrush(Rgb(clBtnFace));
+    FFieldBrush = CreateSolidBrush(Rgb(clWindow));
+    Create();
+}
+
+THSVWin32Window::~THSVWin32Window() {
+    if (FWindow) DestroyWindow(FWindow);
+    for (const TControl& control : FControls)
+        if (control.Font != FWindowFont) DeleteObject(control.Font);
+    DeleteObject(FWindowFont);
+    DeleteObject(FFaceBrush);
+    DeleteObject(FFieldBrush);
+}
+
+void THSVWin32Window::Create() {
+    const TWindowRow& row = HSVFormWindow();
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    const DWORD exStyle = row.StayOnTop ? WS_EX_TOPMOST : 0;
+    RECT frame{0, 0, row.ClientWidth, row.ClientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    FWindow = CreateWindowExW(exStyle, kWindowClass, Widen(row.Caption).c_str(), style, row.Left, row.Top,
+                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    if (!FWindow) throw std::runtime_error("the window cannot be made");
+    FWindowFont = MakeFont(*row.Font);
+    SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
+
+    for (const TControlRow& control : HSVFormControls()) {
+        const auto parent = control.Parent ? FByName.find(control.Parent) : FByName.end();
+        CreateControl(control, parent == FByName.end() ? FWindow : FControls[parent->second].Handle);
+    }
+    // The pages fill the tab control's display area below its row of tabs.
+    HWND tabs = Control("MainPage");
+    RECT area;
+    GetClientRect(tabs, &area);
+    TabCtrl_AdjustRect(tabs, FALSE, &area);
+    for (HWND page : FPages)
+        SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    BuildTabList();
+    const auto active = std::find(FPages.begin(), FPages.end(), Control(row.ActivePage));
+    ShowPage(static_cast<int>(active - FPages.begin()));
+}
+
+HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
+    const wchar_t* windowClass = L"STATIC";
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    DWORD exStyle = 0;
+    std::wstring text = row.Caption ? Widen(row.Caption) : std::wstring();
+    switch (row.Kind) {
+        case TControlKind::Label:
+        case TControlKind::Image:
+            // Drawn here: a caption on one line whatever its measure, the
+            // picture stretched to the control.
+            style |= SS_OWNERDRAW | SS_NOTIFY;
+            break;
+        case TControlKind::PageControl:
+            windowClass = WC_TABCONTROLW;
+            style |= WS_TABSTOP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TCS_FIXEDWIDTH;
+            break;
+        case TControlKind::TabSheet:
+            windowClass = kPageClass;
+            style = WS_CHILD | WS_CLIPSIBLINGS;
+            break;
+        case TControlKind::TrackBar:
+            windowClass = TRACKBAR_CLASSW;
+            style |= WS_TABSTOP | TBS_HORZ | TBS_TOP | TBS_NOTICKS;
+            break;
+        case TControlKind::ScrollBar:
+            windowClass = L"SCROLLBAR";
+            style |= WS_TABSTOP | SBS_HORZ;
+            break;
+        case TControlKind::MaskEdit:
+            windowClass = L"EDIT";
+            style |= ES_READONLY | ES_AUTOHSCROLL;
+            exStyle = WS_EX_CLIENTEDGE;
+            text = Widen(FormatMaskText(row.EditMask, row.Text));
+            break;
+        case TControlKind::InfoEdit:
+            windowClass = L"EDIT";
+            style |= ES_READONLY | ES_AUTOHSCROLL;
+            text = Widen(row.Text);
+            break;
+        case TControlKind::Button:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP | BS_PUSHBUTTON;
+            break;
+        case TControlKind::Panel:
+            windowClass = kPanelClass;
+            style |= WS_CLIPCHILDREN;
+            break;
+        case TControlKind::CheckBox:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP | BS_AUTOCHECKBOX;
+            break;
+    }
+    const TBounds& b = row.Bounds;
+    HWND handle = CreateWindowExW(exStyle, windowClass, text.c_str(), style, b.Left, b.Top, b.Width, b.Height, parent,
+                                  nullptr, GetModuleHandleW(nullptr), this);
+    if (!handle) throw std::runtime_error(std::string("the control cannot be made: ") + row.Name);
+    HFONT font = row.Font ? MakeFont(*row.Font) : FWindowFont;
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    FByName[row.Name] = FControls.size();
+    FControls.push_back({&row, handle, font});
+
+    switch (row.Kind) {
+        case TControlKind::Label:
+            // A label stored without a size takes the size of its caption.
+            if (b.Width == 0) {
+                HDC dc = GetDC(handle);
+                HGDIOBJ old = SelectObject(dc, font);
+                SIZE size{};
+                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+                SelectObject(dc, old);
+                ReleaseDC(handle, dc);
+                SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            break;
+        case TControlKind::PageControl: {
+            // Tabs of the fixed width, as high as the font makes them.
+            const LRESULT old = SendMessageW(handle, TCM_SETITEMSIZE, 0, MAKELPARAM(row.TabWidth, 0));
+            SendMessageW(handle, TCM_SETITEMSIZE, 0, MAKELPARAM(row.TabWidth, HIWORD(old)));
+            break;
+        }
+        case TControlKind::TabSheet: {
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text.data();
+            SendMessageW(parent, TCM_INSERTITEMW, FPages.size(), reinterpret_cast<LPARAM>(&item));
+            SetWindowTextW(handle, text.c_str());
+            FPages.push_back(handle);
+            break;
+        }
+        case TControlKind::TrackBar:
+            SendMessageW(handle, TBM_SETRANGE, FALSE, MAKELPARAM(0, row.Max));
+            SendMessageW(handle, TBM_SETPAGESIZE, 0, row.PageSize);
+            SendMessageW(handle, TBM_SETLINESIZE, 0, row.LineSize);
+            SendMessageW(handle, TBM_SETPOS, TRUE, 0);
+            break;
+        case TControlKind::ScrollBar: {
+            SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, row.Max, 0, 0, 0};
+            SetScrollInfo(handle, SB_CTL, &info, TRUE);
+            break;
+        }
+        case TControlKind::MaskEdit:
+        case TControlKind::InfoEdit: SendMessageW(handle, EM_SETLIMITTEXT, row.MaxLength, 0); break;
+        default: break;
+    }
+    return handle;
+}
+
+// The walk of Tab: the window's children by tab order, each container
+// followed at once by its own children (the pages in their order).
+void THSVWin32Window::BuildTabList() {
+    const auto add = [this](const auto& self, const char* parent) -> void {
+        std::vector<const TControl*> children;
+        for (const TControl& control : FControls) {
+            const TControlRow& row = *control.Row;
+            const bool sibling = parent ? (row.Parent && std::strcmp(row.Parent, parent) == 0) : !row.Parent;
+            if (sibling && (row.TabOrder >= 0 || row.Kind == TControlKind::TabSheet)) children.push_back(&control);
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const TControl* a, const TControl* b) { return a->Row->TabOrder < b->Row->TabOrder; });
+        for (const TControl* child : children) {
+            FTabList.push_back(child->Handle);
+            self(self, child->Row->Name);
+        }
+    };
+    add(add, nullptr);
+}
+
+HWND THSVWin32Window::Control(const std::string& name) const {
+    const auto found = FByName.find(name);
+    return found == FByName.end() ? nullptr : FControls[found->second].Handle;
+}
+
+const THSVWin32Window::TControl* THSVWin32Window::Find(HWND handle) const {
+    for (const TControl& control : FControls)
+        if (control.Handle == handle) return &control;
+    return nullptr;
+}
+
+const TControlRow* THSVWin32Window::RowOf(HWND handle) const {
+    const TControl* control = Find(handle);
+    return control ? control->Row : nullptr;
+}
+
+HWND THSVWin32Window::SliderHandle(TSlider slider) const { return Control(kSliderNames[static_cast<int>(slider)]); }
+HWND THSVWin32Window::FieldHandle(TField field) const { return Control(kFieldNames[static_cast<int>(field)]); }
+HWND THSVWin32Window::OptionHandle(TOption option) const { return Control(kOptionNames[static_cast<int>(option)]); }
+
+void THSVWin32Window::Show(bool activate) {
+    ShowWindow(FWindow, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
+    UpdateWindow(FWindow);
+    // The first tab stop of the walk: the row of tabs.
+    SetFocus(Control("MainPage"));
+}
+
+bool THSVWin32Window::Raise(const std::function<void()>& event) {
+    if (!event) return true;
+    try {
+        event();
+        return true;
+    } catch (const std::exception& error) {
+        std::string text = error.what();
+        if (NeedsFullStop(text)) text += '.';
+        ShowErrorBox(FWindow, text);
+    }
+    return false;
+}
+
+// ---- Pages.
+
+int THSVWin32Window::PageIndex() const {
+    return static_cast<int>(SendMessageW(Control("MainPage"), TCM_GETCURSEL, 0, 0));
+}
+
+void THSVWin32Window::SetPageIndex(int index) { ShowPage(index); }
+
+void THSVWin32Window::ShowPage(int index) {
+    SendMessageW(Control("MainPage"), TCM_SETCURSEL, index, 0);
+    for (int i = 0; i < static_cast<int>(FPages.size()); ++i) ShowWindow(FPages[i], i == index ? SW_SHOW : SW_HIDE);
+    // A focus left on a hidden page goes to the row of tabs.
+    HWND focus = GetFocus();
+    if (focus && IsChild(FWindow, focus) && !IsWindowVisible(focus)) SetFocus(Control("MainPage"));
+}
+
+void THSVWin32Window::ChoosePage(int index) {
+    ShowPage(index);
+    Raise(OnPageChange);
+}
+
+THSVFormView::TPage THSVWin32Window::ActivePage() const { return static_cast<TPage>(PageIndex()); }
+
+// ---- Sliders.
+
+void THSVWin32Window::Track(int code) {
+    // Wine's track bar ends a mouse action with two TB_ENDTRACK.
+    const bool repeatedEnd = code == TB_ENDTRACK && FLastWasEndTrack;
+    FLastWasEndTrack = code == TB_ENDTRACK;
+    if (!repeatedEnd && OnSliderChange) Raise([this] { OnSliderChange(TSlider::H); });
+}
+
+void THSVWin32Window::Scroll(HWND bar, int code) {
+    const TControlRow* row = RowOf(bar);
+    if (!row || row->Kind != TControlKind::ScrollBar) return;
+    SCROLLINFO info{sizeof(info), SIF_POS | SIF_TRACKPOS, 0, 0, 0, 0, 0};
+    GetScrollInfo(bar, SB_CTL, &info);
+    int position = info.nPos;
+    switch (code) {
+        case SB_LINELEFT: position -= 1; break;
+        case SB_LINERIGHT: position += 1; break;
+        case SB_PAGELEFT: position -= row->LargeChange; break;
+        case SB_PAGERIGHT: position += row->LargeChange; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: position = info.nTrackPos; break;
+        case SB_LEFT: position = 0; break;
+        case SB_RIGHT: position = row->Max; break;
+        default: return;  // SB_ENDSCROLL
+    }
+    position = std::clamp(position, 0, row->Max);
+    if (position == info.nPos) return;
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+    const auto slider =
+        static_cast<TSlider>(std::find_if(std::begin(kSliderNames), std::end(kSliderNames),
+                                          [row](const char* name) { return std::strcmp(name, row->Name) == 0; }) -
+                             std::begin(kSliderNames));
+    if (OnSliderChange) Raise([this, slider] { OnSliderChange(slider); });
+}
+
+int THSVWin32Window::SliderPosition(TSlider slider) const {
+    HWND handle = SliderHandle(slider);
+    if (slider == TSlider::H) return static_cast<int>(SendMessageW(handle, TBM_GETPOS, 0, 0));
+    return GetScrollPos(handle, SB_CTL);
+}
+
+void THSVWin32Window::SetSliderPosition(TSlider slider, int position) {
+    HWND handle = SliderHandle(slider);
+    const int clamped = std::clamp(position, 0, RowOf(handle)->Max);
+    if (slider == TSlider::H)
+        SendMessageW(handle, TBM_SETPOS, TRUE, clamped);
+    else
+        SetScrollPos(handle, SB_CTL, clamped, TRUE);
+}
+
+// ---- Fields, sample and options.
+
+void THSVWin32Window::SetFieldText(TField field, const std::string& text) {
+    std::string shown = text;
+    if (field == TField::Code) {
+        FCodeText = text;
+        for (char& c : shown)
+            c = static_cast<char>(FCodeLowerCase ? std::tolower(static_cast<unsigned char>(c))
+                                                 : std::toupper(static_cast<unsigned char>(c)));
+    }
+    HWND handle = FieldHandle(field);
+    SetWindowTextW(handle, Widen(FormatMaskText(RowOf(handle)->EditMask, shown)).c_str());
+}
+
+std::string THSVWin32Window::FieldShown(TField field) const {
+    HWND handle = FieldHandle(field);
+    std::wstring text(GetWindowTextLengthW(handle) + 1, L'\0');
+    text.resize(GetWindowTextW(handle, text.data(), static_cast<int>(text.size())));
+    return Narrow(text);
+}
+
+std::string THSVWin32Window::CodeShown() const { return FieldShown(TField::Code); }
+
+void THSVWin32Window::SetCodeLowerCase(bool lowerCase) {
+    FCodeLowerCase = lowerCase;
+    // The text already shown takes the new case.
+    if (!FCodeText.empty()) SetFieldText(TField::Code, FCodeText);
+}
+
+TColor THSVWin32Window::SampleColor(TSample sample) const {
+    return sample == TSample::Background ? FPanelColor : FTextColor;
+}
+
+void THSVWin32Window::SetSampleColor(TSample sample, TColor color) {
+    (sample == TSample::Background ? FPanelColor : FTextColor) = color;
+    InvalidateRect(Control("BackColor"), nullptr, TRUE);
+    InvalidateRect(Control("TextColor"), nullptr, TRUE);
+}
+
+bool THSVWin32Window::OptionTicked(TOption option) const {
+    return SendMessageW(OptionHandle(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void THSVWin32Window::SetOptionTicked(TOption option, bool ticked) {
+    SendMessageW(OptionHandle(option), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// ---- The window.
+
+int THSVWin32Window::WindowLeft() const {
+    RECT frame;
+    GetWindowRect(FWindow, &frame);
+    return frame.left;
+}
+
+int THSVWin32Window::WindowTop() const {
+    RECT frame;
+    GetWindowRect(FWindow, &frame);
+    return frame.top;
+}
+
+void THSVWin32Window::SetWindowPosition(int left, int top) {
+    SetWindowPos(FWindow, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void THSVWin32Window::SetTopmost(bool topmost) {
+    SetWindowPos(FWindow, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool THSVWin32Window::Topmost() const { return (GetWindowLongPtrW(FWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// The code as the field shows it, as plain text in both of the clipboard's
+// text forms; a clipboard another program holds takes nothing.
+void THSVWin32Window::CopyCode() {
+    const std::string code = CodeShown();
+    if (!OpenClipboard(FWindow)) return;
+    EmptyClipboard();
+    const std::wstring wide = Widen(code);
+    const auto put = [](UINT format, const void* data, std::size_t bytes) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        if (!memory) return;
+        std::memcpy(GlobalLock(memory), data, bytes);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(format, memory)) GlobalFree(memory);
+    };
+    put(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    put(CF_TEXT, code.c_str(), code.size() + 1);
+    CloseClipboard();
+    unsigned value = 0;
+    if (code.size() == 6 && std::sscanf(code.c_str(), "%6x", &value) == 1)
+        FRecent.Add({static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF)});
+}
+
+// ---- Keys.
+
+void THSVWin32Window::MoveFocus(HWND from, bool forward) {
+    const int count = static_cast<int>(FTabList.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (FTabList[i] == from || IsChild(FTabList[i], from)) at = i;
+    if (at < 0) at = forward ? count - 1 : 0;
+    for (int step = 1; step <= count; ++step) {
+        HWND next = FTabList[((at + (forward ? step : -step)) % count + count) % count];
+        if ((GetWindowLongPtrW(next, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(next) && IsWindowEnabled(next)) {
+            SetFocus(next);
+            return;
+        }
+    }
+}
+
+void THSVWin32Window::MoveAmongSiblings(HWND from, bool forward) {
+    const TControlRow* row = RowOf(from);
+    if (!row) return;
+    std::vector<const TControl*> siblings;
+    for (const TControl& control : FControls) {
+        const TControlRow& other = *control.Row;
+        const bool same = row->Parent ? (other.Parent && std::strcmp(other.Parent, row->Parent) == 0) : !other.Parent;
+        if (same && other.TabOrder >= 0) siblings.push_back(&control);
+    }
+    std::sort(siblings.begin(), siblings.end(),
+              [](const TControl* a, const TControl* b) { return a->Row->TabOrder < b->Row->TabOrder; });
+    const int count = static_cast<int>(siblings.size());
+    for (int i = 0; i < count; ++i)
+        if (siblings[i]->Handle == from) {
+            SetFocus(siblings[((i + (forward ? 1 : -1)) % count + count) % count]->Handle);
+            return;
+        }
+}
+
+bool THSVWin32Window::PreTranslate(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+    HWND focus = GetFocus();
+    if (!focus || (focus != FWindow && !IsChild(FWindow, focus))) return false;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool alt = message.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0;
+    switch (message.wParam) {
+        case VK_TAB:
+            if (alt) return false;
+            if (ctrl) {
+                const int count = static_cast<int>(FPages.size());
+                ChoosePage((PageIndex() + (shift ? count - 1 : 1)) % count);
+            } else {
+                MoveFocus(focus, !shift);
+            }
+            return true;
+        case 'C':
+            // The copy button's accelerator: with Alt anywhere, alone where
+            // the focus takes no typed text; the focus stays.
+            if (ctrl || (!alt && IsClass(focus, L"Edit"))) return false;
+            Click(Control("ButtonCopy"));
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            if (alt || !IsButton(focus)) return false;
+            MoveAmongSiblings(focus, message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
+            return true;
+        case VK_RETURN:
+            if (!IsPushButton(focus)) return false;
+            Click(focus);
+            return true;
+        default: return false;
+    }
+}
+
+void THSVWin32Window::Deliver(const MSG& message) {
+    if (PreTranslate(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+int THSVWin32Window::Run() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) Deliver(message);
+    return 0;
+}
+
+void THSVWin32Window::Click(HWND control) {
+    if (control == Control("ButtonCopy"))
+        Raise(OnCopyClick);
+    else if (control == Control("ButtonUpdate"))
+        Raise(OnUpdateClick);
+}
+
+// ---- Closing.
+
+bool THSVWin32Window::Close() {
+    if (!Raise(OnCloseQuery)) return false;
+    FClosing = true;
+    DestroyWindow(FWindow);
+    return true;
+}
+
+bool THSVWin32Window::QueryEndSession() { return Raise(OnCloseQuery); }
+
+// ---- Drawing.
+
+void THSVWin32Window::DrawLabel(const DRAWITEMSTRUCT& item) {
+    const TControl* control = Find(item.hwndItem);
+    const TControlRow& row = *control->Row;
+    const bool sample = std::strcmp(row.Name, "TextColor") == 0;
+    // The label fills its area with its parent's colour.
+    HBRUSH fill = sample ? CreateSolidBrush(Rgb(FPanelColor)) : FFaceBrush;
+    FillRect(item.hDC, &item.rcItem, fill);
+    if (sample) DeleteObject(fill);
+    std::wstring text(GetWindowTextLengthW(item.hwndItem) + 1, L'\0');
+    text.resize(GetWindowTextW(item.hwndItem, text.data(), static_cast<int>(text.size())));
+    HGDIOBJ old = SelectObject(item.hDC, control->Font);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, Rgb(sample ? FTextColor : row.Font->Color));
+    UINT format = DT_SINGLELINE | DT_TOP;
+    format |= row.Alignment == taCenter ? DT_CENTER : row.Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+    RECT area = item.rcItem;
+    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &area, format);
+    SelectObject(item.hDC, old);
+}
+
+void THSVWin32Window::DrawHueStrip(const DRAWITEMSTRUCT& item) {
+    const auto* file = reinterpret_cast<const BITMAPFILEHEADER*>(kHueStripBmp);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(kHueStripBmp + sizeof(BITMAPFILEHEADER));
+    SetStretchBltMode(item.hDC, COLORONCOLOR);
+    StretchDIBits(item.hDC, 0, 0, item.rcItem.right, item.rcItem.bottom, 0, 0, info->bmiHeader.biWidth,
+                  std::abs(info->bmiHeader.biHeight), kHueStripBmp + file->bfOffBits, info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+LRESULT THSVWin32Window::ColorStatic(HWND control, HDC dc) {
+    const TControlRow* row = RowOf(control);
+    // The number and code fields are white; the rest take the face colour.
+    const bool field = row && row->Kind == TControlKind::MaskEdit;
+    SetBkColor(dc, Rgb(field ? clWindow : clBtnFace));
+    SetTextColor(dc, Rgb(row && row->Font ? row->Font->Color : clWindowText));
+    return reinterpret_cast<LRESULT>(field ? FFieldBrush : FFaceBrush);
+}
+
+// ---- Messages.
+
+LRESULT THSVWin32Window::Handle(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: {
+            // A button's BN_CLICKED and a label's STN_CLICKED are the same
+            // code: the control tells them apart.
+            HWND from = reinterpret_cast<HWND>(lParam);
+            if (!from || HIWORD(wParam) != BN_CLICKED) break;
+            if (from == Control("TextColor"))
+                Raise(OnTextColorClick);
+            else
+                Click(from);
+            return 0;
+        }
+        case WM_HSCROLL: {
+            HWND bar = reinterpret_cast<HWND>(lParam);
+            if (!bar) break;
+            if (bar == Control("Track_H"))
+                Track(LOWORD(wParam));
+            else
+                Scroll(bar, LOWORD(wParam));
+            return 0;
+        }
+        case WM_NOTIFY: {
+            const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
+            if (notice->hwndFrom == Control("MainPage") && notice->code == TCN_SELCHANGE) {
+                ChoosePage(PageIndex());
+                return 0;
+            }
+            break;
+        }
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.hwndItem == Control("Image_Hue"))
+                DrawHueStrip(item);
+            else
+                DrawLabel(item);
+            return TRUE;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT: return ColorStatic(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
+        case WM_PAINT:
+            if (handle == Control("BackColor")) {
+                PAINTSTRUCT paint;
+                HDC dc = BeginPaint(handle, &paint);
+                RECT area;
+                GetClientRect(handle, &area);
+                HBRUSH fill = CreateSolidBrush(Rgb(FPanelColor));
+                FillRect(dc, &area, fill);
+                DeleteObject(fill);
+                DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
+                EndPaint(handle, &paint);
+                return 0;
+            }
+            break;
+        case WM_LBUTTONDOWN:
+            if (handle == Control("BackColor")) {
+                FPanelPressed = true;
+                SetCapture(handle);
+                return 0;
+            }
+            break;
+        case WM_LBUTTONUP:
+            if (handle == Control("BackColor") && FPanelPressed) {
+                FPanelPressed = false;
+                ReleaseCapture();
+                RECT area;
+                GetClientRect(handle, &area);
+                const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+                if (PtInRect(&area, at)) Raise(OnBackColorClick);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            if (handle == FWindow) {
+                Close();
+                return 0;
+            }
+            break;
+        case WM_QUERYENDSESSION:
+            if (handle == FWindow) return QueryEndSession() ? TRUE : FALSE;
+            break;
+        case WM_ENDSESSION:
+            if (handle == FWindow && wParam) Raise(OnEndSession);
+            return 0;
+        case WM_DESTROY:
+            if (handle == FWindow && FClosing) {
+                PostQuitMessage(0);
+                Raise(OnClosed);
+            }
+            break;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+            if (handle == FWindow) FWindow = nullptr;
+            break;
+        default: break;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
