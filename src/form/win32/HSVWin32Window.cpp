@@ -464,7 +464,8 @@ void THSVWin32Window::CopyCode() {
     CloseClipboard();
     unsigned value = 0;
     if (code.size() == 6 && std::sscanf(code.c_str(), "%6x", &value) == 1)
-        FRecent.Add({static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF)});
+        FRecent.Add(
+            {static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF)});
 }
 
 // ---- Keys.

@@ -132,7 +132,7 @@ private:
     bool FCodeLowerCase = false;
     std::string FCodeText;
     bool FLastWasEndTrack = false;
-    bool FClosing = false;       // a granted close is destroying the window
+    bool FClosing = false;  // a granted close is destroying the window
     bool FPanelPressed = false;
     TRecentColors FRecent;
 
