@@ -19,7 +19,8 @@ struct TSampleLinks;
 
 class THSVForm : public TForm {
     Q_OBJECT  // the texts' translation context
-        public : explicit THSVForm(QWidget* owner = nullptr);
+public:
+    explicit THSVForm(QWidget* owner = nullptr);
     ~THSVForm() override;
 
     // The controls, in the order the layout declares them. The window owns
