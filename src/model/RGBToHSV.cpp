@@ -8,7 +8,6 @@
 #include "model/ColorConvert.h"
 #include "model/ConvertConstants.h"
 #include "model/Extended.h"
-#include "model/ExtendedFastPaths.h"
 
 #include <cstdint>
 
@@ -22,9 +21,8 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
                                          std::int32_t spread) {
     // The saturation as a fraction of 255, stored as double, and from it the
     // divisor, nominally the spread again: (s255 × max) × 1/255.
-    const TExtended s255 =
-        extended_fast::WholeOverWhole(spread * 255, static_cast<std::uint32_t>(max)).RoundedToDouble();
-    const TExtended divisor = extended_fast::TimesWhole(s255, static_cast<std::uint32_t>(max)) * kC255;
+    const TExtended s255 = (TExtended::FromInt(std::int64_t{spread} * 255) / TExtended::FromInt(max)).RoundedToDouble();
+    const TExtended divisor = (s255 * TExtended::FromInt(max)) * kC255;
 
     // Of the tests red = max, green = max, blue = max the last one that holds
     // decides the formula: (difference × 60) / divisor + offset, with an
@@ -35,7 +33,7 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
     const std::int32_t redMax = ~(greenMax | blueMax);
     std::int32_t difference = ((g - b) & ~greenMax) | ((b - r) & greenMax);
     difference = (difference & ~blueMax) | ((r - g) & blueMax);
-    const TExtended quotient = TExtended::FromInt(difference * 60) / divisor;
+    const TExtended quotient = TExtended::FromInt(std::int64_t{difference} * 60) / divisor;
 
     // With red the maximum nothing is added (an offset of 0 changes
     // nothing), but a negative hue as double gets 360 added, stored as double
@@ -45,7 +43,7 @@ TINTORA_EXTENDED_INLINE std::int32_t Hue(std::int32_t r, std::int32_t g, std::in
     const std::int32_t wraps = redMax & -static_cast<std::int32_t>(difference < 0);
     const auto whole = static_cast<std::uint32_t>((360 & wraps) | (120 & greenMax & ~blueMax) | (240 & blueMax));
     const TExtended addend = TExtended::Select(wraps != 0, quotient.RoundedToDouble(), quotient);
-    return static_cast<std::int32_t>(extended_fast::SumToDoubleRoundHalfUp(whole, addend));
+    return static_cast<std::int32_t>((TExtended::FromInt(whole) + addend).RoundedToDouble().RoundHalfUp());
 }
 
 // The hue in whole degrees, as Hue gives it, mostly without its arithmetic.
