@@ -8,13 +8,14 @@
 #   make screenshot docs/screenshot*.png drawn again by the program
 #   make translations   translations/*.ts brought up to date with the code
 #   make format  the code laid out by clang-format (.clang-format)
+#   make tidy    clang-tidy's checks (.clang-tidy) over src/
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format tidy
 
 all: build
 
@@ -61,6 +62,9 @@ translations: configure
 
 format: deps
 	@scripts/format
+
+tidy: configure
+	@JOBS=$(JOBS) scripts/tidy $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-*
