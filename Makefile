@@ -10,13 +10,14 @@
 #   make format  the code laid out by clang-format (.clang-format)
 #   make windows-test   the Qt-free libraries and their tests built for Windows
 #                (MinGW-w64, in build-windows) and run under Wine
+#   make tidy    clang-tidy's checks (.clang-tidy) over src/
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format windows-test
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format windows-test tidy
 
 all: build
 
@@ -72,6 +73,9 @@ windows-test: deps
 	  -DTINTORA_WITH_SETTINGS=OFF -DTINTORA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/with-wine $(BUILD) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
+
+tidy: configure
+	@JOBS=$(JOBS) scripts/tidy $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-*

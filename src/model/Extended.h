@@ -18,9 +18,8 @@
 // The operations are inline and take no branch whose direction varies with
 // the operands (only rare cases, such as a rounding that carries out, branch
 // away): the conversions chain several of them per input, and the sweeps call
-// them tens of millions of times. Quicker forms for operands the conversions
-// know more about are in model/ExtendedFastPaths.h. Needs unsigned __int128
-// (GCC and Clang on every 64-bit target).
+// them tens of millions of times. Needs unsigned __int128 (GCC and Clang on
+// every 64-bit target).
 
 #include "model/WideDivision.h"
 
@@ -211,15 +210,8 @@ public:
         return Round(a.FNegative != b.FNegative, exponent, high, low, kExtendedPrecision);
     }
 
+    // Its one wide division is wide_division::Divide (model/WideDivision.h).
     TINTORA_EXTENDED_INLINE friend TExtended operator/(const TExtended& a, const TExtended& b) {
-        return Quotient(a, b, wide_division::Divide);
-    }
-
-    // a / b, with divide(high, low, divisor, remainder) making its one wide
-    // division (see model/WideDivision.h): operator/ takes the quicker way of
-    // the processor, a quick form may take a reciprocal it already knows.
-    template <class TDivide>
-    TINTORA_EXTENDED_INLINE static TExtended Quotient(const TExtended& a, const TExtended& b, TDivide divide) {
         // Both significands have their top bit set (or a is zero), so a/b
         // lies in (1/2, 2). Dividing a × 2^63 when a >= b, a × 2^64
         // otherwise, puts the integer quotient in [2^63, 2^64): it is the
@@ -229,7 +221,7 @@ public:
         const std::uint64_t high = a.FSignificand >> atLeast;
         const std::uint64_t low = (a.FSignificand << 63) & (std::uint64_t{0} - atLeast);
         std::uint64_t remainder = 0;
-        const std::uint64_t quotient = divide(high, low, b.FSignificand, remainder);
+        const std::uint64_t quotient = wide_division::Divide(high, low, b.FSignificand, remainder);
         // The bits after the quotient, as far as rounding needs them. The
         // rest, remainder / b, is never exactly one half: 2 × remainder = b
         // would make a × 2^64 or a × 2^65, a multiple of 2^64, an odd

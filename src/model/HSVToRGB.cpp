@@ -8,7 +8,6 @@
 #include "model/ColorConvert.h"
 #include "model/ConvertConstants.h"
 #include "model/Extended.h"
-#include "model/ExtendedFastPaths.h"
 
 #include <array>
 #include <cstdint>
@@ -100,8 +99,8 @@ void HSVToRGB(const THSVValue& in, TRGBValue& out) {
     const std::int32_t p = Truncated(scaledV * static_cast<std::uint32_t>(200 - s), 200 * 200,
                                      [&] { return Component(scaled[s].Remainder, vx); });
     const std::int32_t moving = Truncated(scaledV * static_cast<std::uint32_t>(200 * 60 - s * k), 200 * 200 * 60, [&] {
-        const TExtended fraction = extended_fast::TimesWhole(sx, static_cast<std::uint32_t>(k)) * kC60;
-        return Component(extended_fast::WholePlus(255, -fraction), vx);
+        const TExtended fraction = (sx * TExtended::FromInt(k)) * kC60;
+        return Component(k255 - fraction, vx);
     });
 
     // Where the three values go (0 full, 1 moving, 2 p), by sector.

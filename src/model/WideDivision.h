@@ -6,8 +6,7 @@
 //   - a reciprocal of the divisor, worked out with multiplications from a
 //     small table (Newton steps), then one multiplication by it and an exact
 //     correction (Möller and Granlund, "Improved division by invariant
-//     integers", 2011): no divide instruction at all. A divisor met again
-//     can keep its reciprocal, and the division is then a few multiplications.
+//     integers", 2011): no divide instruction at all.
 // Divide takes the processor's division on x86-64, where it is quicker than
 // the reciprocal (measured both ways with bench-conversion), and the
 // reciprocal elsewhere, where a 128-bit division is a library call (ARM64

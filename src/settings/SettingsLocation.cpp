@@ -112,7 +112,8 @@ std::optional<std::string> ExecutablePath() {
     }
     // The system cannot spell a path longer than a page there; the path the
     // program was started by serves when it still leads to the same file.
-    const char* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    // getauxval gives every entry as an integer, this one an address.
+    const char* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));  // NOLINT(performance-no-int-to-ptr)
     struct stat running {};
     struct stat named {};
     if (started == nullptr || ::stat("/proc/self/exe", &running) != 0 || ::stat(started, &named) != 0 ||

@@ -17,11 +17,16 @@ public:
                     ? TCall([object, member](Args... args) { (object->*member)(std::forward<Args>(args)...); })
                     : TCall()) {}
 
-    // Any callable, for the platform's own wiring and for tests.
+    // Any callable, for the platform's own wiring and for tests. The
+    // requires clause keeps TMethod itself out, so that copies and moves take
+    // the copy and move constructors (clang-tidy 14 sees only enable_if do
+    // that).
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload)
     template <class F>
     requires std::is_invocable_r_v<void, F, Args...> &&
         (!std::is_same_v<std::decay_t<F>, TMethod>)explicit TMethod(F&& f)
         : FCall(std::forward<F>(f)) {}
+    // NOLINTEND(bugprone-forwarding-reference-overload)
 
     explicit operator bool() const { return static_cast<bool>(FCall); }
 

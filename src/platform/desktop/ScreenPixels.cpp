@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -87,10 +89,11 @@ QImage ReadX11RootAround(xcb_connection_t* connection, int radius, bool& ok) {
     if (left >= right || top >= bottom) return area;
 
     TReply<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, left, top, right - left,
-                                          bottom - top, ~0u),
-                            nullptr),
+        xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, static_cast<std::int16_t>(left),
+                          static_cast<std::int16_t>(top), right - left, bottom - top, ~0u),
+            nullptr),
         &std::free);
     if (!image) {
         ok = false;
@@ -107,7 +110,8 @@ QImage ReadX11RootAround(xcb_connection_t* connection, int radius, bool& ok) {
     }
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = PixelAt(data + y * stride + x * format.BitsPerPixel / 8, format);
+            const std::uint32_t pixel =
+                PixelAt(data + std::ptrdiff_t{y} * stride + x * format.BitsPerPixel / 8, format);
             area.setPixel(left - (pointer->root_x - radius) + x, top - (pointer->root_y - radius) + y,
                           qRgb(Channel(pixel, format.RedMask), Channel(pixel, format.GreenMask),
                                Channel(pixel, format.BlueMask)));

@@ -104,7 +104,7 @@ bool Locate(const std::string& path, TLocation& where) {
         const ssize_t n = ::readlinkat(where.Folder.Get(), where.Name.c_str(), link.data(), link.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return false;
         link.resize(static_cast<std::size_t>(n));
-        current = link[0] == '/' ? link : FolderOf(current) + "/" + link;
+        current = link[0] == '/' ? link : FolderOf(current).append("/").append(link);
     }
     return false;  // a loop of links
 }

@@ -117,7 +117,8 @@ void TLabel::paintEvent(QPaintEvent*) {
     painter.setPen(FTextColor.isValid() ? FTextColor : option.palette.color(foregroundRole()));
 
     const bool rightToLeft = caption.isRightToLeft();
-    const int align = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    const int align =
+        static_cast<int>(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment()).toInt());
     QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     int inset = indent();
     if (inset < 0 && frameWidth()) inset = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
