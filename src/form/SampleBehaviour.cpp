@@ -101,7 +101,11 @@ std::optional<TRGBValue> ColorIn(TClipboardResult result, const std::string& tex
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80         ? 1
+                               : lead >> 5 == 0x6  ? 2
+                               : lead >> 4 == 0xE  ? 3
+                               : lead >> 3 == 0x1E ? 4
+                                                   : 0;
     char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
     bool valid = length != 0 && at + length <= text.size();
     for (std::size_t i = 1; valid && i < length; ++i) {
@@ -181,10 +185,8 @@ std::vector<TSampleMenuItem> TSampleBehaviour::Items() const {
     };
     const TSampleMenuItem separator{.Kind = TKind::Separator};
 
-    TSampleMenuItem recent{.Kind = TKind::Submenu,
-                           .Text = Text(TText::Recent),
-                           .Enabled = !FRecent.Empty(),
-                           .Name = "RecentMenu"};
+    TSampleMenuItem recent{
+        .Kind = TKind::Submenu, .Text = Text(TText::Recent), .Enabled = !FRecent.Empty(), .Name = "RecentMenu"};
     const std::vector<TRGBValue>& colours = FRecent.Items();
     for (std::size_t i = 0; i < colours.size(); ++i)
         recent.Items.push_back({.Command = TSampleCommand::RecentColor,
@@ -264,10 +266,9 @@ void TSampleBehaviour::ShowContrast() {
     const TRGBValue textRGB = RGBOf(text), backRGB = RGBOf(back);
     const TContrast contrast = ContrastOf(textRGB, backRGB);
     std::string levels;
-    for (const auto& [passed, level] : {std::pair{contrast.AA, TText::LevelAA},
-                                        std::pair{contrast.AALarge, TText::LevelAALarge},
-                                        std::pair{contrast.AAA, TText::LevelAAA},
-                                        std::pair{contrast.AAALarge, TText::LevelAAALarge}})
+    for (const auto& [passed, level] :
+         {std::pair{contrast.AA, TText::LevelAA}, std::pair{contrast.AALarge, TText::LevelAALarge},
+          std::pair{contrast.AAA, TText::LevelAAA}, std::pair{contrast.AAALarge, TText::LevelAAALarge}})
         if (passed) levels += (levels.empty() ? "" : ", ") + Text(level);
     FContrastLine =
         Format(Text(TText::Contrast), {contrast.RatioText(), levels.empty() ? Text(TText::NoLevel) : levels});
@@ -305,7 +306,9 @@ void TSampleBehaviour::CopyCode() {
     Copy(::CodeText(colors.Edited, colors.LowerCase));
 }
 
-std::string TSampleBehaviour::CodeText(TColor color) const { return ::CodeText(RGBOf(color), FCalls.Colors().LowerCase); }
+std::string TSampleBehaviour::CodeText(TColor color) const {
+    return ::CodeText(RGBOf(color), FCalls.Colors().LowerCase);
+}
 
 bool TSampleBehaviour::PasteColor() {
     // A press while the text is on its way asks for nothing more.

@@ -101,10 +101,10 @@ private:
     TSampleMenuView& FView;
     TSampleCalls FCalls;
     TRecentColors FRecent;
-    bool FItemsShown = false;    // the menu has asked for its items
-    bool FPasteEnabled = false;  // the clipboard may name a colour
-    bool FPasting = false;       // a paste's text is on its way
-    bool FPasteTaken = false;    // the last paste's text named a colour
+    bool FItemsShown = false;                 // the menu has asked for its items
+    bool FPasteEnabled = false;               // the clipboard may name a colour
+    bool FPasting = false;                    // a paste's text is on its way
+    bool FPasteTaken = false;                 // the last paste's text named a colour
     TColor FShownText = -1, FShownBack = -1;  // the pair the contrast was written for
     std::string FContrastLine;                // and the line written for it
 

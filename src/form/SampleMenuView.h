@@ -31,10 +31,10 @@ enum class TSampleCommand {
 // One item of the menu. Texts are UTF-8, already translated.
 struct TSampleMenuItem {
     enum class TKind {
-        Command,    // chosen, it runs its command
-        Choice,     // one of the marked items: Checked on one of them alone
-        Line,       // read, not chosen: never selectable, drawn in the normal text colour
-        Submenu,    // opens Items
+        Command,  // chosen, it runs its command
+        Choice,   // one of the marked items: Checked on one of them alone
+        Line,     // read, not chosen: never selectable, drawn in the normal text colour
+        Submenu,  // opens Items
         Separator,
     };
     TKind Kind = TKind::Command;

@@ -105,7 +105,7 @@ TEST_F(SampleBehaviourTest, ItemsInOrderWithTheirKindsAndStates) {
         {TKind::Command, TSampleCommand::CopyHSL, "Copy hsl(215, 65%, 53%)", true},
         {TKind::Separator, TSampleCommand::None, "", true},
         {TKind::Command, TSampleCommand::Pick, "Pick from screen", true},
-        {TKind::Command, TSampleCommand::Paste, "Paste colour", false},  // the clipboard's text names no colour
+        {TKind::Command, TSampleCommand::Paste, "Paste colour", false},   // the clipboard's text names no colour
         {TKind::Submenu, TSampleCommand::None, "Recent colours", false},  // none yet
         {TKind::Separator, TSampleCommand::None, "", true},
         {TKind::Choice, TSampleCommand::EditBackground, "Edit background colour", true},
@@ -168,10 +168,12 @@ TEST_P(CopyItemsShowTheValues, OfTheEditedColour) {
 INSTANTIATE_TEST_SUITE_P(
     Colours, CopyItemsShowTheValues,
     ::testing::Values(
-        CopyItemsRow{"3A7BD5", {58, 123, 213}, false, {"Copy #3A7BD5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"}},
+        CopyItemsRow{
+            "3A7BD5", {58, 123, 213}, false, {"Copy #3A7BD5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"}},
         CopyItemsRow{
             "lower case", {58, 123, 213}, true, {"Copy #3a7bd5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"}},
-        CopyItemsRow{"white", {255, 255, 255}, false, {"Copy #FFFFFF", "Copy rgb(255, 255, 255)", "Copy hsl(0, 0%, 100%)"}},
+        CopyItemsRow{
+            "white", {255, 255, 255}, false, {"Copy #FFFFFF", "Copy rgb(255, 255, 255)", "Copy hsl(0, 0%, 100%)"}},
         CopyItemsRow{"black", {0, 0, 0}, true, {"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)"}}),
     testsupport::TPrintedCaseName());
 
@@ -339,14 +341,13 @@ TEST_P(PasteItemFollowsTheClipboard, WithoutWaitingForIt) {
     EXPECT_TRUE(view.Notes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clipboards, PasteItemFollowsTheClipboard,
-    ::testing::Values(PasteItemRow{"nobody holds it", false, R::NoText, "", false, false},
-                      PasteItemRow{"a colour", true, R::Text, "#abc", true, true},
-                      PasteItemRow{"a word", true, R::Text, "hello", true, false},
-                      PasteItemRow{"too long", true, R::TooLong, "", true, false},
-                      PasteItemRow{"a silent holder", true, R::NoAnswer, "", true, false}),
-    testsupport::TPrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Clipboards, PasteItemFollowsTheClipboard,
+                         ::testing::Values(PasteItemRow{"nobody holds it", false, R::NoText, "", false, false},
+                                           PasteItemRow{"a colour", true, R::Text, "#abc", true, true},
+                                           PasteItemRow{"a word", true, R::Text, "hello", true, false},
+                                           PasteItemRow{"too long", true, R::TooLong, "", true, false},
+                                           PasteItemRow{"a silent holder", true, R::NoAnswer, "", true, false}),
+                         testsupport::TPrintedCaseName());
 
 // ------------------------------------------------------------ recent
 
@@ -530,8 +531,8 @@ TEST_F(SampleBehaviourTest, EveryTextGoesThroughTheTranslationButCodesAndNames) 
     EXPECT_EQ(RecentCodes(), (std::vector<std::string>{"123456"}));
     EXPECT_EQ(RecentMenu().Items.back().Text, mark + "Clear recent colours");
     EXPECT_EQ(Shown(TSampleCommand::EditText).Text, mark + "Edit text colour");
-    EXPECT_EQ(items.back().Text, mark + "Contrast 21.00:1 (" + mark + "AA, " + mark + "AA large, " + mark + "AAA, " +
-                                     mark + "AAA large)");
+    EXPECT_EQ(items.back().Text,
+              mark + "Contrast 21.00:1 (" + mark + "AA, " + mark + "AA large, " + mark + "AAA, " + mark + "AAA large)");
     EXPECT_EQ(view.Description.rfind(mark + "Text colour 000000 on background colour FFFFFF. " + mark, 0), 0u);
     view.Clipboard = "nothing";
     sample.PasteColor();
