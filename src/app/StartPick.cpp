@@ -3,8 +3,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "form/SampleMenu.h"
 #include "form/qt/HSVWindow.h"
+#include "form/qt/SampleMenu.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ColorPicker.h"
 

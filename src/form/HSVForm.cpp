@@ -23,7 +23,8 @@ using TPage = THSVFormView::TPage;
 
 }  // namespace
 
-THSVForm::THSVForm(THSVFormView& view, TColorModel& model) : FView(view), FModel(model) {
+THSVForm::THSVForm(THSVFormView& view, TSampleBehaviour& sample, TColorModel& model)
+    : FView(view), FSample(sample), FModel(model) {
     // Registering the listener refreshes the display once, on the model's
     // present colour.
     FModel.SetOnChange([this] { RefreshDisplay(); });
@@ -40,9 +41,9 @@ void THSVForm::FormCreate() {
     FSaveWindowPos = settings.SaveWindowPos;
     std::vector<TRGBValue> recent;
     for (std::uint32_t rgb : settings.RecentColors) recent.push_back(UnpackRGB(rgb));
-    FView.RecentColors().Assign(recent);
+    FSample.RecentColors().Assign(recent);
     // Colours still in an earlier version's settings are to be moved.
-    FView.RecentColors().SetSaved(!settings.RecentColorsChanged);
+    FSample.RecentColors().SetSaved(!settings.RecentColorsChanged);
     FView.SetWindowPosition(settings.Left, settings.Top);
 
     TickOptions();
@@ -52,7 +53,7 @@ void THSVForm::FormCreate() {
     // chosen.
     FView.SetSampleColor(TSample::Background, clWhite);
     FView.SetSampleColor(TSample::Text, clBlack);
-    FView.ShowContrast();
+    FSample.ShowContrast();
 }
 
 void THSVForm::FormShow() { SelectColorTarget(kColorTargetText); }
@@ -74,7 +75,7 @@ void THSVForm::FormCloseQuery() {
     settings.RGBHex = FRGBHex;
     settings.RGBLowerCase = FRGBLowerCase;
     settings.SaveWindowPos = FSaveWindowPos;
-    TRecentColors& recent = FView.RecentColors();
+    TRecentColors& recent = FSample.RecentColors();
     for (const TRGBValue& rgb : recent.Items()) settings.RecentColors.push_back(PackRGB(rgb));
     settings.RecentColorsChanged = !recent.Saved();
     // A refused write throws; the close then does not happen.
@@ -160,7 +161,7 @@ void THSVForm::RefreshDisplay() {
         FView.SetFieldText(TField::G, component(TSlider::G));
         FView.SetFieldText(TField::B, component(TSlider::B));
     }
-    FView.ShowContrast();
+    FSample.ShowContrast();
 }
 
 void THSVForm::ButtonUpdateClick() {
@@ -177,4 +178,4 @@ void THSVForm::ApplyOptions() {
 }
 
 // The code as the code field shows it; the colour joins the recent ones.
-void THSVForm::ButtonCopyClick() { FView.CopyCode(); }
+void THSVForm::ButtonCopyClick() { FSample.CopyCode(); }

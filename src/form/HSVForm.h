@@ -5,6 +5,7 @@
 // window forwards its controls' events to the handlers below.
 
 #include "form/HSVFormView.h"
+#include "form/SampleBehaviour.h"
 #include "model/ColorModel.h"
 
 #include <cstdint>
@@ -20,8 +21,9 @@ class THSVForm {
 public:
     // Registers RefreshDisplay as the model's listener, which refreshes the
     // view once on the model's present colour; from then on the sliders'
-    // reports reach the model.
-    explicit THSVForm(THSVFormView& view, TColorModel& model = ColorModel);
+    // reports reach the model. `sample` is the sample's menu of the same
+    // window: its contrast, its recent colours and the copy.
+    THSVForm(THSVFormView& view, TSampleBehaviour& sample, TColorModel& model = ColorModel);
     // Takes the listener off the model again.
     ~THSVForm();
     THSVForm(const THSVForm&) = delete;
@@ -69,6 +71,7 @@ private:
     using TSample = THSVFormView::TSample;
 
     THSVFormView& FView;
+    TSampleBehaviour& FSample;
     TColorModel& FModel;
     bool FStayOnTop = false;
     bool FRGBHex = false;

@@ -3,7 +3,6 @@
 // to them, as plain values. Each toolkit's window implements it; the tests
 // of the behaviour implement it with plain fields.
 
-#include "model/RecentColors.h"
 #include "platform/core/Color.h"
 
 #include <string>
@@ -41,13 +40,6 @@ public:
     virtual void SetWindowPosition(int left, int top) = 0;
     // In the top layer above all other windows, or out of it.
     virtual void SetTopmost(bool topmost) = 0;
-
-    // The sample's menu, which each window makes for now: its recent colours,
-    // the contrast shown for the sample's colours as they stand, and the copy
-    // of the code as the code field shows it.
-    virtual TRecentColors& RecentColors() = 0;
-    virtual void ShowContrast() = 0;
-    virtual void CopyCode() = 0;
 
 protected:
     ~THSVFormView() = default;

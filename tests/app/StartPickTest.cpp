@@ -8,7 +8,7 @@
 #include "FormTestSupport.h"
 #include "TestApplication.h"
 #include "WaitFor.h"
-#include "form/SampleMenu.h"
+#include "form/qt/SampleMenu.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"

@@ -26,9 +26,6 @@ public:
     int Left = 343, Top = 204;
     bool Topmost = true;
     bool CodeLowerCase = false;
-    TRecentColors Recent;
-    int Contrasts = 0;  // contrasts shown
-    int Copies = 0;     // codes copied
 
     int& Slider(TSlider slider) { return Sliders[Index(slider)]; }
     const std::string& Field(TField field) const { return Fields[Index(field)]; }
@@ -61,9 +58,6 @@ public:
         Top = top;
     }
     void SetTopmost(bool topmost) override { Topmost = topmost; }
-    TRecentColors& RecentColors() override { return Recent; }
-    void ShowContrast() override { ++Contrasts; }
-    void CopyCode() override { ++Copies; }
 
 private:
     template <class E>

@@ -4,6 +4,7 @@
 // model would show.
 
 #include "FakeHSVFormView.h"
+#include "FakeSampleMenuView.h"
 
 #include "CaseNames.h"
 #include "DefaultSettingsFile.h"
@@ -40,7 +41,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 // A behaviour made on a fresh fake window and a model of its own, with its
-// settings file in a folder of the test's own.
+// settings file in a folder of the test's own; the sample's menu reads the
+// window's colours as the Qt window gives them.
 class HSVFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,11 +52,25 @@ protected:
         while (!std::filesystem::create_directory(folder));
         settings = folder / kSettingsFileName;
         OverrideSettingsPath(settings.string());
-        form = std::make_unique<THSVForm>(view, model);
+        sample = std::make_unique<TSampleBehaviour>(
+            menu, TSampleCalls{.Colors =
+                                   [this] {
+                                       const bool background =
+                                           form && form->ColorTarget() == THSVForm::kColorTargetBackground;
+                                       return TSampleColors{{model.R(), model.G(), model.B()},
+                                                            view.Sample(TSample::Text),
+                                                            view.Sample(TSample::Background),
+                                                            background,
+                                                            form && form->RGBLowerCase()};
+                                   },
+                               .Choose = [](bool) {},
+                               .Apply = [](TColor) {}});
+        form = std::make_unique<THSVForm>(view, *sample, model);
         view.Form = form.get();
     }
     void TearDown() override {
         form.reset();
+        sample.reset();
         OverrideSettingsPath("");
         std::error_code ignored;
         std::filesystem::permissions(settings, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
@@ -68,7 +84,9 @@ protected:
 
     std::filesystem::path folder, settings;
     TFakeHSVFormView view;
+    TFakeSampleMenuView menu;
     TColorModel model;
+    std::unique_ptr<TSampleBehaviour> sample;
     std::unique_ptr<THSVForm> form;
 };
 
@@ -78,7 +96,7 @@ TEST_F(HSVFormTest, MakingItRefreshesTheViewOnceOnTheModelsColour) {
     EXPECT_EQ(view.Sample(TSample::Text), clBlack);
     EXPECT_EQ(view.Field(TField::H), "0");
     EXPECT_EQ(view.Writes(TField::R), 0);  // the page not shown
-    EXPECT_EQ(view.Contrasts, 1);
+    EXPECT_EQ(menu.Descriptions, 1);
 }
 
 // A slider's move: the three positions of its page go to the model, and the
@@ -266,9 +284,13 @@ TEST_F(HSVFormTest, LowerCaseActsOnTheCodeAloneNotOnTheHexadecimalComponents) {
     EXPECT_EQ(view.Field(TField::G), "00");
 }
 
-TEST_F(HSVFormTest, CopyButtonCopiesTheCode) {
+TEST_F(HSVFormTest, CopyButtonCopiesTheCodeAndRemembersTheColour) {
+    view.Page = TPage::RGB;
+    view.MoveSlider(TSlider::R, 0x3A);
     form->ButtonCopyClick();
-    EXPECT_EQ(view.Copies, 1);
+    EXPECT_EQ(menu.Clipboard, "3A0000");
+    ASSERT_EQ(sample->RecentColors().Items().size(), 1u);
+    EXPECT_TRUE(sample->RecentColors().Items()[0] == (TRGBValue{0x3A, 0, 0}));
 }
 
 // The read pass: the options and the window's place as the file gives them,
@@ -341,6 +363,20 @@ TEST_F(HSVFormTest, CloseQueryWritesTheAppliedOptionsAndThePlace) {
     EXPECT_EQ(ReadFile(settings),
               "[Window Position]\r\nLeft=200\r\nTop=300\r\n[Option]\r\nStay on Top=1\r\nRGB Hex=1\r\n"
               "RGB LowerCase=0\r\nWindow Position=1\r\n");
+}
+
+TEST_F(HSVFormTest, RecentColoursOfAnEarlierSettingsFileMoveToTheirOwn) {
+    const std::string recent = "[Recent Colors]\r\n1=3A7BD5\r\n2=000080\r\n";
+    WriteFile(settings, testsupport::kDefaultSettingsFile + recent);
+    form->FormCreate();
+    ASSERT_EQ(sample->RecentColors().Items().size(), 2u);
+    EXPECT_TRUE(sample->RecentColors().Items()[0] == (TRGBValue{0x3A, 0x7B, 0xD5}));
+    EXPECT_TRUE(sample->RecentColors().Items()[1] == (TRGBValue{0, 0, 0x80}));
+    sample->RememberColor(RGBToColor(1, 2, 3));
+    form->FormCloseQuery();
+    // They move to their own file; the settings file is the settings alone.
+    EXPECT_EQ(ReadFile(settings), testsupport::kDefaultSettingsFile);
+    EXPECT_EQ(ReadFile(SettingsLocation().RecentColorsPath), "010203\n3A7BD5\n000080\n");
 }
 
 TEST_F(HSVFormTest, RefusedWriteThrowsAndLeavesTheFile) {

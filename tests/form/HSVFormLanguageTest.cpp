@@ -6,7 +6,7 @@
 
 #include "FormTestSupport.h"
 
-#include "form/SampleMenu.h"
+#include "form/qt/SampleMenu.h"
 #include "platform/core/Exception.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Translations.h"

@@ -8,7 +8,7 @@
 #include "QtPrinters.h"
 #include "WaitFor.h"
 
-#include "form/SampleMenu.h"
+#include "form/qt/SampleMenu.h"
 #include "platform/widgets/Note.h"
 
 #include <QAccessible>

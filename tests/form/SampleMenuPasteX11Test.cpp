@@ -7,7 +7,7 @@
 #include "FormTestSupport.h"
 #include "WaitFor.h"
 
-#include "form/SampleMenu.h"
+#include "form/qt/SampleMenu.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/widgets/Note.h"
 

@@ -4,7 +4,7 @@
 
 #include "form/qt/HSVWindow.h"
 
-#include "form/SampleMenu.h"
+#include "form/qt/SampleMenu.h"
 #include "platform/desktop/TopLayer.h"
 
 THSVWindow* HSVWindow = nullptr;
@@ -20,7 +20,7 @@ QString Text(const std::string& ascii) {
 THSVWindow::THSVWindow(QWidget* owner) : TForm(owner) {
     LoadLayout();
     FSampleMenu = new TSampleMenu(SampleLinks());
-    FForm = std::make_unique<THSVForm>(static_cast<THSVFormView&>(*this));
+    FForm = std::make_unique<THSVForm>(static_cast<THSVFormView&>(*this), FSampleMenu->Behaviour());
     HSVForm = FForm.get();
     BindEvents();
 }
@@ -144,9 +144,3 @@ void THSVWindow::SetWindowPosition(int left, int top) {
 }
 
 void THSVWindow::SetTopmost(bool topmost) { SetWindowTopmost(this, topmost); }
-
-TRecentColors& THSVWindow::RecentColors() { return FSampleMenu->RecentColors(); }
-
-void THSVWindow::ShowContrast() { FSampleMenu->ShowContrast(); }
-
-void THSVWindow::CopyCode() { FSampleMenu->CopyCode(); }

@@ -105,9 +105,6 @@ private:
     int WindowTop() const override;
     void SetWindowPosition(int left, int top) override;
     void SetTopmost(bool topmost) override;
-    TRecentColors& RecentColors() override;
-    void ShowContrast() override;
-    void CopyCode() override;
 };
 
 // The one window, set by the application object when it creates it.

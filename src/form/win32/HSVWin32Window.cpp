@@ -445,10 +445,7 @@ void THSVWin32Window::SetTopmost(bool topmost) {
 
 bool THSVWin32Window::Topmost() const { return (GetWindowLongPtrW(FWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-// The code as the field shows it, as plain text in both of the clipboard's
-// text forms; a clipboard another program holds takes nothing.
-void THSVWin32Window::CopyCode() {
-    const std::string code = CodeShown();
+void THSVWin32Window::SetClipboardText(const std::string& code) {
     if (!OpenClipboard(FWindow)) return;
     EmptyClipboard();
     const std::wstring wide = Widen(code);
@@ -462,10 +459,6 @@ void THSVWin32Window::CopyCode() {
     put(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
     put(CF_TEXT, code.c_str(), code.size() + 1);
     CloseClipboard();
-    unsigned value = 0;
-    if (code.size() == 6 && std::sscanf(code.c_str(), "%6x", &value) == 1)
-        FRecent.Add(
-            {static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF)});
 }
 
 // ---- Keys.

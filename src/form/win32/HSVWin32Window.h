@@ -31,7 +31,6 @@
 
 #include "form/HSVFormLayout.h"
 #include "form/HSVFormView.h"
-#include "model/RecentColors.h"
 
 #include <windows.h>
 
@@ -89,7 +88,6 @@ public:
     // A field's text as it shows it.
     std::string FieldShown(TField field) const;
     bool Topmost() const;
-    TRecentColors& Recent() { return FRecent; }
 
     // THSVFormView.
     int SliderPosition(TSlider slider) const override;
@@ -105,9 +103,10 @@ public:
     int WindowTop() const override;
     void SetWindowPosition(int left, int top) override;
     void SetTopmost(bool topmost) override;
-    TRecentColors& RecentColors() override { return FRecent; }
-    void ShowContrast() override {}
-    void CopyCode() override;
+
+    // A text on the clipboard in both of its text forms, as COPY puts the
+    // code there; a clipboard another program holds takes nothing.
+    void SetClipboardText(const std::string& text);
 
     // The controls' event rules, reached from the window procedures.
     LRESULT Handle(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
@@ -134,7 +133,6 @@ private:
     bool FLastWasEndTrack = false;
     bool FClosing = false;  // a granted close is destroying the window
     bool FPanelPressed = false;
-    TRecentColors FRecent;
 
     void Create();
     HWND CreateControl(const TControlRow& row, HWND parent);

@@ -15,17 +15,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/core/ClipboardResult.h"
+
 struct xcb_connection_t;
 class QSocketNotifier;
 class QTimer;
-
-// What a read of the clipboard found.
-enum class TClipboardResult {
-    Text,      // a text of at most the limit
-    NoText,    // nothing held, or nothing as text
-    TooLong,   // a text over the limit, refused
-    NoAnswer,  // the holder did not answer in time
-};
 
 struct TClipboardText {
     TClipboardResult Result = TClipboardResult::NoText;

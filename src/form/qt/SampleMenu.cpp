@@ -1,0 +1,256 @@
+#include "form/qt/SampleMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QShortcut>
+#include <QStyle>
+#include <QWidgetAction>
+
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/ColorPicker.h"
+#include "platform/widgets/Note.h"
+#include "settings/SettingsFile.h"
+
+namespace {
+
+using TKind = TSampleMenuItem::TKind;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The window's paste keys, which the paste item shows.
+const QList<QKeySequence> kPasteKeys = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
+
+// A small square of the colour with a frame, for the recent colours.
+QIcon Swatch(const TRGBValue& rgb, const QWidget* on) {
+    const qreal ratio = on->devicePixelRatioF();
+    const int side = on->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, on);
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(QColor(ClampByte(rgb.R), ClampByte(rgb.G), ClampByte(rgb.B)));
+    QPainter painter(&pixmap);
+    painter.setPen(on->palette().color(QPalette::Text));
+    painter.drawRect(QRectF(0.5, 0.5, side - 1, side - 1));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TSampleMenu::TSampleMenu(TSampleLinks links)
+    : QObject(links.Window),
+      FLinks(std::move(links)),
+      FBehaviour(*this, {.Colors = FLinks.Colors, .Choose = FLinks.Choose, .Apply = FLinks.Apply, .ForgetRecent = [] {
+                             ForgetRecentColors();
+                         }}) {
+    for (QWidget* control : {FLinks.Background, FLinks.Text, FLinks.CopyButton}) control->installEventFilter(this);
+    // Paste anywhere in the window; the read-only fields take no paste, so
+    // the keys reach the window.
+    for (const QKeySequence& keys : kPasteKeys) {
+        auto* shortcut = new QShortcut(keys, FLinks.Window);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { FBehaviour.PasteColor(); });
+    }
+}
+
+QMenu* TSampleMenu::Menu() {
+    // Made when first needed, so that start-up does not wait for it.
+    if (FMenu) return FMenu;
+    FMenu = new QMenu(FLinks.Window);
+    FMenu->setObjectName(QStringLiteral("SampleMenu"));
+    FEditGroup = new QActionGroup(this);
+    // The items' structure once; their texts and states as the behaviour
+    // shows them.
+    for (const TSampleMenuItem& item : FBehaviour.Items()) {
+        switch (item.Kind) {
+            case TKind::Separator: FTopActions.push_back(FMenu->addSeparator()); break;
+            case TKind::Command:
+            case TKind::Choice: {
+                QAction* action = CommandAction(item, FMenu);
+                FMenu->addAction(action);
+                FTopActions.push_back(action);
+                break;
+            }
+            case TKind::Submenu:
+                FRecentMenu = FMenu->addMenu(Text(item.Text));
+                FRecentMenu->setObjectName(Text(item.Name));
+                FTopActions.push_back(FRecentMenu->menuAction());
+                break;
+            case TKind::Line: FTopActions.push_back(AddLine(FMenu, item)); break;
+        }
+    }
+    connect(FMenu, &QMenu::aboutToShow, this, &TSampleMenu::UpdateItems);
+
+    FPicker = new TColorPicker(this);
+    FPicker->OnPicked = [this](TColor color) { FBehaviour.TakePickedColor(color); };
+    FPicker->OnFailed = [this](const QString& message) { FBehaviour.PickFailed(message.toStdString()); };
+    FPicker->SetCodeText([this](TColor color) { return Text(FBehaviour.CodeText(color)); });
+    UpdateItems();
+    return FMenu;
+}
+
+QAction* TSampleMenu::CommandAction(const TSampleMenuItem& item, QObject* owner) {
+    QAction*& action = FCommands[item.Command];
+    if (action) return action;
+    action = new QAction(owner);
+    connect(action, &QAction::triggered, this, [this, command = item.Command] { FBehaviour.Run(command); });
+    if (item.Kind == TKind::Choice) {
+        // Radio items: the mark shows which colour the sliders edit now.
+        action->setCheckable(true);
+        FEditGroup->addAction(action);
+    }
+    if (item.Command == TSampleCommand::Paste) {
+        // Shown in the menu; the window's own shortcuts do the work elsewhere.
+        action->setShortcuts(kPasteKeys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    return action;
+}
+
+// The contrast is read, not chosen: a disabled item whose line is drawn in
+// the normal text colour instead of the greyed one.
+QAction* TSampleMenu::AddLine(QMenu* menu, const TSampleMenuItem& item) {
+    auto* line = new QWidgetAction(menu);
+    FContrastLabel = new QLabel(menu);
+    FContrastLabel->setObjectName(Text(item.Name));
+    QPalette palette = menu->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::Text));
+    FContrastLabel->setPalette(palette);
+    const int indent = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu) +
+                       2 * menu->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, menu) + 8;
+    FContrastLabel->setContentsMargins(indent, 3, 12, 3);
+    line->setDefaultWidget(FContrastLabel);
+    line->setEnabled(false);
+    menu->addAction(line);
+    FContrast = line;
+    return line;
+}
+
+void TSampleMenu::UpdateItems() {
+    if (!FMenu) return;
+    FBehaviour.UpdateItems();
+}
+
+void TSampleMenu::ShowItems(const std::vector<TSampleMenuItem>& items) {
+    if (!FMenu) return;
+    for (std::size_t i = 0; i < items.size() && i < FTopActions.size(); ++i) {
+        const TSampleMenuItem& item = items[i];
+        ShowItem(FTopActions[i], item);
+        if (item.Kind != TKind::Submenu) continue;
+        // The submenu is made again only when its items changed, so that an
+        // open one stays as it is while nothing in it changes.
+        if (item.Items != FRecentShown) {
+            FRecentMenu->clear();
+            for (const TSampleMenuItem& child : item.Items) {
+                if (child.Kind == TKind::Separator)
+                    FRecentMenu->addSeparator();
+                else if (child.Command == TSampleCommand::RecentColor)
+                    FRecentMenu->addAction(
+                        Swatch(child.Swatch.value_or(TRGBValue{}), FRecentMenu), Text(child.Text), this,
+                        [this, index = child.Index] { FBehaviour.Run(TSampleCommand::RecentColor, index); });
+                else
+                    // Owned here: it outlives the submenu's clearing.
+                    FRecentMenu->addAction(CommandAction(child, this));
+            }
+            FRecentShown = item.Items;
+        }
+        for (const TSampleMenuItem& child : item.Items)
+            if (child.Kind != TKind::Separator && child.Command != TSampleCommand::RecentColor)
+                ShowItem(Action(child.Command), child);
+    }
+}
+
+void TSampleMenu::ShowItem(QAction* action, const TSampleMenuItem& item) {
+    if (item.Kind == TKind::Separator) return;
+    action->setText(Text(item.Text));
+    action->setEnabled(item.Enabled);
+    // The group takes the mark off the other choice.
+    if (item.Kind == TKind::Choice && item.Checked) action->setChecked(true);
+    if (item.Kind == TKind::Line) FContrastLabel->setText(Text(item.Text));
+}
+
+QAction* TSampleMenu::Action(TSampleCommand command) const {
+    const auto found = FCommands.find(command);
+    return found == FCommands.end() ? nullptr : found->second;
+}
+
+void TSampleMenu::Popup(const QPoint& global) {
+    if (Menu()->isVisible()) return;
+    FMenu->popup(global);
+}
+
+bool TSampleMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        // From the keyboard only on the copy button: the sample takes no
+        // focus, and its keys reach it only through the copy button.
+        if (request->reason() == QContextMenuEvent::Keyboard && watched != FLinks.CopyButton) return false;
+        const QPoint at = request->reason() == QContextMenuEvent::Keyboard ? BelowCopyButton() : request->globalPos();
+        Popup(at);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == FLinks.CopyButton) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool menuKey = key->key() == Qt::Key_Menu && mods == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
+        if (menuKey || shiftF10) {
+            Popup(BelowCopyButton());
+            return true;
+        }
+    }
+    return false;
+}
+
+QPoint TSampleMenu::BelowCopyButton() const {
+    return FLinks.CopyButton->mapToGlobal(QPoint(0, FLinks.CopyButton->height()));
+}
+
+void TSampleMenu::SetClipboardText(const std::string& text) { Clipboard()->SetAsText(Text(text)); }
+
+bool TSampleMenu::ClipboardMayHoldText() const { return Clipboard()->MayHoldText(); }
+
+void TSampleMenu::ReadClipboardText(std::size_t maxBytes, int waitMilliseconds, TClipboardDone done) {
+    Clipboard()->ReadShortText(maxBytes, waitMilliseconds, this, [done = std::move(done)](const TClipboardText& text) {
+        done(text.Result, text.Text.toStdString());
+    });
+}
+
+void TSampleMenu::StartPick() {
+    Menu();
+    FPicker->Start();
+}
+
+void TSampleMenu::ShowNote(const std::string& text) {
+    if (!FNote) FNote = new TNote(FLinks.Window);
+    FNote->ShowBelow(FLinks.Background, Text(text));
+}
+
+void TSampleMenu::ShowMessageBox(const std::string& text) { ShowMessage(Text(text)); }
+
+void TSampleMenu::ShowMessage(const QString& message) {
+    if (FMessage) FMessage->close();
+    FMessage = new QMessageBox(QMessageBox::Information, FLinks.Window->windowTitle(), message, QMessageBox::Ok,
+                               FLinks.Window);
+    FMessage->setAttribute(Qt::WA_DeleteOnClose);
+    FMessage->open();
+}
+
+void TSampleMenu::ShowSampleDescription(const std::string& toolTip, const std::string& description) {
+    const QString tip = Text(toolTip), described = Text(description);
+    FLinks.Background->setToolTip(tip);
+    FLinks.Text->setToolTip(tip);
+    FLinks.Background->setAccessibleDescription(described);
+    FLinks.Text->setAccessibleDescription(described);
+}
+
+std::string TSampleMenu::Translate(const char* context, const char* text) const {
+    return QCoreApplication::translate(context, text).toStdString();
+}

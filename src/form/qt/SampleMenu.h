@@ -1,0 +1,126 @@
+#pragma once
+// The sample's context menu over Qt: the menu TSampleBehaviour describes,
+// built from QActions, with what only the toolkit does: opening it by a
+// right click on the panel, its caption or the copy button, and by the Menu
+// key or Shift+F10 on the copy button; Ctrl+V and Shift+Insert, which paste
+// anywhere in the window; the clipboard, the picker, the note and the
+// message box.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "form/SampleBehaviour.h"
+#include "form/SampleMenuView.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QWidget;
+class TColorPicker;
+class TNote;
+
+// All the menu knows of the window that shows the sample: the controls it
+// opens from and describes, the colours it reads, and what it asks for.
+struct TSampleLinks {
+    QWidget* Window = nullptr;      // owns the menu, its paste keys, its note and its messages
+    QWidget* Background = nullptr;  // the panel; the note of a refused paste goes below it
+    QWidget* Text = nullptr;        // the caption on the panel
+    QWidget* CopyButton = nullptr;  // opens the menu from the keyboard too
+    std::function<TSampleColors()> Colors;
+    // The sliders are to edit the panel's colour (true) or the caption's,
+    // chosen the way a click chooses it.
+    std::function<void(bool background)> Choose;
+    // The element the sliders edit takes a colour and is chosen again.
+    std::function<void(TColor color)> Apply;
+};
+
+class TSampleMenu : public QObject, private TSampleMenuView {
+    Q_OBJECT
+public:
+    // A child of the links' window.
+    explicit TSampleMenu(TSampleLinks links);
+
+    // What the menu does.
+    TSampleBehaviour& Behaviour() { return FBehaviour; }
+
+    // Opens the menu at a global point.
+    void Popup(const QPoint& global);
+
+    // The behaviour's calls, for the window, its keys and whoever picks.
+    void ShowContrast() { FBehaviour.ShowContrast(); }
+    void ApplyColor(TColor color) { FBehaviour.ApplyColor(color); }
+    void TakePickedColor(TColor color) { FBehaviour.TakePickedColor(color); }
+    void CopyPickedColor(TColor color) { FBehaviour.CopyPickedColor(color); }
+    void RememberColor(TColor color) { FBehaviour.RememberColor(color); }
+    void CopyCode() { FBehaviour.CopyCode(); }
+    bool PasteColor() { return FBehaviour.PasteColor(); }
+    bool Pasting() const { return FBehaviour.Pasting(); }
+    TRecentColors& RecentColors() { return FBehaviour.RecentColors(); }
+
+    // The menu, made at the first call; its parts below are null until then.
+    // The item texts, checks and greying follow the colour each time the
+    // menu opens (UpdateItems).
+    QMenu* Menu();
+    void UpdateItems();
+    QAction* CopyHexAction() const { return Action(TSampleCommand::CopyHex); }
+    QAction* CopyRGBAction() const { return Action(TSampleCommand::CopyRGB); }
+    QAction* CopyHSLAction() const { return Action(TSampleCommand::CopyHSL); }
+    QAction* PasteAction() const { return Action(TSampleCommand::Paste); }
+    QAction* PickAction() const { return Action(TSampleCommand::Pick); }
+    QMenu* RecentMenu() const { return FRecentMenu; }
+    QAction* ClearRecentAction() const { return Action(TSampleCommand::ClearRecent); }
+    QAction* EditBackgroundAction() const { return Action(TSampleCommand::EditBackground); }
+    QAction* EditTextAction() const { return Action(TSampleCommand::EditText); }
+    QAction* ContrastAction() const { return FContrast; }
+    QLabel* ContrastLabel() const { return FContrastLabel; }
+    TColorPicker* Picker() const { return FPicker; }
+    // The message shown when no picker could be reached, while it is open.
+    QMessageBox* Message() const { return FMessage; }
+    // Shows such a message over the window, replacing one still open.
+    void ShowMessage(const QString& message);
+    // The note of a refused paste; null until the first one.
+    TNote* Note() const { return FNote; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* Action(TSampleCommand command) const;
+    // The one action of an item's command, made at the first call.
+    QAction* CommandAction(const TSampleMenuItem& item, QObject* owner);
+    void ShowItem(QAction* action, const TSampleMenuItem& item);
+    QAction* AddLine(QMenu* menu, const TSampleMenuItem& item);
+    QPoint BelowCopyButton() const;
+
+    // TSampleMenuView on Qt.
+    void ShowItems(const std::vector<TSampleMenuItem>& items) override;
+    void SetClipboardText(const std::string& text) override;
+    bool ClipboardMayHoldText() const override;
+    void ReadClipboardText(std::size_t maxBytes, int waitMilliseconds, TClipboardDone done) override;
+    void StartPick() override;
+    void ShowNote(const std::string& text) override;
+    void ShowMessageBox(const std::string& text) override;
+    void ShowSampleDescription(const std::string& toolTip, const std::string& description) override;
+    std::string Translate(const char* context, const char* text) const override;
+
+    TSampleLinks FLinks;
+    TSampleBehaviour FBehaviour;
+    QMenu* FMenu = nullptr;
+    std::vector<QAction*> FTopActions;             // by the top level's items
+    std::map<TSampleCommand, QAction*> FCommands;  // the actions that stay
+    QMenu* FRecentMenu = nullptr;
+    std::vector<TSampleMenuItem> FRecentShown;  // the submenu's items as built
+    QActionGroup* FEditGroup = nullptr;
+    QAction* FContrast = nullptr;
+    QLabel* FContrastLabel = nullptr;
+    TColorPicker* FPicker = nullptr;
+    TNote* FNote = nullptr;
+    QPointer<QMessageBox> FMessage;
+};
