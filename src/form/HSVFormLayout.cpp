@@ -81,6 +81,7 @@ struct TLabelRow {
     const char* Caption;
     const TFontSpec& Font;
     TAlignment Alignment = taLeftJustify;
+    const char* AccessibleName = nullptr;
 };
 
 // A button, a panel or a check box: a caption and a place in the tab order.
@@ -120,6 +121,7 @@ struct TTrackBarRow {
     int TabOrder;
     const char* AccessibleName;
     TLabel* Buddy;
+    TValueUnit Unit;
 };
 
 struct TScrollBarRow {
@@ -130,6 +132,7 @@ struct TScrollBarRow {
     int TabOrder;
     const char* AccessibleName;
     TLabel* Buddy;
+    TValueUnit Unit;
 };
 
 // The read-only number and code fields.
@@ -170,6 +173,7 @@ TLabel* Label(QWidget* parent, const TLabelRow& row) {
     label->SetCaption(THSVForm::tr(row.Caption));
     label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     if (row.Bounds.Width == 0) label->AdjustBounds();
+    Describe(label, row.AccessibleName, nullptr);
     return label;
 }
 
@@ -227,6 +231,7 @@ TTrackBar* TrackBar(QWidget* parent, const TTrackBarRow& row) {
     bar->setPageStep(row.PageSize);
     bar->setSingleStep(row.LineSize);
     bar->SetTabOrder(row.TabOrder);
+    bar->SetValueUnit(row.Unit);
     Describe(bar, row.AccessibleName, row.Buddy);
     return bar;
 }
@@ -236,6 +241,7 @@ TScrollBar* ScrollBar(QWidget* parent, const TScrollBarRow& row) {
     bar->setMaximum(row.Max);
     bar->setPageStep(row.LargeChange);
     bar->SetTabOrder(row.TabOrder);
+    bar->SetValueUnit(row.Unit);
     Describe(bar, row.AccessibleName, row.Buddy);
     return bar;
 }
@@ -326,18 +332,22 @@ void THSVForm::LoadLayout() {
     LabelV = Label(HSVTab, {.Name = "LabelV", .Bounds = {4, 61, 11, 19}, .Caption = "V", .Font = kLetterFont,
                             .Alignment = taRightJustify});
     // The masculine ordinal sign stands as the degree mark.
-    Label4 = Label(HSVTab, {.Name = "Label4", .Bounds = {59, 12, 5, 16}, .Caption = "\u00BA", .Font = kUnitFont});
+    Label4 = Label(HSVTab, {.Name = "Label4", .Bounds = {59, 12, 5, 16}, .Caption = "\u00BA", .Font = kUnitFont,
+                            .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "degrees")});
     Label5 = Label(HSVTab, {.Name = "Label5", .Bounds = {59, 40, 12, 16}, .Caption = "%", .Font = kUnitFont});
     Label6 = Label(HSVTab, {.Name = "Label6", .Bounds = {59, 64, 12, 16}, .Caption = "%", .Font = kUnitFont});
     Track_H = TrackBar(HSVTab, {.Name = "Track_H", .Bounds = {67, 16, 217, 22}, .Max = 360, .PageSize = 1,
                                 .LineSize = 1, .TabOrder = 0,
-                                .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Hue"), .Buddy = LabelH});
+                                .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Hue"), .Buddy = LabelH,
+                                .Unit = TValueUnit::Degrees});
     Scroll_V = ScrollBar(HSVTab, {.Name = "Scroll_V", .Bounds = {75, 64, 200, 16}, .Max = 200, .LargeChange = 20,
                                   .TabOrder = 2,
-                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Value"), .Buddy = LabelV});
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Value"), .Buddy = LabelV,
+                                  .Unit = TValueUnit::HalfPercent});
     Scroll_S = ScrollBar(HSVTab, {.Name = "Scroll_S", .Bounds = {75, 39, 200, 16}, .Max = 200, .LargeChange = 20,
                                   .TabOrder = 1,
-                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Saturation"), .Buddy = LabelS});
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Saturation"), .Buddy = LabelS,
+                                  .Unit = TValueUnit::HalfPercent});
     MaskH = MaskEdit(HSVTab, {.Name = "MaskH", .Bounds = {19, 12, 37, 20}, .Font = kNumberFont, .EditMask = "!99999;0; ",
                               .MaxLength = 5, .Text = kEmptyHue, .ImeMode = imClose, .TabOrder = 3,
                               .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Hue")});
@@ -357,10 +367,12 @@ void THSVForm::LoadLayout() {
                             .Alignment = taRightJustify});
     Scroll_B = ScrollBar(RGBTab, {.Name = "Scroll_B", .Bounds = {75, 64, 200, 16}, .Max = 255, .LargeChange = 16,
                                   .TabOrder = 2,
-                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Blue"), .Buddy = LabelB});
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Blue"), .Buddy = LabelB,
+                                  .Unit = TValueUnit::Number});
     Scroll_G = ScrollBar(RGBTab, {.Name = "Scroll_G", .Bounds = {75, 39, 200, 16}, .Max = 255, .LargeChange = 16,
                                   .TabOrder = 1,
-                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Green"), .Buddy = LabelG});
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Green"), .Buddy = LabelG,
+                                  .Unit = TValueUnit::Number});
     MaskB = MaskEdit(RGBTab, {.Name = "MaskB", .Bounds = {19, 60, 37, 20}, .Font = kNumberFont, .EditMask = "!aaaaa;1; ",
                               .MaxLength = 5, .Text = kEmptyComponent, .ImeMode = imDontCare, .TabOrder = 3,
                               .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Blue")});
@@ -372,7 +384,8 @@ void THSVForm::LoadLayout() {
                               .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Red")});
     Scroll_R = ScrollBar(RGBTab, {.Name = "Scroll_R", .Bounds = {75, 16, 200, 16}, .Max = 255, .LargeChange = 16,
                                   .TabOrder = 0,
-                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Red"), .Buddy = LabelR});
+                                  .AccessibleName = QT_TRANSLATE_NOOP("THSVForm", "Red"), .Buddy = LabelR,
+                                  .Unit = TValueUnit::Number});
 
     // Settings.
     CheckStayOnTop = CheckBox(OptionTab, {.Name = "CheckStayOnTop", .Bounds = {8, 12, 105, 17},

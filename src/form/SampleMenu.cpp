@@ -22,6 +22,7 @@
 #include "model/Contrast.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
+#include "platform/widgets/Announcement.h"
 #include "platform/widgets/Note.h"
 
 namespace {
@@ -302,6 +303,7 @@ void TSampleMenu::ApplyColor(TColor color) { FLinks.Apply(color); }
 
 void TSampleMenu::TakePickedColor(TColor color, bool copy) {
     ApplyColor(color);
+    Announce(FLinks.Window, tr("Colour %1").arg(Text(HashText(RGBOf(color), FLinks.Colors().LowerCase))));
     if (copy)
         CopyCode();
     else
@@ -345,6 +347,7 @@ void TSampleMenu::TakePastedText(const TClipboardText& text) {
     }
     const TColor color = RGBToColor(rgb->R, rgb->G, rgb->B);
     ApplyColor(color);
+    Announce(FLinks.Window, tr("Colour %1").arg(Text(HashText(*rgb, FLinks.Colors().LowerCase))));
     RememberColor(color);
 }
 

@@ -48,9 +48,7 @@ void Ungrab(xcb_connection_t* c) {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
-void Say(const char* line) {
-    std::cout << line << std::endl;
-}
+void Say(const char* line) { std::cout << line << std::endl; }
 
 }  // namespace
 

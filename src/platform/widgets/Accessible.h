@@ -1,0 +1,30 @@
+#pragma once
+// What screen readers are told of the sliders and the read-only fields,
+// where Qt's own interfaces would say it wrongly: every slider (the scroll
+// bars too) is a slider whose value is read in the user's unit, and a
+// read-only field is read-only, not editable, and reads its value without
+// the blanks that pad it.
+
+#include <QString>
+
+// The unit a slider's position is read in.
+enum class TValueUnit {
+    Number,       // the position itself
+    Degrees,      // the position in whole degrees
+    HalfPercent,  // the position counts half percents: 150 is read as 75 %
+};
+
+// The value a screen reader reads for a position, in its unit.
+double AccessibleValue(TValueUnit unit, int position);
+
+// That value with its unit, in the user's language ("75 %", "120 degrees");
+// a plain number has no text of its own: empty.
+QString AccessibleValueText(TValueUnit unit, int position);
+
+// Tells screen readers that a slider's value text has changed.
+class QObject;
+void NotifyValueText(QObject* slider);
+
+// Installs the factory of these interfaces, once; the controls call it when
+// they are made.
+void InstallAccessibleFactory();
