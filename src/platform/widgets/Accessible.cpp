@@ -17,8 +17,7 @@ double AccessibleValue(TValueUnit unit, int position) {
 QString AccessibleValueText(TValueUnit unit, int position) {
     switch (unit) {
         case TValueUnit::Number: break;
-        case TValueUnit::Degrees:
-            return QCoreApplication::translate("TValueUnit", "%n degrees", nullptr, position);
+        case TValueUnit::Degrees: return QCoreApplication::translate("TValueUnit", "%n degrees", nullptr, position);
         case TValueUnit::HalfPercent:
             //: A percentage read by a screen reader; %1 is the number, 37.5 or 75.
             return QCoreApplication::translate("TValueUnit", "%1 %")
@@ -52,8 +51,7 @@ public:
 
     QString text(QAccessible::Text type) const override {
         const QString valueText = AccessibleValueText(FUnit(), Slider()->value());
-        if (type == QAccessible::Value)
-            return valueText.isEmpty() ? QString::number(Slider()->value()) : valueText;
+        if (type == QAccessible::Value) return valueText.isEmpty() ? QString::number(Slider()->value()) : valueText;
         if (type == QAccessible::Description && widget()->accessibleDescription().isEmpty()) return valueText;
         return QAccessibleWidget::text(type);
     }
