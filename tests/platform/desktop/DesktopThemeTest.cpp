@@ -18,15 +18,12 @@ class GtkThemeNames : public ::testing::TestWithParam<ThemeRow> {};
 
 TEST_P(GtkThemeNames, DarkOrNot) { EXPECT_EQ(NamesDarkTheme(GetParam().gtkTheme), GetParam().dark); }
 
-INSTANTIATE_TEST_SUITE_P(Values, GtkThemeNames,
-                         ::testing::Values(ThemeRow{"DarkVariant", "Adwaita:dark", true},
-                                           ThemeRow{"DarkName", "Adwaita-dark", true},
-                                           ThemeRow{"OtherLetterCase", "Arc-Dark", true},
-                                           ThemeRow{"Light", "Adwaita", false},
-                                           ThemeRow{"LightVariant", "Adwaita:light", false},
-                                           ThemeRow{"DarkInTheMiddle", "Darkish", false},
-                                           ThemeRow{"OnlyTheSuffix", "-dark", false},
-                                           ThemeRow{"Empty", "", false}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Values, GtkThemeNames,
+    ::testing::Values(ThemeRow{"DarkVariant", "Adwaita:dark", true}, ThemeRow{"DarkName", "Adwaita-dark", true},
+                      ThemeRow{"OtherLetterCase", "Arc-Dark", true}, ThemeRow{"Light", "Adwaita", false},
+                      ThemeRow{"LightVariant", "Adwaita:light", false}, ThemeRow{"DarkInTheMiddle", "Darkish", false},
+                      ThemeRow{"OnlyTheSuffix", "-dark", false}, ThemeRow{"Empty", "", false}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -110,14 +110,14 @@ TEST_P(FixedTextColourOnTheSystemsFace, StaysReadable) {
     EXPECT_EQ(LegibleTextColor(GetParam().text, GetParam().background, GetParam().systemText), GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faces, FixedTextColourOnTheSystemsFace,
-    ::testing::Values(LegibleRow{"BlackOnClassicFace", Qt::black, QColor(239, 239, 239), Qt::black, Qt::black},
-                      LegibleRow{"BlackOnWhiteField", Qt::black, Qt::white, Qt::black, Qt::black},
-                      LegibleRow{"BlackOnDarkFace", Qt::black, QColor(50, 50, 50), QColor(240, 240, 240),
-                                 QColor(240, 240, 240)},
-                      LegibleRow{"LightOnDarkFace", QColor(240, 240, 240), QColor(50, 50, 50),
-                                 QColor(240, 240, 240), QColor(240, 240, 240)}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Faces, FixedTextColourOnTheSystemsFace,
+                         ::testing::Values(LegibleRow{"BlackOnClassicFace", Qt::black, QColor(239, 239, 239), Qt::black,
+                                                      Qt::black},
+                                           LegibleRow{"BlackOnWhiteField", Qt::black, Qt::white, Qt::black, Qt::black},
+                                           LegibleRow{"BlackOnDarkFace", Qt::black, QColor(50, 50, 50),
+                                                      QColor(240, 240, 240), QColor(240, 240, 240)},
+                                           LegibleRow{"LightOnDarkFace", QColor(240, 240, 240), QColor(50, 50, 50),
+                                                      QColor(240, 240, 240), QColor(240, 240, 240)}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
