@@ -97,6 +97,10 @@
         <source>RGBの各成分を16進数で表示</source>
         <translation>RGB hexadezimal</translation>
     </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
 </context>
 <context>
     <name>TPortalPicker</name>
@@ -187,6 +191,10 @@
         <source>The program holding the clipboard did not answer.</source>
         <translation>Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet.</translation>
     </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Farbe %1</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>
@@ -201,6 +209,21 @@
     <message>
         <source>Another program holds the pointer or the keyboard, so no colour can be picked now.</source>
         <translation>Ein anderes Programm hält den Zeiger oder die Tastatur, daher kann jetzt keine Farbe aufgenommen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TValueUnit</name>
+    <message numerus="yes">
+        <source>%n degrees</source>
+        <translation>
+            <numerusform>%n Grad</numerusform>
+            <numerusform>%n Grad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage read by a screen reader; %1 is the number, 37.5 or 75.</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,10 @@
         <source>RGBの各成分を16進数で表示</source>
         <translation>RGB in hexadecimal</translation>
     </message>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TPortalPicker</name>
@@ -187,6 +191,10 @@
         <source>The program holding the clipboard did not answer.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>
@@ -200,6 +208,21 @@
     </message>
     <message>
         <source>Another program holds the pointer or the keyboard, so no colour can be picked now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TValueUnit</name>
+    <message numerus="yes">
+        <source>%n degrees</source>
+        <translation>
+            <numerusform>%n degree</numerusform>
+            <numerusform>%n degrees</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage read by a screen reader; %1 is the number, 37.5 or 75.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -97,6 +97,10 @@
         <source>RGBの各成分を16進数で表示</source>
         <translation>RGBの各成分を16進数で表示</translation>
     </message>
+    <message>
+        <source>degrees</source>
+        <translation>度</translation>
+    </message>
 </context>
 <context>
     <name>TPortalPicker</name>
@@ -187,6 +191,10 @@
         <source>The program holding the clipboard did not answer.</source>
         <translation>クリップボードを保持しているプログラムが応答しませんでした。</translation>
     </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>色 %1</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>
@@ -201,6 +209,20 @@
     <message>
         <source>Another program holds the pointer or the keyboard, so no colour can be picked now.</source>
         <translation>ほかのプログラムがポインターまたはキーボードを占有しているため、今は色を取得できません。</translation>
+    </message>
+</context>
+<context>
+    <name>TValueUnit</name>
+    <message numerus="yes">
+        <source>%n degrees</source>
+        <translation>
+            <numerusform>%n 度</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage read by a screen reader; %1 is the number, 37.5 or 75.</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,7 @@ struct TControlRow {
     int LargeChange = 0;
     int PageSize = 0;
     int LineSize = 1;
+    TValueUnit Unit = TValueUnit::Number;  // what a screen reader reads the position in
     // The read-only fields; Text is the stored text, before anything is
     // written.
     const char* EditMask = nullptr;

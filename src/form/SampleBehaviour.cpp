@@ -37,6 +37,7 @@ enum class TSampleBehaviour::TSampleText : int {
     NotAColor,  // %1 the start of the refused text
     TooLong,
     NoAnswer,
+    Taken,  // %1 the colour's #RRGGBB, said when a paste or a pick takes it
 };
 
 namespace {
@@ -65,8 +66,9 @@ const char* const kSampleTexts[] = {
     QT_TRANSLATE_NOOP("TSampleMenu", "Not a colour: %1"),
     QT_TRANSLATE_NOOP("TSampleMenu", "The clipboard's text is too long to be a colour."),
     QT_TRANSLATE_NOOP("TSampleMenu", "The program holding the clipboard did not answer."),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Colour %1"),
 };
-static_assert(std::size(kSampleTexts) == static_cast<std::size_t>(TText::NoAnswer) + 1, "one text per TSampleText");
+static_assert(std::size(kSampleTexts) == static_cast<std::size_t>(TText::Taken) + 1, "one text per TSampleText");
 
 // `pattern` with %1, %2 ... replaced by the arguments in one pass, so that an
 // argument's own % signs stay as they are.
@@ -283,7 +285,12 @@ void TSampleBehaviour::ApplyColor(TColor color) { FCalls.Apply(color); }
 
 void TSampleBehaviour::TakePickedColor(TColor color) {
     ApplyColor(color);
+    AnnounceTaken(color);
     CopyPickedColor(color);
+}
+
+void TSampleBehaviour::AnnounceTaken(TColor color) {
+    FView.Announce(Format(Text(TText::Taken), {HashText(RGBOf(color), FCalls.Colors().LowerCase)}));
 }
 
 void TSampleBehaviour::CopyPickedColor(TColor color) {
@@ -333,6 +340,7 @@ void TSampleBehaviour::TakePastedText(TClipboardResult result, const std::string
     }
     const TColor color = RGBToColor(rgb->R, rgb->G, rgb->B);
     ApplyColor(color);
+    AnnounceTaken(color);
     RememberColor(color);
 }
 

@@ -115,6 +115,8 @@ private:
 
     std::string Text(TSampleText text) const;
     void Copy(const std::string& text);
+    // A screen reader told which colour a paste or a pick took.
+    void AnnounceTaken(TColor color);
     void TakePastedText(TClipboardResult result, const std::string& text);
     std::string RefusalNote(TClipboardResult result, const std::string& text) const;
     void ShowItems();

@@ -76,6 +76,9 @@ public:
 
     // A short note near the sample that goes by itself, read out as an alert.
     virtual void ShowNote(const std::string& text) = 0;
+    // A sentence a screen reader reads out politely, after what it is saying;
+    // nothing is drawn.
+    virtual void Announce(const std::string& text) = 0;
     // A message in a box over the window, replacing one still open.
     virtual void ShowMessageBox(const std::string& text) = 0;
     // What the sample's tooltip and its accessible description say.

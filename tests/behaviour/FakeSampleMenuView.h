@@ -33,7 +33,7 @@ public:
     int ReadWait = -1;          // and how long it would wait
 
     int Picks = 0;
-    std::vector<std::string> Notes, Messages;
+    std::vector<std::string> Notes, Messages, Announced;
     std::string ToolTip, Description;
     int Descriptions = 0;
 
@@ -63,6 +63,7 @@ public:
     }
     void StartPick() override { ++Picks; }
     void ShowNote(const std::string& text) override { Notes.push_back(text); }
+    void Announce(const std::string& text) override { Announced.push_back(text); }
     void ShowMessageBox(const std::string& text) override { Messages.push_back(text); }
     void ShowSampleDescription(const std::string& toolTip, const std::string& description) override {
         ToolTip = toolTip;

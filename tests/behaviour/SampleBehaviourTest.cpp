@@ -243,10 +243,13 @@ TEST_P(PasteTakesAColourOrSaysWhyNot, FromTheClipboard) {
         EXPECT_EQ(applied, (std::vector<TColor>{RGBToColor(rgb.R, rgb.G, rgb.B)}));
         EXPECT_EQ(RecentCodesRemembered(), (std::vector<std::string>{RGBText(rgb)}));
         EXPECT_TRUE(view.Notes.empty());
+        // Said politely; a refusal is the note's alert instead.
+        EXPECT_EQ(view.Announced, (std::vector<std::string>{"Colour #" + RGBText(rgb)}));
     } else {
         EXPECT_TRUE(applied.empty());
         EXPECT_TRUE(sample.RecentColors().Empty());
         EXPECT_EQ(view.Notes, (std::vector<std::string>{row.Note}));
+        EXPECT_TRUE(view.Announced.empty());
     }
     EXPECT_TRUE(view.Messages.empty());  // a note, never a box
 }
@@ -497,6 +500,8 @@ TEST_P(PickedColour, IsAppliedAndRemembered) {
     EXPECT_EQ(applied, (std::vector<TColor>{RGBToColor(0xE5, 0xFF, 0x33)}));
     EXPECT_EQ(RecentCodesRemembered(), (std::vector<std::string>{"E5FF33", "010203"}));
     EXPECT_EQ(view.Clipboard, GetParam().Clipboard);
+    // A screen reader hears which colour was taken, as it was copied.
+    EXPECT_EQ(view.Announced, (std::vector<std::string>{std::string("Colour ") + GetParam().Clipboard}));
     EXPECT_TRUE(view.Messages.empty());
 }
 

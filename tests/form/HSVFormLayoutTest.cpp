@@ -126,7 +126,8 @@ protected:
 };
 
 // What a screen reader is told, read through Qt's accessibility
-// interface: name, role, and the caption that labels the control.
+// interface: name, role, and the caption that labels the control. Every
+// slider is a slider, the scroll bars too.
 struct AccessibleRow {
     const char* control;
     const char* name;
@@ -159,11 +160,12 @@ TEST_P(AccessibleNamesAndRoles, AsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, AccessibleNamesAndRoles,
     ::testing::Values(AccessibleRow{"Track_H", "Hue", QAccessible::Slider, "LabelH"},
-                      AccessibleRow{"Scroll_S", "Saturation", QAccessible::ScrollBar, "LabelS"},
-                      AccessibleRow{"Scroll_V", "Value", QAccessible::ScrollBar, "LabelV"},
-                      AccessibleRow{"Scroll_R", "Red", QAccessible::ScrollBar, "LabelR"},
-                      AccessibleRow{"Scroll_G", "Green", QAccessible::ScrollBar, "LabelG"},
-                      AccessibleRow{"Scroll_B", "Blue", QAccessible::ScrollBar, "LabelB"},
+                      AccessibleRow{"Scroll_S", "Saturation", QAccessible::Slider, "LabelS"},
+                      AccessibleRow{"Scroll_V", "Value", QAccessible::Slider, "LabelV"},
+                      AccessibleRow{"Scroll_R", "Red", QAccessible::Slider, "LabelR"},
+                      AccessibleRow{"Scroll_G", "Green", QAccessible::Slider, "LabelG"},
+                      AccessibleRow{"Scroll_B", "Blue", QAccessible::Slider, "LabelB"},
+                      AccessibleRow{"Label4", "degrees", QAccessible::StaticText, ""},
                       AccessibleRow{"MaskH", "Hue", QAccessible::EditableText, ""},
                       AccessibleRow{"MaskS", "Saturation", QAccessible::EditableText, ""},
                       AccessibleRow{"MaskV", "Value", QAccessible::EditableText, ""},

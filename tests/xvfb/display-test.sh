@@ -302,8 +302,11 @@ screenshot)
   ((white > 1000)) && echo "ok: caption stands on white ($white pixels)" || fail "caption area has only $white white pixels"
   ;;
 dark-theme)
-  # A dark desktop theme leaves the window as it is: the same pixels as
-  # under no theme at all.
+  # Under a dark desktop theme the window's system colours follow the theme's
+  # palette: the face, the fields and the captions dark and light as the
+  # theme has them, while the sample keeps the colours the program gives it
+  # (black on white), and every text stands out from its background by at
+  # least 4.5:1 (WCAG 2.x). Without a theme the window is the classic light one.
   dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
     { echo "SKIP: qt6-gtk-platformtheme is not installed"; exit 77; }
   start
@@ -313,7 +316,9 @@ dark-theme)
     # shellcheck disable=SC2086
     start env $theme
     import_drawn "$XS_DIR/themed.png"
-    check_eq "pixels differing under $theme" 0 "$(compare -metric AE "$XS_DIR/plain.png" "$XS_DIR/themed.png" null: 2>&1)"
+    contrast=$("$here/text-contrast.py" "$XS_DIR/plain.png" "$XS_DIR/themed.png") ||
+      fail "under $theme: $contrast"
+    echo "$contrast" | sed 's/^/  /'
     kill -TERM "$pid"; wait_exit 400
   done
   ;;
@@ -387,6 +392,49 @@ refused-write-languages)
 en_US.UTF-8|Cannot write %s.
 de_DE.UTF-8|%s kann nicht geschrieben werden.
 C.UTF-8|%s に書き込めません.
+TABLE
+  ;;
+accessible-values)
+  # What a screen reader is told of the controls (AT-SPI, on this test's own
+  # session bus) in the desktop's language: every slider a slider read in its
+  # unit (hue in degrees, S and V in percent, R in 0 to 255), the read-only
+  # fields read-only and not editable and read without their blanks, the
+  # degree mark named; a paste that takes a colour announced as a
+  # notification, not as an alert.
+  # The red field shows the component in hexadecimal, as the window starts.
+  while IFS='|' read -r desktop code hue saturation value red redField hueText saturationText valueText \
+      hueName saturationName valueName redName codeName degreeName pasted announced; do
+    program_args=(--color "$code")
+    start env LANG="$desktop" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    read_out=$("$here/accessible-values.py" tintora 10) || fail "$desktop: the window was not read"
+    for row in "slider|$hueName||$hue|$hueText|" "slider|$saturationName||$saturation|$saturationText|" \
+               "slider|$valueName||$value|$valueText|" \
+               "text|$hueName|read only|||$hue" "text|$saturationName|read only|||$saturation" \
+               "text|$codeName|read only|||${code#\#}" "label|$degreeName|read only|||"; do
+      grep -qxF "$row" <<<"$read_out" && echo "ok: $desktop: $row" || fail "$desktop: no '$row'"
+    done
+    check_eq "$desktop: scroll bars" 0 "$(grep -c '^scroll bar|' <<<"$read_out")"
+    check_eq "$desktop: editable objects" 0 "$(grep -c '|editable' <<<"$read_out")"
+    # The RGB tab's sliders and fields take the colour when it is shown.
+    activate_main
+    xdotool key --clearmodifiers ctrl+Tab
+    red_read() { grep -qxF "$1" <<<"$("$here/accessible-values.py" tintora 10)"; }
+    for row in "slider|$redName||$red||" "text|$redName|read only|||$redField"; do
+      wait_until 100 red_read "$row" && echo "ok: $desktop: $row" || fail "$desktop: no '$row'"
+    done
+    printf '%s' "$pasted" | xclip -selection clipboard -i
+    clipboard_when "$pasted" >/dev/null
+    activate_main
+    xdotool key --clearmodifiers ctrl+v
+    "$here/accessible-values.py" tintora 10 notification "$announced" >/dev/null &&
+      echo "ok: $desktop: '$announced' announced" || fail "$desktop: no notification '$announced'"
+    check_eq "$desktop: alerts after the paste" "" "$("$here/accessible-texts.py" tintora alert 0)"
+    kill -TERM "$pid"
+    wait_exit 400
+  done <<'TABLE'
+en_US.UTF-8|#3366CC|220|75|80|51|33|220 degrees|75 %|80 %|Hue|Saturation|Value|Red|Colour code|degrees|#C87D7D|Colour #C87D7D
+de_DE.UTF-8|#C87D7D|0|37.5|78.5|200|C8|0 Grad|37,5 %|78,5 %|Farbton|Sättigung|Hellwert|Rot|Farbcode|Grad|#3366cc|Farbe #3366CC
+ja_JP.UTF-8|#C87D7D|0|37.5|78.5|200|C8|0 度|37.5 %|78.5 %|色相|彩度|明度|赤|カラーコード|度|#3366CC|色 #3366CC
 TABLE
   ;;
 signal-storm)

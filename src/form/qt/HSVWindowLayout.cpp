@@ -103,6 +103,7 @@ QWidget* TBuilder::Label(QWidget* parent, const TControlRow& row) {
     label->SetCaption(Tr(row.Caption));
     label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     if (row.Bounds.Width == 0) label->AdjustBounds();
+    Describe(label, row);
     return label;
 }
 
@@ -146,6 +147,7 @@ QWidget* TBuilder::TrackBar(QWidget* parent, const TControlRow& row) {
     bar->setPageStep(row.PageSize);
     bar->setSingleStep(row.LineSize);
     bar->SetTabOrder(row.TabOrder);
+    bar->SetValueUnit(row.Unit);
     Describe(bar, row);
     return bar;
 }
@@ -155,6 +157,7 @@ QWidget* TBuilder::ScrollBar(QWidget* parent, const TControlRow& row) {
     bar->setMaximum(row.Max);
     bar->setPageStep(row.LargeChange);
     bar->SetTabOrder(row.TabOrder);
+    bar->SetValueUnit(row.Unit);
     Describe(bar, row);
     return bar;
 }

@@ -17,6 +17,7 @@
 
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/ColorPicker.h"
+#include "platform/widgets/Announcement.h"
 #include "platform/widgets/Note.h"
 #include "settings/SettingsFile.h"
 
@@ -227,6 +228,8 @@ void TSampleMenu::StartPick() {
     Menu();
     FPicker->Start();
 }
+
+void TSampleMenu::Announce(const std::string& text) { ::Announce(FLinks.Window, QString::fromStdString(text)); }
 
 void TSampleMenu::ShowNote(const std::string& text) {
     if (!FNote) FNote = new TNote(FLinks.Window);

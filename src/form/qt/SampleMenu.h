@@ -106,6 +106,7 @@ private:
     void ReadClipboardText(std::size_t maxBytes, int waitMilliseconds, TClipboardDone done) override;
     void StartPick() override;
     void ShowNote(const std::string& text) override;
+    void Announce(const std::string& text) override;
     void ShowMessageBox(const std::string& text) override;
     void ShowSampleDescription(const std::string& toolTip, const std::string& description) override;
     std::string Translate(const char* context, const char* text) const override;

@@ -23,8 +23,8 @@ std::array<TColor, 256> MakeDefaultSystemColors() {
     colors[10] = RGBToColor(180, 180, 180);  // active border
     colors[11] = RGBToColor(244, 247, 252);  // inactive border
     colors[12] = RGBToColor(171, 171, 171);  // application workspace
-    colors[13] = RGBToColor(0, 120, 215);    // highlight
-    colors[14] = RGBToColor(255, 255, 255);  // highlighted text
+    colors[COLOR_HIGHLIGHT] = RGBToColor(0, 120, 215);
+    colors[COLOR_HIGHLIGHTTEXT] = RGBToColor(255, 255, 255);
     colors[COLOR_BTNFACE] = RGBToColor(240, 240, 240);
     colors[16] = RGBToColor(160, 160, 160);  // button shadow
     colors[17] = RGBToColor(109, 109, 109);  // grey text

@@ -11,6 +11,8 @@ using TColor = std::int32_t;
 enum TSystemColorIndex : int {
     COLOR_WINDOW = 5,
     COLOR_WINDOWTEXT = 8,
+    COLOR_HIGHLIGHT = 13,
+    COLOR_HIGHLIGHTTEXT = 14,
     COLOR_BTNFACE = 15,
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/Application.h"
 
 #include "platform/core/Exception.h"
+#include "platform/desktop/DesktopTheme.h"
 #include "platform/desktop/SessionGuard.h"
 #include "platform/desktop/Translations.h"
 #include "platform/widgets/Events.h"
@@ -77,27 +78,17 @@ private:
     bool FClosing = false;
 };
 
-// The layout draws black text on the classic system colours; a desktop theme
-// (GTK's dark Adwaita through Qt's gtk3 theme, qt6ct, KDE's colour schemes)
-// would put that text on dark grey. No theme plugin of the desktop is loaded
-// (neither the user's QT_QPA_PLATFORMTHEME nor the one the desktop's name
-// calls for): Qt's generic theme brings no palette, fonts or icons of its
-// own. Must run before Qt's application object exists and before any thread
-// that reads the environment starts.
-void KeepTheClassicLook() {
-    setenv("QT_QPA_PLATFORMTHEME", "generic", 1);
-    QApplication::setDesktopSettingsAware(false);
-}
-
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
-    KeepTheClassicLook();
+    ChooseDesktopTheme();
     FQtApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The classic light system colours, whatever the desktop's palette.
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // The dark theme's palette where the desktop asked for one and its
+    // plugin gave it; the classic light system colours otherwise.
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(IsDarkPalette(desktop) ? desktop : QApplication::style()->standardPalette());
     // The main form ends the program, not the last window (an error box shown
     // before the main form is up must not end it).
     QApplication::setQuitOnLastWindowClosed(false);

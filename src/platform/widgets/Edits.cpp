@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 
+#include <algorithm>
+
 #include "platform/core/EditMask.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/ControlStyle.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Palette.h"
@@ -30,6 +33,7 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);
     SetControlTabStop(this, true);
+    InstallAccessibleFactory();
 }
 
 void TMaskEdit::SetEditMask(const std::string& mask) {
@@ -38,6 +42,7 @@ void TMaskEdit::SetEditMask(const std::string& mask) {
 }
 
 void TMaskEdit::SetText(const QString& text) {
+    FWritten = ApplyCharCase(text, FCharCase);
     const QString shown =
         ApplyCharCase(QString::fromStdString(FormatMaskText(FEditMask, text.toStdString())), FCharCase);
     // The same text again changes nothing: no new layout, no repaint, and a
@@ -48,7 +53,14 @@ void TMaskEdit::SetText(const QString& text) {
 
 void TMaskEdit::SetCharCase(TEditCharCase charCase) {
     FCharCase = charCase;
+    FWritten = ApplyCharCase(FWritten, charCase);
     setText(ApplyCharCase(text(), charCase));
+}
+
+QString TMaskEdit::AccessibleText() const {
+    const QString written = FWritten.trimmed();
+    const bool holdsValue = std::any_of(written.begin(), written.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    return holdsValue ? written : text().trimmed();
 }
 
 void TMaskEdit::SetReadOnly(bool readOnly) {
@@ -96,7 +108,11 @@ QVariant TMaskEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     return QLineEdit::inputMethodQuery(query);
 }
 
-void TMaskEdit::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::Text, ToQColor(color)); }
+void TMaskEdit::SetFontColor(TColor color) {
+    const QPalette& system = QApplication::palette(this);
+    SetPaletteColor(this, QPalette::Text,
+                    LegibleTextColor(ToQColor(color), system.color(QPalette::Base), system.color(QPalette::Text)));
+}
 
 // ---------------------------------------------------------------------------
 
@@ -104,6 +120,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetControlTabStop(this, true);
+    InstallAccessibleFactory();
 }
 
 void TEdit::SetBorderStyle(TBorderStyle style) { setFrame(style == bsSingle); }

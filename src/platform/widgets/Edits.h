@@ -19,6 +19,11 @@ public:
     // Shows what the mask makes of the text, in the letter case set.
     void SetText(const QString& text);
     QString Text() const { return text(); }
+    // What a screen reader reads: the text as the program wrote it, in the
+    // letter case set, without the blanks the mask pads it with; the text
+    // shown (without blanks at its ends) while nothing has been written that
+    // holds a letter or a digit, as the stored texts.
+    QString AccessibleText() const;
     // Converts the text held at once and every text written later.
     void SetCharCase(TEditCharCase charCase);
     // The user can select and copy, never change the text.
@@ -36,6 +41,7 @@ protected:
 private:
     void ApplyImeMode();
     std::string FEditMask;
+    QString FWritten;  // the text last written, in the letter case set
     TEditCharCase FCharCase = ecNormal;
     TImeMode FImeMode = imDontCare;
 };

@@ -114,7 +114,12 @@ void TLabel::paintEvent(QPaintEvent*) {
 
     QStyleOption option;
     option.initFrom(this);
-    painter.setPen(FTextColor.isValid() ? FTextColor : option.palette.color(foregroundRole()));
+    const QColor systemText = option.palette.color(foregroundRole());
+    // A caption on a panel is the sample's: exactly the program's colours.
+    const bool onSample = qobject_cast<const TPanel*>(parentWidget()) != nullptr;
+    painter.setPen(!FTextColor.isValid() ? systemText
+                   : onSample            ? FTextColor
+                              : LegibleTextColor(FTextColor, option.palette.color(backgroundRole()), systemText));
 
     const bool rightToLeft = caption.isRightToLeft();
     const int align =

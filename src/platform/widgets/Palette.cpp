@@ -16,6 +16,13 @@ void LoadSystemColors(const QPalette& palette) {
     SetSystemColor(COLOR_WINDOW, FromQColor(palette.color(QPalette::Active, QPalette::Base)));
     SetSystemColor(COLOR_WINDOWTEXT, FromQColor(palette.color(QPalette::Active, QPalette::WindowText)));
     SetSystemColor(COLOR_BTNFACE, FromQColor(palette.color(QPalette::Active, QPalette::Button)));
+    SetSystemColor(COLOR_HIGHLIGHT, FromQColor(palette.color(QPalette::Active, QPalette::Highlight)));
+    SetSystemColor(COLOR_HIGHLIGHTTEXT, FromQColor(palette.color(QPalette::Active, QPalette::HighlightedText)));
+}
+
+QColor LegibleTextColor(const QColor& text, const QColor& background, const QColor& systemText) {
+    const auto dark = [](const QColor& colour) { return colour.lightnessF() < 0.5; };
+    return dark(text) == dark(background) ? systemText : text;
 }
 
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {

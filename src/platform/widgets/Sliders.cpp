@@ -55,6 +55,8 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (action != SliderNoAction) ++FPendingActions;
     });
+    InstallAccessibleFactory();
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int) { NotifyValueText(this); });
 }
 
 void TTrackBar::Notify() {
@@ -214,6 +216,8 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     // valueChanged comes exactly when the position really changes, by the
     // user or by the program.
     connect(this, &QAbstractSlider::valueChanged, this, [this](int) { RaiseEvent([this] { OnChange(this); }); });
+    InstallAccessibleFactory();
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int) { NotifyValueText(this); });
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/ControlSettings.h"
 #include "platform/widgets/Events.h"
 
@@ -19,6 +20,10 @@ class TTrackBar : public QSlider, public TWinControlSettings<TTrackBar> {
     Q_OBJECT
 public:
     explicit TTrackBar(QWidget* parent = nullptr);
+
+    // The unit a screen reader reads the position in.
+    void SetValueUnit(TValueUnit unit) { FValueUnit = unit; }
+    TValueUnit ValueUnit() const { return FValueUnit; }
 
     TNotifyEvent OnChange;
 
@@ -40,6 +45,7 @@ private:
     int FPendingActions = 0;
     bool FMouseAction = false;
     QRect FPaintedThumb;  // where the last paint put the thumb
+    TValueUnit FValueUnit = TValueUnit::Number;
 };
 
 // Horizontal scroll bar. OnChange is raised whenever the position really
@@ -53,6 +59,10 @@ class TScrollBar : public QScrollBar, public TWinControlSettings<TScrollBar> {
     Q_OBJECT
 public:
     explicit TScrollBar(QWidget* parent = nullptr);
+
+    // The unit a screen reader reads the position in.
+    void SetValueUnit(TValueUnit unit) { FValueUnit = unit; }
+    TValueUnit ValueUnit() const { return FValueUnit; }
 
     TNotifyEvent OnChange;
 
@@ -73,4 +83,5 @@ private:
     };
     TThumbLook ThumbLook() const;
     TThumbLook FPaintedLook;  // as the last paint showed it
+    TValueUnit FValueUnit = TValueUnit::Number;
 };
