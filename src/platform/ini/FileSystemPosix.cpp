@@ -392,7 +392,8 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
 
     TLocation source;
     std::string text;
-    if (!Locate(from, source) || ReadRegular(source, text, st, profile::kMaxFileSize) != TOpened::File) return true;  // nothing to copy
+    if (!Locate(from, source) || ReadRegular(source, text, st, profile::kMaxFileSize) != TOpened::File)
+        return true;  // nothing to copy
     const TPut put = PutInPlace(where, text, nullptr);
     if (put == TPut::Done) SyncFolder(where);
     return put != TPut::Failed;  // NameTaken: somebody else made it first
