@@ -12,7 +12,7 @@ bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 std::size_t FirstFolderEnd(const std::wstring& path) {
     if (path.size() >= 3 && path[1] == L':' && IsSeparator(path[2])) return 3;
     if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
-        std::size_t at = path.find_first_of(L"\\/", 2);  // after the server
+        std::size_t at = path.find_first_of(L"\\/", 2);                         // after the server
         if (at != std::wstring::npos) at = path.find_first_of(L"\\/", at + 1);  // after the share
         return at == std::wstring::npos ? path.size() : at + 1;
     }

@@ -77,13 +77,9 @@ namespace settings_system {
 const char kSeparator = '\\';
 const char* const kSeparators = "/\\";
 
-std::string UserSettingsFolder(const TSettingsEnvironment& environment) {
-    return ProgramFolder(environment.AppData);
-}
+std::string UserSettingsFolder(const TSettingsEnvironment& environment) { return ProgramFolder(environment.AppData); }
 
-std::string UserStateFolder(const TSettingsEnvironment& environment) {
-    return ProgramFolder(environment.LocalAppData);
-}
+std::string UserStateFolder(const TSettingsEnvironment& environment) { return ProgramFolder(environment.LocalAppData); }
 
 bool IsSharedExecutableFolder(const std::string& folder, const TSettingsEnvironment& environment) {
     return IsInSystemFolder(folder, environment.SystemFolders);
@@ -99,9 +95,9 @@ bool IsWritableFolder(const std::string& folder) {
     wchar_t name[40];
     ::swprintf(name, sizeof name / sizeof name[0], L".tintora.%012llx.probe",
                static_cast<unsigned long long>(random & 0xFFFFFFFFFFFFull));
-    const HANDLE probe = ::CreateFileW((wide + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
-                                       nullptr);
+    const HANDLE probe =
+        ::CreateFileW((wide + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (probe == INVALID_HANDLE_VALUE) return false;
     ::CloseHandle(probe);
     return true;

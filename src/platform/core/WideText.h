@@ -12,12 +12,12 @@ inline bool Utf8ToWide(std::string_view text, std::wstring& wide) {
     wide.clear();
     if (text.empty()) return true;
     if (text.find('\0') != std::string_view::npos) return false;
-    const int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0);
+    const int size =
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (size <= 0) return false;
     wide.resize(static_cast<std::size_t>(size));
-    return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                                 wide.data(), size) == size;
+    return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), wide.data(),
+                                 size) == size;
 }
 
 // A lone surrogate, which no UTF-8 spells, becomes U+FFFD.

@@ -215,7 +215,8 @@ HANDLE CreateTemporary(const TLocation& where, std::wstring& path) {
     std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed() ^ ::GetCurrentProcessId());
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = Beside(where, filesystem_layer::TemporaryName(where.Name, random()));
-        THandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        THandle file(
+            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.Valid()) return file.Release();
         if (::GetLastError() != ERROR_FILE_EXISTS) break;
     }
@@ -252,8 +253,8 @@ TPut PutInPlace(const TLocation& where, std::string_view text, bool replace) {
     const bool ok = WriteAll(temp.Get(), text) && ::FlushFileBuffers(temp.Get());
     temp.Reset();
     if (ok && replace) {
-        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        constexpr DWORD kKept =
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         const DWORD old = AttributesOf(where.Path);
         if (old != INVALID_FILE_ATTRIBUTES && (old & kKept) != 0) ::SetFileAttributesW(tempPath.c_str(), old & kKept);
     }
@@ -314,7 +315,7 @@ bool CopyIniFileIfMissing(const std::string& from, const std::string& path) {
     TLocation source;
     std::string text;
     if (!Locate(from, source) || ReadRegular(source.Path, profile::kMaxFileSize, text) != TRead::File)
-        return true;  // nothing to copy
+        return true;                                        // nothing to copy
     return PutInPlace(where, text, false) != TPut::Failed;  // NameTaken: somebody else made it first
 }
 
