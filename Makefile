@@ -66,11 +66,10 @@ format: deps
 	@scripts/format
 
 # A build folder of its own (BUILD=... on the command line still chooses).
-# The settings and the INI engine are POSIX only for now.
 windows-test: BUILD = build-windows
 windows-test: deps
 	@cmake -S . -B $(BUILD) --toolchain cmake/x86_64-w64-mingw32.cmake -DTINTORA_WITH_QT=OFF \
-	  -DTINTORA_WITH_SETTINGS=OFF -DTINTORA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	  -DTINTORA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/with-wine $(BUILD) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 

@@ -4,7 +4,9 @@
 // that belongs to the user: a link there, or a folder of somebody else,
 // planted (or swapped in later) by whoever controls the folder above, would
 // send the file elsewhere. The file is then reached through the held folder
-// alone.
+// alone (on POSIX through /proc/self/fd; on Windows the folder is held
+// open so that nobody may rename or remove it, and no link or junction
+// counts as a real folder).
 
 #include <string>
 
@@ -17,12 +19,17 @@ public:
     TOwnFolder(const TOwnFolder&) = delete;
     TOwnFolder& operator=(const TOwnFolder&) = delete;
 
-    bool Valid() const { return FFd >= 0; }
+    bool Valid() const;
     // The path of the file of `path` in the held folder, whatever the folder's
     // name leads to now.
     std::string Held() const;
 
 private:
+#ifdef _WIN32
+    void* FFolder;      // the folder's handle: while it is open nobody renames or removes the folder
+    std::string FPath;  // the file's path, reached by the folder's name
+#else
     int FFd;
     std::string FName;
+#endif
 };

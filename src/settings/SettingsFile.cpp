@@ -4,6 +4,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/ini/IniFile.h"
 #include "settings/OwnFolder.h"
+#include "settings/SettingsLocationSystem.h"
 
 #include <algorithm>
 
@@ -123,11 +124,13 @@ void OverrideSettingsPath(const std::string& path) { gPathOverride = path; }
 
 TSettingsLocation SettingsLocation() {
     if (!gPathOverride.empty())
-        return {.ReadPath = gPathOverride,
-                .WritePath = gPathOverride,
-                .CopyFrom = {},
-                .WriteAllowed = true,
-                .RecentColorsPath = gPathOverride.substr(0, gPathOverride.rfind('/') + 1) + kRecentColorsFileName};
+        return {
+            .ReadPath = gPathOverride,
+            .WritePath = gPathOverride,
+            .CopyFrom = {},
+            .WriteAllowed = true,
+            .RecentColorsPath = gPathOverride.substr(0, gPathOverride.find_last_of(settings_system::kSeparators) + 1) +
+                                kRecentColorsFileName};
     return LocateSettings(CurrentSettingsEnvironment());
 }
 

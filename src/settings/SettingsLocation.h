@@ -16,12 +16,19 @@
 // file beside the executable there byte for byte and then writes the copy.
 // Decided afresh for every read pass and every write pass.
 //
+// On Windows: beside the executable when that folder can be written and
+// is no folder of the system (Program Files, Program Files (x86), the
+// Windows folder, or one inside them); otherwise %APPDATA%\Tintora\tintora.ini,
+// with the same first copy.
+//
 // The recent colours are history, not settings: they are kept in the user's
 // state folder, $XDG_STATE_HOME/tintora/recent-colors
-// (~/.local/state/tintora/... by default), wherever the settings are.
+// (~/.local/state/tintora/... by default; on Windows
+// %LOCALAPPDATA%\Tintora\recent-colors), wherever the settings are.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr const char* kSettingsFileName = "tintora.ini";
 
@@ -34,14 +41,29 @@ struct TSettingsLocation {
 };
 
 // What the location depends on besides the files themselves.
+#ifdef _WIN32
+struct TSettingsEnvironment {
+    std::optional<std::string> ExecutableFolder;  // ends in "\"; none when it cannot be worked out
+    std::string AppData;                          // the roaming application data, "" when unknown
+    std::string LocalAppData;                     // the local application data, "" when unknown
+    std::vector<std::string> SystemFolders;       // Program Files, Program Files (x86), the Windows folder
+};
+#else
 struct TSettingsEnvironment {
     std::optional<std::string> ExecutableFolder;  // ends in "/"; none when it cannot be worked out
     std::string ConfigHome;                       // $XDG_CONFIG_HOME, "" when unset
     std::string Home;                             // the user's home folder
     std::string StateHome;                        // $XDG_STATE_HOME, "" when unset
 };
+#endif
 
 TSettingsLocation LocateSettings(const TSettingsEnvironment& environment);
+
+#ifdef _WIN32
+// Whether `folder` is one of `systemFolders` or lies inside one ("/" and
+// "\" alike, letter case ignored as the file system ignores it).
+bool IsInSystemFolder(const std::string& folder, const std::vector<std::string>& systemFolders);
+#else
 
 // A folder (ending in "/") that holds the programs of many packages, where no
 // program keeps a file of its own: one named bin, sbin or games (/usr/bin,
@@ -52,6 +74,8 @@ bool IsSharedProgramFolder(const std::string& folder);
 // A folder that others may write in: sticky, or writable for everybody.
 bool IsFolderOpenToOthers(const std::string& folder);
 
-// This process's executable folder (from /proc/self/exe, however long) and
-// environment.
+#endif
+
+// This process's executable folder (from /proc/self/exe, however long; on
+// Windows GetModuleFileNameW) and environment.
 TSettingsEnvironment CurrentSettingsEnvironment();

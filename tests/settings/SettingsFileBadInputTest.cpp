@@ -1,7 +1,9 @@
 // Files that are no settings file at all: the reads give the defaults
 // wherever no valid value stands, quickly and without growing memory.
 
+#ifndef _WIN32
 #include "AsNobody.h"
+#endif
 #include "RefusedWrite.h"
 #include "TestFiles.h"
 
@@ -15,9 +17,11 @@
 #include <random>
 #include <string>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -152,17 +156,20 @@ TEST_F(BadInputTest, FilesLargerThanOneMebibyte) {
 }
 
 TEST_F(BadInputTest, DirectoryInTheFilesPlace) {
-    ASSERT_EQ(::mkdir(IniPath().c_str(), 0700), 0);
+    testsupport::MakeFolder(IniPath());
     ExpectDefaults(ReadSettings(IniPath()));
     EXPECT_THROW(WriteSettings(IniPath(), TWindowSettings{}), EIniFileException);
 }
 
+#ifndef _WIN32  // FIFOs; permission bits and another user
 TEST_F(BadInputTest, FifoInTheFilesPlaceDoesNotHang) {
     ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
     ExpectDefaults(ReadSettings(IniPath()));
     EXPECT_THROW(WriteSettings(IniPath(), TWindowSettings{}), EIniFileException);
 }
+#endif
 
+#ifndef _WIN32  // FIFOs; permission bits and another user
 // Root reads every file: then the read runs as "nobody" in a child, in a
 // folder that user may enter.
 TEST_F(BadInputTest, UnreadableFileGivesDefaults) {
@@ -190,6 +197,7 @@ TEST_F(BadInputTest, UnreadableFileGivesDefaults) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read as nobody did not give the defaults; 2: cannot become nobody";
 }
+#endif
 
 // A close refused for the file's size says that the file is too large, at
 // the name the user knows, also where the write goes through the user's
@@ -200,7 +208,7 @@ TEST_F(BadInputTest, AFileTooLargeRefusesTheCloseAndSaysWhy) {
     own.ReadPath = own.WritePath = Path("own/tintora.ini");
     own.CopyFrom = Path("beside.ini");
     WriteBytes(own.CopyFrom, "[Option]\r\n");
-    ASSERT_EQ(::mkdir(Path("own").c_str(), 0700), 0);
+    testsupport::MakeFolder(Path("own"));
     TSettingsLocation beside;
     beside.ReadPath = beside.WritePath = IniPath();
     for (const TSettingsLocation& location : {beside, own}) {

@@ -17,14 +17,15 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 namespace {
 
 using testsupport::Exists;
 using testsupport::kDefaultSettingsFile;
+#ifndef _WIN32
 using testsupport::ModeBits;
+#endif
 using testsupport::ReadBytes;
 using testsupport::TempFolderTest;
 using testsupport::WriteBytes;
@@ -55,8 +56,8 @@ protected:
     }
     // The state folder's file as another program left it.
     void PlantState(const std::string& bytes) const {
-        ASSERT_EQ(::mkdir(Path("state").c_str(), 0700), 0);
-        ASSERT_EQ(::mkdir(Path("state/tintora").c_str(), 0700), 0);
+        testsupport::MakeFolder(Path("state"));
+        testsupport::MakeFolder(Path("state/tintora"));
         WriteBytes(StatePath(), bytes);
     }
 };
@@ -79,8 +80,10 @@ TEST_F(RecentColorsFileTest, TheSettingsFileStaysTheEightLines) {
     WriteSettings(Location(), WithColors({0x000000}));
     EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
     EXPECT_EQ(ReadBytes(StatePath()), "000000\n");
+#ifndef _WIN32  // the folders' permission bits
     EXPECT_EQ(ModeBits(Path("state")), 0700u);
     EXPECT_EQ(ModeBits(Path("state/tintora")), 0700u);
+#endif
     const TWindowSettings read = ReadSettings(Location());
     EXPECT_EQ(read.RecentColors, std::vector<std::uint32_t>{0x000000});
     EXPECT_FALSE(read.RecentColorsChanged);
@@ -223,7 +226,7 @@ TEST_F(RecentColorsFileTest, TheOldSectionStaysUntilTheColoursAreSafe) {
     EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile + kOldSection);
     EXPECT_EQ(ReadSettings(Location()).RecentColors, kOldColors);
 
-    ASSERT_EQ(::unlink(Path("state").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::remove(Path("state")));
     WriteSettings(Location(), ReadSettings(Location()));
     EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
     EXPECT_EQ(ReadBytes(StatePath()), "3A7BD5\n000000\nFFFFFF\n");
@@ -252,7 +255,7 @@ TEST_F(RecentColorsFileTest, ForgettingRemovesTheFile) {
 
 TEST_F(RecentColorsFileTest, ARefusedWriteIsThePassesError) {
     WriteSettings(Location(), TWindowSettings{});
-    ASSERT_EQ(::chmod(IniPath().c_str(), 0444), 0);
+    testsupport::MakeReadOnly(IniPath());
     EXPECT_TRUE(WriteIsRefused([&] { WriteSettings(Location(), WithColors({0x3A7BD5})); }, IniPath()));
     EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
 }

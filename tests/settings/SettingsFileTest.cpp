@@ -16,11 +16,13 @@
 #include <optional>
 #include <string>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -46,6 +48,7 @@ void ExpectSettings(const TWindowSettings& s, int left, int top, bool stayOnTop,
 
 class SettingsFileTest : public TempFolderTest {};
 
+#ifndef _WIN32  // /proc/self/exe; the Windows counterpart is in SettingsLocationWin32Test.cpp
 // The executable's folder comes from the system however long it is; the
 // file is beside it when that folder is writable (the build folder usually
 // is), else in the user's own folder.
@@ -63,6 +66,7 @@ TEST_F(SettingsFileTest, PathIsBesideTheExecutable) {
         EXPECT_EQ(std::filesystem::path(path).parent_path(), exe.parent_path());
     }
 }
+#endif
 
 TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
@@ -75,6 +79,7 @@ TEST_F(SettingsFileTest, FirstWriteWithDefaults) {
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
 }
 
+#ifndef _WIN32  // the inode and the modification time in nanoseconds
 // A close that changes nothing writes nothing: the same file, unmodified.
 TEST_F(SettingsFileTest, UnchangedWritePassLeavesTheFile) {
     WriteSettings(IniPath(), TWindowSettings{});
@@ -89,6 +94,7 @@ TEST_F(SettingsFileTest, UnchangedWritePassLeavesTheFile) {
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(ReadBytes(IniPath()), kDefaultSettingsFile);
 }
+#endif
 
 TEST_F(SettingsFileTest, FirstWriteWithoutPositionSaving) {
     TWindowSettings s;
@@ -211,7 +217,7 @@ TEST_F(SettingsFileTest, NamesInOtherCaseAndBlanksAroundTheEqualsSign) {
 
 TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndRefusesTheWrite) {
     WriteBytes(IniPath(), "[Window Position]\r\nLeft=50\r\nTop=60\r\n[Option]\r\nRGB Hex=0\r\n");
-    ASSERT_EQ(::chmod(IniPath().c_str(), 0444), 0);
+    testsupport::MakeReadOnly(IniPath());
     const TWindowSettings s = ReadSettings(IniPath());
     ExpectSettings(s, 50, 60, true, false, false, true);
     const std::string before = ReadBytes(IniPath());
@@ -221,6 +227,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsReadAndRefusesTheWrite) {
     EXPECT_THROW(WriteSettings(IniPath(), s), EIniFileException);
 }
 
+#ifndef _WIN32  // a file size limit in a child process
 // The pass is one write: refused, none of its values is written, and no
 // temporary file is left. The refusal comes from a file size limit that
 // the whole text of the pass crosses (its first two lines would fit), set
@@ -249,6 +256,7 @@ TEST_F(SettingsFileTest, ARefusedPassWritesNothing) {
     EXPECT_TRUE(Entries().empty()) << "no file, no temporary file";
     ExpectSettings(ReadSettings(IniPath()), 10, 10, true, true, false, true);
 }
+#endif
 
 // A UTF-16 file with its mark, in either byte order, is read with its values
 // and written back whole in its own encoding: no line of another encoding.

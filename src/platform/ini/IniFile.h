@@ -1,7 +1,7 @@
 #pragma once
 // INI files read and written with the behaviour of the Windows
 // private-profile functions, one value at a time or a whole pass at once.
-// Pure C++ and POSIX.
+// Pure C++; the files through FileSystem.h (POSIX or Win32).
 //
 // A TIniFile holds only its path. Every read looks at the file as it is now
 // (another program may have changed it); every write has changed the file
@@ -98,6 +98,16 @@
 // means either no write permission bit for anybody (the counterpart of the
 // read-only attribute, which binds root as well) or no write access for
 // this process (access(W_OK)).
+//
+// On Windows (FileSystemWin32.cpp) the same bytes are written the same way,
+// with the system's own calls: the temporary file is flushed
+// (FlushFileBuffers) and moved over the file (MoveFileExW,
+// MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH), keeping its hidden,
+// system and archive attributes; the lock is LockFileEx on the same lock
+// file, removed by its holder alone; read-only is the read-only attribute
+// (which binds every user) or a folder in which no file can be made. Links
+// are followed as the system follows them, and the ownership rules of
+// POSIX have no counterpart there.
 
 #include <cstdint>
 #include <optional>

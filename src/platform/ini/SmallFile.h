@@ -1,7 +1,7 @@
 #pragma once
 // Small files the program keeps beside its settings (the recent colours):
 // read whole up to a size, replaced whole, removed. They share the file
-// layer of TIniFile (IniFile.cpp): a link is followed only when it belongs
+// layer of TIniFile (FileSystem.h): a link is followed only when it belongs
 // to the user or to root, and what is opened is what was checked. No lock:
 // a replacement is atomic, so that the last writer wins the whole file.
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -213,7 +214,7 @@ TEST_F(IniFileReadTest, EveryReadLooksAtTheFile) {
     EXPECT_EQ(ini.ReadInteger("S", "k", -1), 1);
     WriteBytes(IniPath(), "[S]\r\nk=2\r\n");
     EXPECT_EQ(ini.ReadInteger("S", "k", -1), 2);
-    ASSERT_EQ(::unlink(IniPath().c_str()), 0);
+    ASSERT_TRUE(std::filesystem::remove(IniPath()));
     EXPECT_EQ(ini.ReadInteger("S", "k", -1), -1);
 }
 

@@ -35,4 +35,6 @@ TOwnFolder::~TOwnFolder() {
     if (FFd >= 0) ::close(FFd);
 }
 
+bool TOwnFolder::Valid() const { return FFd >= 0; }
+
 std::string TOwnFolder::Held() const { return "/proc/self/fd/" + std::to_string(FFd) + "/" + FName; }
