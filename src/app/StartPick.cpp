@@ -5,8 +5,8 @@
 
 #include "form/qt/HSVWindow.h"
 #include "form/qt/SampleMenu.h"
-#include "platform/desktop/Application.h"
-#include "platform/desktop/ColorPicker.h"
+#include "platform/qt/desktop/Application.h"
+#include "platform/qt/desktop/ColorPicker.h"
 
 TStartPick PickBeforeShowing(TColorPicker& picker, const THSVWindow& window) {
     TStartPick pick;

@@ -10,10 +10,10 @@
 #include "app/StartPick.h"
 #include "form/qt/HSVWindow.h"
 #include "platform/core/StandardDescriptors.h"
-#include "platform/desktop/Application.h"
-#include "platform/desktop/ColorPicker.h"
-#include "platform/desktop/DisplayChoice.h"
-#include "platform/desktop/Translations.h"
+#include "platform/qt/desktop/Application.h"
+#include "platform/qt/desktop/ColorPicker.h"
+#include "platform/qt/desktop/DisplayChoice.h"
+#include "platform/qt/desktop/Translations.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>

@@ -9,11 +9,11 @@
 #include "TestApplication.h"
 #include "WaitFor.h"
 #include "form/qt/SampleMenu.h"
-#include "platform/desktop/Application.h"
-#include "platform/desktop/Clipboard.h"
-#include "platform/desktop/ColorPicker.h"
-#include "platform/desktop/PortalPicker.h"
-#include "platform/desktop/ScreenPicker.h"
+#include "platform/qt/desktop/Application.h"
+#include "platform/qt/desktop/Clipboard.h"
+#include "platform/qt/desktop/ColorPicker.h"
+#include "platform/qt/desktop/PortalPicker.h"
+#include "platform/qt/desktop/ScreenPicker.h"
 #include "settings/SettingsFile.h"
 
 #include <QMessageBox>

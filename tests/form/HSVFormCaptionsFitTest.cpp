@@ -13,7 +13,7 @@
 
 #include "FormTestSupport.h"
 
-#include "platform/desktop/Translations.h"
+#include "platform/qt/desktop/Translations.h"
 
 #include <QApplication>
 #include <QDir>

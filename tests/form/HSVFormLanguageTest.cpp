@@ -8,8 +8,8 @@
 
 #include "form/qt/SampleMenu.h"
 #include "platform/core/Exception.h"
-#include "platform/desktop/Application.h"
-#include "platform/desktop/Translations.h"
+#include "platform/qt/desktop/Application.h"
+#include "platform/qt/desktop/Translations.h"
 
 #include <QAction>
 #include <QProcess>

@@ -9,7 +9,7 @@
 #include "WaitFor.h"
 
 #include "form/qt/SampleMenu.h"
-#include "platform/widgets/Note.h"
+#include "platform/qt/widgets/Note.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -8,8 +8,8 @@
 #include "WaitFor.h"
 
 #include "form/qt/SampleMenu.h"
-#include "platform/desktop/Clipboard.h"
-#include "platform/widgets/Note.h"
+#include "platform/qt/desktop/Clipboard.h"
+#include "platform/qt/widgets/Note.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -9,9 +9,9 @@
 #include "WaitFor.h"
 
 #include "form/qt/SampleMenu.h"
-#include "platform/desktop/ColorPicker.h"
-#include "platform/desktop/PortalPicker.h"
-#include "platform/desktop/ScreenPicker.h"
+#include "platform/qt/desktop/ColorPicker.h"
+#include "platform/qt/desktop/PortalPicker.h"
+#include "platform/qt/desktop/ScreenPicker.h"
 
 #include <QAction>
 #include <QApplication>

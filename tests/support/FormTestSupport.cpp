@@ -1,6 +1,6 @@
 #include "FormTestSupport.h"
 
-#include "platform/widgets/Events.h"
+#include "platform/qt/widgets/Events.h"
 #include "settings/SettingsFile.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "TestApplication.h"
 
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/Palette.h"
+#include "platform/qt/widgets/Fonts.h"
+#include "platform/qt/widgets/Palette.h"
 
 #include <QApplication>
 #include <QStyle>

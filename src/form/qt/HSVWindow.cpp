@@ -5,7 +5,7 @@
 #include "form/qt/HSVWindow.h"
 
 #include "form/qt/SampleMenu.h"
-#include "platform/desktop/TopLayer.h"
+#include "platform/qt/desktop/TopLayer.h"
 
 THSVWindow* HSVWindow = nullptr;
 

@@ -5,13 +5,13 @@
 
 #include "form/HSVForm.h"
 #include "form/HSVFormView.h"
-#include "platform/widgets/Buttons.h"
-#include "platform/widgets/Edits.h"
-#include "platform/widgets/Form.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Labels.h"
-#include "platform/widgets/PageControl.h"
-#include "platform/widgets/Sliders.h"
+#include "platform/qt/widgets/Buttons.h"
+#include "platform/qt/widgets/Edits.h"
+#include "platform/qt/widgets/Form.h"
+#include "platform/qt/widgets/Image.h"
+#include "platform/qt/widgets/Labels.h"
+#include "platform/qt/widgets/PageControl.h"
+#include "platform/qt/widgets/Sliders.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "form/HSVFormLayout.h"
 #include "form/qt/HSVWindow.h"
 
-#include "platform/desktop/TopLayer.h"
-#include "platform/widgets/Fonts.h"
+#include "platform/qt/desktop/TopLayer.h"
+#include "platform/qt/widgets/Fonts.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -15,10 +15,10 @@
 #include <QStyle>
 #include <QWidgetAction>
 
-#include "platform/desktop/Clipboard.h"
-#include "platform/desktop/ColorPicker.h"
-#include "platform/widgets/Announcement.h"
-#include "platform/widgets/Note.h"
+#include "platform/qt/desktop/Clipboard.h"
+#include "platform/qt/desktop/ColorPicker.h"
+#include "platform/qt/widgets/Announcement.h"
+#include "platform/qt/widgets/Note.h"
 #include "settings/SettingsFile.h"
 
 namespace {
