@@ -195,6 +195,7 @@ TEST_P(KeysMoveThePointerAndPick, ByDevicePixels) {
 
 constexpr int kShift = Qt::ShiftModifier;
 constexpr int kCtrl = Qt::ControlModifier;
+constexpr int kKeypad = Qt::KeypadModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeysMoveThePointerAndPick,
@@ -369,12 +370,11 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomCase{"first_pick", {}, {}, 8, 5}, ZoomCase{"minus", {Qt::Key_Minus}, {}, 6, 6},
         ZoomCase{"minus_to_the_least", {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}, {}, 4, 10},
         ZoomCase{"plus", {kShift | Qt::Key_Plus}, {}, 12, 3}, ZoomCase{"equal_as_plus", {Qt::Key_Equal}, {}, 12, 3},
-        ZoomCase{
-            "keypad_plus_to_the_most",
-            {Qt::KeypadModifier | Qt::Key_Plus, Qt::KeypadModifier | Qt::Key_Plus, Qt::KeypadModifier | Qt::Key_Plus},
-            {},
-            16,
-            2},
+        ZoomCase{"keypad_plus_to_the_most",
+                 {kKeypad | Qt::Key_Plus, kKeypad | Qt::Key_Plus, kKeypad | Qt::Key_Plus},
+                 {},
+                 16,
+                 2},
         ZoomCase{"wheel_away", {}, {120}, 12, 3}, ZoomCase{"wheel_towards_twice", {}, {-120, -120}, 4, 10},
         ZoomCase{"touchpad_half_turns", {}, {60, 30, 30}, 12, 3}, ZoomCase{"touchpad_half_turn_only", {}, {60}, 8, 5}),
     [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
