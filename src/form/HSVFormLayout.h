@@ -42,8 +42,10 @@ enum class TControlKind {
     CheckBox,
 };
 
-// One control. Settings a row leaves out keep the control's defaults.
-struct TControlRow {
+// One control. Settings a row leaves out keep the control's defaults. The
+// fields stand in the order the rows read best, which designated
+// initializers must follow; some sixty rows make the padding immaterial.
+struct TControlRow {  // NOLINT(clang-analyzer-optin.performance.Padding)
     TControlKind Kind;
     const char* Name;
     const char* Parent = nullptr;  // the window when null

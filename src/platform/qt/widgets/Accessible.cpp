@@ -50,7 +50,7 @@ public:
     }
 
     QString text(QAccessible::Text type) const override {
-        const QString valueText = AccessibleValueText(FUnit(), Slider()->value());
+        QString valueText = AccessibleValueText(FUnit(), Slider()->value());
         if (type == QAccessible::Value) return valueText.isEmpty() ? QString::number(Slider()->value()) : valueText;
         if (type == QAccessible::Description && widget()->accessibleDescription().isEmpty()) return valueText;
         return QAccessibleWidget::text(type);
