@@ -1,5 +1,7 @@
 #include "model/Contrast.h"
 
+#include "model/OKLab.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,10 +10,7 @@ namespace {
 
 // sRGB component to linear light. The threshold is the sRGB standard's
 // 0.04045; WCAG's older 0.03928 gives the same result for every 8-bit value.
-double Decode(int component) {
-    const double c = component / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double Decode(int component) { return SRGBToLinear(component / 255.0); }
 
 }  // namespace
 
