@@ -62,9 +62,9 @@ TSampleLinks THSVWindow::SampleLinks() {
 // A choice made away from the sample takes exactly the path of a click on it.
 void THSVWindow::ChooseSample(bool background) {
     if (background)
-        RaiseEvent([this] { BackColor->OnClick(BackColor); });
+        RaiseEvent(BackColor->OnClick);
     else
-        RaiseEvent([this] { TextColor->OnClick(TextColor); });
+        RaiseEvent(TextColor->OnClick);
 }
 
 QString THSVWindow::CodeText(TColor color) const { return Text(FForm->CodeText(color)); }

@@ -85,17 +85,17 @@ public:
     ProbeForm() {
         ReferenceNullInConstructor = Reference && *Reference == nullptr;
         if (FailConstructor) throw std::runtime_error("the layout cannot be loaded");
-        OnCreate = TNotifyEvent([this](QObject*) {
+        OnCreate = [this] {
             ReferenceSetInCreate = Reference && *Reference == this;
             Events.push_back("create");
             if (FailCreate) throw Exception("create failed");
             Events.push_back("create finished");
-        });
-        OnShow = TNotifyEvent([this](QObject*) { Events.push_back(isVisible() ? "show (visible)" : "show"); });
-        OnCloseQuery = TCloseQueryEvent([this](QObject*, bool&) {
+        };
+        OnShow = [this] { Events.push_back(isVisible() ? "show (visible)" : "show"); };
+        OnCloseQuery = [this](bool&) {
             ++CloseQueries;
             if (FailClose) throw EIniFileException("/x/tintora.ini");
-        });
+        };
     }
 
     static inline bool FailCreate = false;
