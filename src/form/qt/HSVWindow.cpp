@@ -35,6 +35,7 @@ TSampleLinks THSVWindow::SampleLinks() {
     links.Background = BackColor;
     links.Text = TextColor;
     links.CopyButton = ButtonCopy;
+    links.Clipboard = &FClipboard;
     links.Colors = [this] {
         // The behaviour's first refresh runs while it is being made, in its
         // first state: the caption edited, codes in upper case.
