@@ -38,10 +38,10 @@ void Step(QWidget* slider, Qt::Key key) {
 class TReportCounter {
 public:
     explicit TReportCounter(TNotifyEvent& event) : FEvent(event), FHandler(event) {
-        FEvent = TNotifyEvent([this](QObject* sender) {
+        FEvent = [this] {
             ++FReports;
-            FHandler(sender);
-        });
+            if (FHandler) FHandler();
+        };
     }
     ~TReportCounter() { FEvent = FHandler; }
     TReportCounter(const TReportCounter&) = delete;

@@ -85,6 +85,7 @@ protected:
     std::unique_ptr<TApplication> app;
     std::unique_ptr<TColorPicker> picker;
     QPoint pointer{100, 50};
+    TClipboard clipboard;  // the system's, as any program reads it
 };
 
 void ClickAt(TScreenPicker& screen, QPoint global) {
@@ -95,13 +96,13 @@ void ClickAt(TScreenPicker& screen, QPoint global) {
 
 TEST_F(StartPickTest, ClickPicksAndTheWindowStartsWithTheColourOnTheClipboard) {
     CreateForm();
-    Clipboard()->SetAsText("before");
+    clipboard.SetAsText("before");
     const TStartPick pick = PickDoing([](TScreenPicker& screen) { ClickAt(screen, QPoint(0x33, 0x66)); });
     ASSERT_EQ(pick.Result, TStartPick::TResult::Picked);
     EXPECT_EQ(pick.Color, RGBToColor(0x33, 0x66, 0x5A));
     EXPECT_FALSE(HSVWindow->isVisible());
     TakeStartPick(pick, *HSVWindow);
-    EXPECT_EQ(Clipboard()->AsText(), "#33665A");
+    EXPECT_EQ(clipboard.AsText(), "#33665A");
     HSVWindow->Show();
     EXPECT_EQ(HSVWindow->MaskRGB->Text(), "33665A");
     EXPECT_EQ(HSVWindow->TextColor->FontColor(), pick.Color);
@@ -121,14 +122,14 @@ TEST_F(StartPickTest, KeysPickAndCodesFollowTheLowerCaseOption) {
     EXPECT_EQ(pick.Color, RGBToColor(110, 49, 0x5A));
     EXPECT_EQ(shown, "6e315a");
     TakeStartPick(pick, *HSVWindow);
-    EXPECT_EQ(Clipboard()->AsText(), "#6e315a");
+    EXPECT_EQ(clipboard.AsText(), "#6e315a");
 }
 
 TEST_F(StartPickTest, CancelKeepsTheStartColourAndTheClipboard) {
     for (const bool byEscape : {true, false}) {
         CreateForm();
         HSVForm->SetStartTextColor(RGBToColor(1, 2, 3));
-        Clipboard()->SetAsText("before");
+        clipboard.SetAsText("before");
         const TStartPick pick = PickDoing([byEscape](TScreenPicker& screen) {
             if (byEscape)
                 QTest::keyClick(&screen, Qt::Key_Escape);
@@ -137,7 +138,7 @@ TEST_F(StartPickTest, CancelKeepsTheStartColourAndTheClipboard) {
         });
         EXPECT_EQ(pick.Result, TStartPick::TResult::Cancelled) << byEscape;
         TakeStartPick(pick, *HSVWindow);
-        EXPECT_EQ(Clipboard()->AsText(), "before");
+        EXPECT_EQ(clipboard.AsText(), "before");
         HSVWindow->Show();
         EXPECT_EQ(HSVWindow->MaskRGB->Text(), "010203");
         formtest::DestroyForm();
@@ -150,7 +151,7 @@ TEST_F(StartPickTest, UnreachablePortalIsShownOverTheWindow) {
     CreateForm();
     qputenv("WAYLAND_DISPLAY", "wayland-test");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-    Clipboard()->SetAsText("before");
+    clipboard.SetAsText("before");
     const TStartPick pick = PickBeforeShowing(*picker, *HSVWindow);
     ASSERT_EQ(pick.Result, TStartPick::TResult::Failed);
     EXPECT_EQ(pick.Message, TPortalPicker::NoPortalMessage());
@@ -158,7 +159,7 @@ TEST_F(StartPickTest, UnreachablePortalIsShownOverTheWindow) {
     HSVWindow->Show();
     ASSERT_TRUE(WaitFor([] { return HSVWindow->SampleMenu()->Message() != nullptr; }));
     EXPECT_EQ(HSVWindow->SampleMenu()->Message()->text(), pick.Message);
-    EXPECT_EQ(Clipboard()->AsText(), "before");
+    EXPECT_EQ(clipboard.AsText(), "before");
     EXPECT_EQ(HSVWindow->MaskRGB->Text(), "000000");
 }
 
@@ -168,7 +169,7 @@ TEST_F(StartPickTest, UnreachablePortalIsShownOverTheWindow) {
 TEST_F(StartPickTest, GrabNeverGivenIsShownOverTheWindow) {
     CreateForm();
     picker->ScreenPicker()->SetGrabber([](QWidget&) { return false; });
-    Clipboard()->SetAsText("before");
+    clipboard.SetAsText("before");
     const TStartPick pick = PickBeforeShowing(*picker, *HSVWindow);
     ASSERT_EQ(pick.Result, TStartPick::TResult::Failed);
     EXPECT_EQ(pick.Message, TScreenPicker::NoGrabMessage());
@@ -177,5 +178,5 @@ TEST_F(StartPickTest, GrabNeverGivenIsShownOverTheWindow) {
     HSVWindow->Show();
     ASSERT_TRUE(WaitFor([] { return HSVWindow->SampleMenu()->Message() != nullptr; }));
     EXPECT_EQ(HSVWindow->SampleMenu()->Message()->text(), pick.Message);
-    EXPECT_EQ(Clipboard()->AsText(), "before");
+    EXPECT_EQ(clipboard.AsText(), "before");
 }

@@ -34,7 +34,7 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_TRUE(WaitFor([] { return !Clipboard()->Reading(); }));
+        EXPECT_TRUE(WaitFor([this] { return !form->Clipboard().Reading(); }));
         EXPECT_TRUE(TakeErrors().empty());
         DestroyForm();
         RemoveSettingsFile();

@@ -9,6 +9,7 @@
 #include "WaitFor.h"
 
 #include "form/qt/SampleMenu.h"
+#include "platform/qt/desktop/Clipboard.h"
 #include "platform/qt/desktop/ColorPicker.h"
 #include "platform/qt/desktop/PortalPicker.h"
 #include "platform/qt/desktop/ScreenPicker.h"
@@ -379,13 +380,15 @@ TEST_F(SampleMenuTest, ServesAnyLinks) {
     TSampleColors colors{{0x0A, 0xBC, 0xDE}, RGBToColor(0, 0, 0), RGBToColor(255, 255, 255), false, true};
     std::vector<bool> chosen;
     std::vector<TColor> applied;
+    TClipboard clipboard;
     TSampleMenu other({.Window = &window,
                        .Background = panel,
                        .Text = caption,
                        .CopyButton = button,
                        .Colors = [&] { return colors; },
                        .Choose = [&](bool background) { chosen.push_back(background); },
-                       .Apply = [&](TColor color) { applied.push_back(color); }});
+                       .Apply = [&](TColor color) { applied.push_back(color); },
+                       .Clipboard = &clipboard});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

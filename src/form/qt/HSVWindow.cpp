@@ -35,6 +35,7 @@ TSampleLinks THSVWindow::SampleLinks() {
     links.Background = BackColor;
     links.Text = TextColor;
     links.CopyButton = ButtonCopy;
+    links.Clipboard = &FClipboard;
     links.Colors = [this] {
         // The behaviour's first refresh runs while it is being made, in its
         // first state: the caption edited, codes in upper case.
@@ -62,9 +63,9 @@ TSampleLinks THSVWindow::SampleLinks() {
 // A choice made away from the sample takes exactly the path of a click on it.
 void THSVWindow::ChooseSample(bool background) {
     if (background)
-        RaiseEvent([this] { BackColor->OnClick(BackColor); });
+        RaiseEvent(BackColor->OnClick);
     else
-        RaiseEvent([this] { TextColor->OnClick(TextColor); });
+        RaiseEvent(TextColor->OnClick);
 }
 
 QString THSVWindow::CodeText(TColor color) const { return Text(FForm->CodeText(color)); }

@@ -5,6 +5,7 @@
 
 #include "form/HSVForm.h"
 #include "form/HSVFormView.h"
+#include "platform/qt/desktop/Clipboard.h"
 #include "platform/qt/widgets/Buttons.h"
 #include "platform/qt/widgets/Edits.h"
 #include "platform/qt/widgets/Form.h"
@@ -79,8 +80,11 @@ public:
     QString CodeText(TColor color) const;
     // The sample's context menu and contrast.
     TSampleMenu* SampleMenu() const { return FSampleMenu; }
+    // The clipboard the sample's menu copies to and pastes from.
+    TClipboard& Clipboard() { return FClipboard; }
 
 private:
+    TClipboard FClipboard;
     TSampleMenu* FSampleMenu = nullptr;  // a child of the window
     std::unique_ptr<THSVForm> FForm;
 

@@ -265,16 +265,13 @@ void THSVWindow::LoadLayout() {
     MainPage->SetActivePage(findChild<TTabSheet*>(QString::fromLatin1(window.ActivePage)));
     ApplyTabOrder();
 }
-// Each control's event runs its handler of the behaviour; the sender is not
-// needed there.
+// Each control's event runs its handler of the behaviour.
 void THSVWindow::BindEvents() {
     THSVForm* form = FForm.get();
-    const auto notify = [form](void (THSVForm::*handler)()) {
-        return TNotifyEvent([form, handler](QObject*) { (form->*handler)(); });
-    };
+    const auto notify = [form](void (THSVForm::*handler)()) { return [form, handler] { (form->*handler)(); }; };
     OnCreate = notify(&THSVForm::FormCreate);
     OnShow = notify(&THSVForm::FormShow);
-    OnCloseQuery = TCloseQueryEvent([form](QObject*, bool&) { form->FormCloseQuery(); });
+    OnCloseQuery = [form](bool&) { form->FormCloseQuery(); };
     MainPage->OnChange = notify(&THSVForm::MainPageChange);
     Track_H->OnChange = notify(&THSVForm::Track_HChange);
     Scroll_S->OnChange = notify(&THSVForm::Track_HChange);

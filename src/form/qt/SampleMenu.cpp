@@ -214,14 +214,14 @@ QPoint TSampleMenu::BelowCopyButton() const {
     return FLinks.CopyButton->mapToGlobal(QPoint(0, FLinks.CopyButton->height()));
 }
 
-void TSampleMenu::SetClipboardText(const std::string& text) { Clipboard()->SetAsText(Text(text)); }
+void TSampleMenu::SetClipboardText(const std::string& text) { FLinks.Clipboard->SetAsText(Text(text)); }
 
-bool TSampleMenu::ClipboardMayHoldText() const { return Clipboard()->MayHoldText(); }
+bool TSampleMenu::ClipboardMayHoldText() const { return FLinks.Clipboard->MayHoldText(); }
 
 void TSampleMenu::ReadClipboardText(std::size_t maxBytes, int waitMilliseconds, TClipboardDone done) {
-    Clipboard()->ReadShortText(maxBytes, waitMilliseconds, this, [done = std::move(done)](const TClipboardText& text) {
-        done(text.Result, text.Text.toStdString());
-    });
+    FLinks.Clipboard->ReadShortText(
+        maxBytes, waitMilliseconds, this,
+        [done = std::move(done)](const TClipboardText& text) { done(text.Result, text.Text.toStdString()); });
 }
 
 void TSampleMenu::StartPick() {

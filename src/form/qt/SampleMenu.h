@@ -23,6 +23,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QWidget;
+class TClipboard;
 class TColorPicker;
 class TNote;
 
@@ -39,6 +40,8 @@ struct TSampleLinks {
     std::function<void(bool background)> Choose;
     // The element the sliders edit takes a colour and is chosen again.
     std::function<void(TColor color)> Apply;
+    // Copied to and pasted from; outlives the menu's reads.
+    TClipboard* Clipboard = nullptr;
 };
 
 class TSampleMenu : public QObject, private TSampleMenuView {

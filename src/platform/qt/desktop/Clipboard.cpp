@@ -34,6 +34,8 @@ TClipboardText ReadThroughQt(const QClipboard* clipboard, std::size_t maxBytes) 
 
 }  // namespace
 
+TClipboard::~TClipboard() { delete FReader.data(); }
+
 void TClipboard::SetAsText(const QString& text) {
     QClipboard* clipboard = SystemClipboard();
     if (!clipboard) return;
@@ -88,9 +90,4 @@ void TClipboard::ReadShortText(std::size_t maxBytes, int waitMilliseconds, QObje
         FReader->Start();
     }
     if (FReader && waitMilliseconds > 0) FReader->Wait(waitMilliseconds);
-}
-
-TClipboard* Clipboard() {
-    static TClipboard clipboard;
-    return &clipboard;
 }

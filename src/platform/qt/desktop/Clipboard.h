@@ -1,5 +1,8 @@
 #pragma once
-// The system clipboard, as plain text.
+// The system clipboard, as plain text. Whoever uses it holds one and hands
+// it to what needs it (the window holds the program's, for its sample
+// menu); every object reaches the same system clipboard, each with its own
+// read on its way.
 
 #include <QPointer>
 #include <QString>
@@ -14,6 +17,12 @@ class QObject;
 
 class TClipboard {
 public:
+    TClipboard() = default;
+    // Ends a read on its way; its callers are not called.
+    ~TClipboard();
+    TClipboard(const TClipboard&) = delete;
+    TClipboard& operator=(const TClipboard&) = delete;
+
     // How long another program has to hand over its text, in all.
     static constexpr int kReadMilliseconds = 1000;
 
@@ -50,6 +59,3 @@ private:
     QPointer<TClipboardReader> FReader;
     std::vector<TWaiting> FWaiting;
 };
-
-// The one clipboard object of the program.
-TClipboard* Clipboard();

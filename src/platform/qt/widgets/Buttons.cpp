@@ -27,7 +27,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setDefault(false);
     SetControlTabStop(this, true);
     SetFocusOnLeftPress(this);
-    connect(this, &QAbstractButton::clicked, this, [this] { RaiseEvent([this] { OnClick(this); }); });
+    connect(this, &QAbstractButton::clicked, this, [this] { RaiseEvent(OnClick); });
 }
 
 void TButton::SetCaption(const QString& caption) {

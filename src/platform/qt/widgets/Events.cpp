@@ -32,6 +32,7 @@ void SetEventErrorHandler(std::function<void(const std::exception&)> handler) {
 }
 
 bool RaiseEvent(const std::function<void()>& call) {
+    if (!call) return true;
     try {
         call();
         return true;

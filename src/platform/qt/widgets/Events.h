@@ -3,20 +3,19 @@
 // leaves an event handler is caught, so that no exception ever unwinds
 // through Qt's event dispatch.
 
-#include <QObject>
 #include <exception>
 #include <functional>
 
-#include "platform/core/Method.h"
+// An event with no arguments: each control raises its own, so the handler
+// knows which control it is. An empty event is not called.
+using TNotifyEvent = std::function<void()>;
+// The window's close query: the handler may set CanClose to false.
+using TCloseQueryEvent = std::function<void(bool& CanClose)>;
 
-// Handler signature void(QObject* Sender).
-using TNotifyEvent = TMethod<QObject*>;
-// Handler signature void(QObject* Sender, bool& CanClose).
-using TCloseQueryEvent = TMethod<QObject*, bool&>;
-
-// Runs one event handler. Every exception leaving it is caught here and
-// passed to the error handler; an exception not derived from std::exception
-// is passed as a std::runtime_error. Returns false when the handler failed.
+// Runs one event handler, if one is set. Every exception leaving it is
+// caught here and passed to the error handler; an exception not derived from
+// std::exception is passed as a std::runtime_error. Returns false when the
+// handler failed.
 bool RaiseEvent(const std::function<void()>& call);
 
 // Installs the handler that shows an error that left an event handler (the

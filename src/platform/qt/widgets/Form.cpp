@@ -174,18 +174,16 @@ void TForm::SetColor(TColor color) { SetPaletteColor(this, QPalette::Window, ToQ
 
 void TForm::SetFontColor(TColor color) { SetPaletteColor(this, QPalette::WindowText, ToQColor(color)); }
 
-void TForm::DoCreate() {
-    RaiseEvent([this] { OnCreate(this); });
-}
+void TForm::DoCreate() { RaiseEvent(OnCreate); }
 
 void TForm::Show() {
-    RaiseEvent([this] { OnShow(this); });
+    RaiseEvent(OnShow);
     show();
 }
 
 bool TForm::CloseQuery() {
     bool canClose = true;
-    const bool ok = RaiseEvent([this, &canClose] { OnCloseQuery(this, canClose); });
+    const bool ok = !OnCloseQuery || RaiseEvent([this, &canClose] { OnCloseQuery(canClose); });
     return ok && canClose;
 }
 

@@ -165,7 +165,7 @@ void TLabel::paintEvent(QPaintEvent*) {
 void TLabel::mousePressEvent(QMouseEvent* event) { FClick.Press(event); }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (FClick.Release(event, this)) RaiseEvent([this] { OnClick(this); });
+    if (FClick.Release(event, this)) RaiseEvent(OnClick);
 }
 
 // ---------------------------------------------------------------------------
@@ -204,5 +204,5 @@ void TPanel::paintEvent(QPaintEvent* event) {
 void TPanel::mousePressEvent(QMouseEvent* event) { FClick.Press(event); }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-    if (FClick.Release(event, this)) RaiseEvent([this] { OnClick(this); });
+    if (FClick.Release(event, this)) RaiseEvent(OnClick);
 }

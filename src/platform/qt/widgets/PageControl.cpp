@@ -60,7 +60,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), FTabBar(new TT
     // Every change of the current tab that the program did not ask for is
     // the user's choice.
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
-        if (FSilent == 0) RaiseEvent([this] { OnChange(this); });
+        if (FSilent == 0) RaiseEvent(OnChange);
     });
 }
 

@@ -59,9 +59,7 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     connect(this, &QAbstractSlider::valueChanged, this, [this](int) { NotifyValueText(this); });
 }
 
-void TTrackBar::Notify() {
-    RaiseEvent([this] { OnChange(this); });
-}
+void TTrackBar::Notify() { RaiseEvent(OnChange); }
 
 void TTrackBar::FlushActions() {
     const int n = FPendingActions;
@@ -215,7 +213,7 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     SetFocusOnLeftPress(this);
     // valueChanged comes exactly when the position really changes, by the
     // user or by the program.
-    connect(this, &QAbstractSlider::valueChanged, this, [this](int) { RaiseEvent([this] { OnChange(this); }); });
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int) { RaiseEvent(OnChange); });
     InstallAccessibleFactory();
     connect(this, &QAbstractSlider::valueChanged, this, [this](int) { NotifyValueText(this); });
 }

@@ -85,17 +85,17 @@ public:
     ProbeForm() {
         ReferenceNullInConstructor = Reference && *Reference == nullptr;
         if (FailConstructor) throw std::runtime_error("the layout cannot be loaded");
-        OnCreate = TNotifyEvent([this](QObject*) {
+        OnCreate = [this] {
             ReferenceSetInCreate = Reference && *Reference == this;
             Events.push_back("create");
             if (FailCreate) throw Exception("create failed");
             Events.push_back("create finished");
-        });
-        OnShow = TNotifyEvent([this](QObject*) { Events.push_back(isVisible() ? "show (visible)" : "show"); });
-        OnCloseQuery = TCloseQueryEvent([this](QObject*, bool&) {
+        };
+        OnShow = [this] { Events.push_back(isVisible() ? "show (visible)" : "show"); };
+        OnCloseQuery = [this](bool&) {
             ++CloseQueries;
             if (FailClose) throw EIniFileException("/x/tintora.ini");
-        });
+        };
     }
 
     static inline bool FailCreate = false;
@@ -564,18 +564,20 @@ TEST_F(ApplicationTest, ClipboardTakesPlainTextAndReplacesTheContent) {
     before->setHtml("<b>old</b>");
     before->setText("old");
     QGuiApplication::clipboard()->setMimeData(before);
-    Clipboard()->SetAsText("ff0000");
-    EXPECT_EQ(Clipboard()->AsText(), "ff0000");
+    TClipboard clipboard;
+    clipboard.SetAsText("ff0000");
+    EXPECT_EQ(clipboard.AsText(), "ff0000");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ff0000");
     const QMimeData* now = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(now, nullptr);
     EXPECT_FALSE(now->hasHtml());
     EXPECT_EQ(now->text().size(), 6);
-    Clipboard()->SetAsText("00FF80");
-    EXPECT_EQ(Clipboard()->AsText(), "00FF80");
+    clipboard.SetAsText("00FF80");
+    EXPECT_EQ(clipboard.AsText(), "00FF80");
 }
 
 TEST(ClipboardWithoutApplication, CopiesNothingAndReportsNothing) {
-    Clipboard()->SetAsText("123456");
-    EXPECT_EQ(Clipboard()->AsText(), QString());
+    TClipboard clipboard;
+    clipboard.SetAsText("123456");
+    EXPECT_EQ(clipboard.AsText(), QString());
 }

@@ -1,8 +1,8 @@
 // The clipboard's text read from another program under X11 (a virtual
 // display): a table of holders, well and badly behaved, each with what the
 // read must find and whether the holder may be asked for the chunks of an
-// INCR transfer; reads that join the one on its way; and the program's own
-// text, read at once.
+// INCR transfer; reads that join the one on its way; a read ended with its
+// clipboard object; and the program's own text, read at once.
 
 #include "CaseNames.h"
 #include "ClipboardOwnerProcess.h"
@@ -30,10 +30,10 @@ struct TRead {
 };
 
 // Reads as the menu does, without waiting in the call.
-void Read(TRead& read, QObject* context, std::size_t limit = kLimit) {
+void Read(TClipboard& clipboard, TRead& read, QObject* context, std::size_t limit = kLimit) {
     // Shared with the callback, which may run long after this call returned.
     const auto inTheCall = std::make_shared<bool>(true);
-    Clipboard()->ReadShortText(limit, 0, context, [&read, inTheCall](const TClipboardText& text) {
+    clipboard.ReadShortText(limit, 0, context, [&read, inTheCall](const TClipboardText& text) {
         read.Found = text;
         read.DoneInTheCall = *inTheCall;
     });
@@ -44,8 +44,9 @@ class ClipboardReadTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")); }
     void TearDown() override {
-        ASSERT_TRUE(WaitFor([] { return !Clipboard()->Reading(); }));
+        ASSERT_TRUE(WaitFor([this] { return !clipboard.Reading(); }));
     }
+    TClipboard clipboard;
     QObject context;
 };
 
@@ -68,7 +69,7 @@ TEST_P(ReadFromAHolder, FindsWhatItShould) {
     TClipboardOwnerProcess owner;
     ASSERT_TRUE(owner.Start(QString::fromLatin1(row.mode), row.argument));
     TRead read;
-    Read(read, &context);
+    Read(clipboard, read, &context);
     ASSERT_FALSE(read.DoneInTheCall);  // another program's text comes through the event loop
     ASSERT_TRUE(WaitFor([&] { return read.Found.has_value(); }));
     EXPECT_EQ(read.Found->Result, row.result);
@@ -102,16 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClipboardReadTest, NobodyHoldingItGivesNoText) {
     TRead read;
-    Read(read, &context);
+    Read(clipboard, read, &context);
     ASSERT_TRUE(WaitFor([&] { return read.Found.has_value(); }));
     EXPECT_EQ(read.Found->Result, TClipboardResult::NoText);
-    EXPECT_FALSE(Clipboard()->MayHoldText());
+    EXPECT_FALSE(clipboard.MayHoldText());
 }
 
 TEST_F(ClipboardReadTest, AHolderIsNotAskedWhetherItHoldsText) {
     TClipboardOwnerProcess owner;
     ASSERT_TRUE(owner.Start(QStringLiteral("silent")));
-    EXPECT_TRUE(Clipboard()->MayHoldText());
+    EXPECT_TRUE(clipboard.MayHoldText());
     EXPECT_EQ(owner.Count(QStringLiteral("request")), 0);
 }
 
@@ -119,10 +120,10 @@ TEST_F(ClipboardReadTest, ReadsAskedForMeanwhileJoinTheOneOnItsWay) {
     TClipboardOwnerProcess owner;
     ASSERT_TRUE(owner.Start(QStringLiteral("hold"), QStringLiteral("navy")));
     TRead first, second;
-    Read(first, &context);
+    Read(clipboard, first, &context);
     ASSERT_TRUE(WaitFor([&] { return owner.Count(QStringLiteral("request")) == 1; }));
-    Read(second, &context);
-    EXPECT_TRUE(Clipboard()->Reading());
+    Read(clipboard, second, &context);
+    EXPECT_TRUE(clipboard.Reading());
     owner.Release();
     ASSERT_TRUE(WaitFor([&] { return first.Found && second.Found; }));
     EXPECT_EQ(first.Found->Text, QStringLiteral("navy"));
@@ -135,23 +136,42 @@ TEST_F(ClipboardReadTest, AReaderGoneMeanwhileIsNotCalled) {
     ASSERT_TRUE(owner.Start(QStringLiteral("hold"), QStringLiteral("navy")));
     TRead read;
     auto* gone = new QObject;
-    Read(read, gone);
+    Read(clipboard, read, gone);
     delete gone;
     owner.Release();
-    ASSERT_TRUE(WaitFor([] { return !Clipboard()->Reading(); }));
+    ASSERT_TRUE(WaitFor([this] { return !clipboard.Reading(); }));
     EXPECT_FALSE(read.Found.has_value());
 }
 
+// Each owner has its own clipboard object: one destroyed while its read is
+// on its way ends that read and calls nobody, and another reads on.
+TEST_F(ClipboardReadTest, AClipboardGoneMeanwhileCallsNobody) {
+    TClipboardOwnerProcess owner;
+    ASSERT_TRUE(owner.Start(QStringLiteral("hold"), QStringLiteral("navy")));
+    TRead ended, after;
+    {
+        TClipboard gone;
+        Read(gone, ended, &context);
+        ASSERT_TRUE(WaitFor([&] { return owner.Count(QStringLiteral("request")) == 1; }));
+        ASSERT_TRUE(gone.Reading());
+    }
+    owner.Release();
+    Read(clipboard, after, &context);
+    ASSERT_TRUE(WaitFor([&] { return after.Found.has_value(); }));
+    EXPECT_EQ(after.Found->Text, QStringLiteral("navy"));
+    EXPECT_FALSE(ended.Found.has_value());
+}
+
 TEST_F(ClipboardReadTest, TheProgramsOwnTextIsReadAtOnce) {
-    Clipboard()->SetAsText(QStringLiteral("#123456"));
+    clipboard.SetAsText(QStringLiteral("#123456"));
     TRead read;
-    Read(read, &context);
+    Read(clipboard, read, &context);
     ASSERT_TRUE(read.DoneInTheCall);
     EXPECT_EQ(read.Found->Text, QStringLiteral("#123456"));
-    EXPECT_TRUE(Clipboard()->MayHoldText());
+    EXPECT_TRUE(clipboard.MayHoldText());
     // Over the limit it is refused as another program's is.
-    Clipboard()->SetAsText(QString(300, u'a'));
-    Read(read, &context);
+    clipboard.SetAsText(QString(300, u'a'));
+    Read(clipboard, read, &context);
     EXPECT_EQ(read.Found->Result, TClipboardResult::TooLong);
 }
 

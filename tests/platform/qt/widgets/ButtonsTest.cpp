@@ -16,7 +16,7 @@ protected:
         button->SetCaption("COPY(&C)");
         button->setGeometry(8, 40, 75, 25);
         clicks = 0;
-        button->OnClick = TNotifyEvent([this](QObject*) { ++clicks; });
+        button->OnClick = [this] { ++clicks; };
         ShowActive(&form);
     }
     TForm form;

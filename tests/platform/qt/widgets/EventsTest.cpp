@@ -4,6 +4,7 @@
 #include "WidgetsTestSupport.h"
 #include "platform/qt/widgets/Buttons.h"
 #include "platform/qt/widgets/Events.h"
+#include "platform/qt/widgets/Form.h"
 #include "platform/qt/widgets/Sliders.h"
 
 namespace {
@@ -45,11 +46,29 @@ TEST(RaiseEvent, AnErrorInTheErrorHandlerDoesNotEscape) {
     SetEventErrorHandler(nullptr);
 }
 
-TEST(RaiseEvent, AnEmptyMethodDoesNothing) {
+TEST(RaiseEvent, AnEmptyEventIsNotCalledAndReportsNothing) {
     ErrorCatcher errors;
-    TNotifyEvent empty;
-    EXPECT_FALSE(static_cast<bool>(empty));
-    EXPECT_TRUE(RaiseEvent([&] { empty(nullptr); }));
+    const TNotifyEvent empty;
+    EXPECT_TRUE(RaiseEvent(empty));
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// Every control raises its events whether a handler is set or not: one
+// without a handler goes on as if it had an empty one.
+TEST(RaiseEvent, AControlWithoutHandlersRaisesNoError) {
+    ErrorCatcher errors;
+    TButton button;
+    button.resize(80, 24);
+    ShowActive(&button);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    TScrollBar bar;
+    bar.setMaximum(10);
+    bar.setValue(5);
+    TForm form;
+    form.DoCreate();
+    form.Show();
+    EXPECT_TRUE(form.CloseQuery());
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 // A handler that throws from inside Qt's event delivery: the error reaches
@@ -60,10 +79,10 @@ TEST(RaiseEvent, AControlsHandlerErrorStopsAtTheControl) {
     button.SetCaption(QStringLiteral("Go"));
     button.resize(80, 24);
     int clicks = 0;
-    button.OnClick = TNotifyEvent([&](QObject*) {
+    button.OnClick = [&] {
         ++clicks;
         throw std::runtime_error("handler failed");
-    });
+    };
     ShowActive(&button);
     EXPECT_NO_THROW(QTest::mouseClick(&button, Qt::LeftButton));
     EXPECT_NO_THROW(QTest::mouseClick(&button, Qt::LeftButton));
@@ -76,7 +95,7 @@ TEST(RaiseEvent, ScrollBarHandlerErrorDoesNotEscapeAProgramWrite) {
     ErrorCatcher errors;
     TScrollBar bar;
     bar.setMaximum(10);
-    bar.OnChange = TNotifyEvent([](QObject*) { throw std::runtime_error("bad"); });
+    bar.OnChange = [] { throw std::runtime_error("bad"); };
     EXPECT_NO_THROW(bar.setValue(5));
     EXPECT_EQ(bar.value(), 5);
     EXPECT_EQ(errors.messages.size(), 1u);

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Accelerators,
 
 TEST_F(FormFixture, AButtonOnAHiddenSheetHasNoAccelerator) {
     int updates = 0;
-    update->OnClick = TNotifyEvent([&](QObject*) { ++updates; });
+    update->OnClick = [&] { ++updates; };
     pages->setFocus();
     QTest::keyClick(pages->tabBar(), Qt::Key_U, Qt::AltModifier);
     EXPECT_EQ(updates, 0);
@@ -249,24 +249,23 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(FormEvents, CreateRaisesOnCreateWithTheFormAsSender) {
+TEST_F(FormEvents, CreateRaisesOnCreateOnce) {
     EventLog log;
     form.OnCreate = log.Handler();
     form.DoCreate();
-    ASSERT_EQ(log.Count(), 1);
-    EXPECT_EQ(log.senders[0], &form);
+    EXPECT_EQ(log.Count(), 1);
 }
 
 TEST_F(FormEvents, ShowRaisesOnShowBeforeTheWindowIsVisible) {
     bool visibleInHandler = true;
-    form.OnShow = TNotifyEvent([&](QObject*) { visibleInHandler = form.isVisible(); });
+    form.OnShow = [&] { visibleInHandler = form.isVisible(); };
     form.Show();
     EXPECT_FALSE(visibleInHandler);
     EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(FormEvents, AnErrorInOnShowIsReportedAndTheWindowStillComesUp) {
-    form.OnShow = TNotifyEvent([](QObject*) { throw std::runtime_error("show failed"); });
+    form.OnShow = [] { throw std::runtime_error("show failed"); };
     EXPECT_NO_THROW(form.Show());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(errors, (std::vector<std::string>{"show failed"}));
@@ -275,12 +274,11 @@ TEST_F(FormEvents, AnErrorInOnShowIsReportedAndTheWindowStillComesUp) {
 TEST_F(FormEvents, EveryCloseAttemptAsksAgain) {
     int asked = 0;
     bool allow = false;
-    form.OnCloseQuery = TCloseQueryEvent([&](QObject* sender, bool& canClose) {
-        EXPECT_EQ(sender, &form);
+    form.OnCloseQuery = [&](bool& canClose) {
         EXPECT_TRUE(canClose);
         ++asked;
         canClose = allow;
-    });
+    };
     form.show();
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
@@ -291,12 +289,12 @@ TEST_F(FormEvents, EveryCloseAttemptAsksAgain) {
 }
 
 TEST_F(FormEvents, AnErrorInOnCloseQueryKeepsTheWindowOpen) {
-    form.OnCloseQuery = TCloseQueryEvent([](QObject*, bool&) { throw std::runtime_error("cannot write"); });
+    form.OnCloseQuery = [](bool&) { throw std::runtime_error("cannot write"); };
     form.show();
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(errors, (std::vector<std::string>{"cannot write"}));
-    form.OnCloseQuery = TCloseQueryEvent();
+    form.OnCloseQuery = nullptr;
     EXPECT_TRUE(form.CloseQuery());
 }
 

@@ -37,14 +37,12 @@ protected:
 TEST_F(SampleTest, AClickOnTheLabelRaisesOnlyTheLabels) {
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(50, 12));
     EXPECT_EQ(labelClicks.Count(), 1);
-    EXPECT_EQ(labelClicks.senders[0], label);
     EXPECT_EQ(panelClicks.Count(), 0);
 }
 
 TEST_F(SampleTest, AClickOnThePanelBesideTheLabelRaisesOnlyThePanels) {
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(10, 25));
     EXPECT_EQ(panelClicks.Count(), 1);
-    EXPECT_EQ(panelClicks.senders[0], panel);
     EXPECT_EQ(labelClicks.Count(), 0);
 }
 

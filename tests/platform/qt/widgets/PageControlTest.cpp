@@ -39,12 +39,12 @@ protected:
         field->SetTabStop(false);
         field->SetTabOrder(2);
         form.ApplyTabOrder();
-        pages->OnChange = TNotifyEvent([this](QObject* sender) {
-            log.senders.push_back(sender);
+        pages->OnChange = [this] {
+            log.Record();
             // When the handler runs, the new sheet is already the one shown.
             TTabSheet* active = pages->ActivePage();
             shownInHandler.push_back(active && active->isVisible() ? active->PageIndex() : -1);
-        });
+        };
         ShowActive(&form);
     }
     int Active() const { return pages->ActivePage()->PageIndex(); }
@@ -72,7 +72,6 @@ TEST_F(PageControlTest, AClickOnATabRaisesOnceWithTheNewSheetShown) {
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, tab.center());
     EXPECT_EQ(Active(), 2);
     EXPECT_EQ(shownInHandler, (std::vector<int>{2}));
-    EXPECT_EQ(log.senders[0], pages);
     // A click on the tab already chosen chooses nothing.
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, tab.center());
     EXPECT_EQ(log.Count(), 1);

@@ -63,7 +63,6 @@ protected:
 TEST_F(ScrollBarTest, AProgramWriteRaisesOnlyWhenThePositionChanges) {
     bar.setValue(50);
     EXPECT_EQ(log.Count(), 1);
-    EXPECT_EQ(log.senders[0], &bar);
     bar.setValue(50);
     EXPECT_EQ(log.Count(), 1);
 }
@@ -231,10 +230,10 @@ protected:
         track.setMaximum(360);
         track.setSingleStep(1);
         track.setPageStep(1);
-        track.OnChange = TNotifyEvent([this](QObject* sender) {
-            log.senders.push_back(sender);
+        track.OnChange = [this] {
+            log.Record();
             seen.push_back(track.value());
-        });
+        };
         ShowActive(&track);
         track.setFocus();
     }
@@ -256,7 +255,6 @@ TEST_F(TrackBarTest, AKeyStepRaisesOnPressWithTheNewPositionAndAgainOnRelease) {
     EXPECT_EQ(seen, (std::vector<int>{101}));
     QTest::keyRelease(&track, Qt::Key_Right);
     EXPECT_EQ(seen, (std::vector<int>{101, 101}));
-    EXPECT_EQ(log.senders[0], &track);
 }
 
 TEST_F(TrackBarTest, AStepThatCannotMoveStillRaises) {

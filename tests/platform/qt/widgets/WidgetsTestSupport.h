@@ -21,14 +21,15 @@ inline std::string KeyText(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
     return QKeySequence(QKeyCombination(modifiers, key)).toString(QKeySequence::PortableText).toStdString();
 }
 
-// Records which sender raised an event, in order.
+// Counts the events a control raised.
 struct EventLog {
-    std::vector<QObject*> senders;
+    int count = 0;
+    void Record() { ++count; }
     TNotifyEvent Handler() {
-        return TNotifyEvent([this](QObject* sender) { senders.push_back(sender); });
+        return [this] { Record(); };
     }
-    int Count() const { return static_cast<int>(senders.size()); }
-    void Clear() { senders.clear(); }
+    int Count() const { return count; }
+    void Clear() { count = 0; }
 };
 
 // Shows a top-level widget and makes it the active window.
