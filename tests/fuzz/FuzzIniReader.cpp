@@ -180,15 +180,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini.WriteString(kSections[section], kKeys[key], " v1");
     Check(InodeOf(FilePath()) == inode && GetFile(FilePath()) == written);
 
-    // A value of equal length: the same line, rewritten in place.
+    // A value of equal length: the same line, rewritten in place. The line
+    // is first made the program's own: an entry the file already held with
+    // this value may end in CR or LF alone, which a rewrite ends in CR LF.
+    ini.WriteString(kSections[section], kKeys[key], "v0");
+    ini.WriteString(kSections[section], kKeys[key], "v1");
+    const std::string ours = GetFile(FilePath());
     ini.WriteString(kSections[section], kKeys[key], "v2");
     const std::string again = GetFile(FilePath());
-    Check(again.size() == written.size());
+    Check(again.size() == ours.size());
     std::size_t changed = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < again.size(); ++i)
-        if (again[i] != written[i]) ++changed, at = i;
-    Check(changed == 1 && written[at] == '1' && again[at] == '2');
+        if (again[i] != ours[i]) ++changed, at = i;
+    Check(changed == 1 && ours[at] == '1' && again[at] == '2');
     const std::string_view lineEnd = LineEndAfterValue(again);
     Check(again.compare(at + 1, lineEnd.size(), lineEnd) == 0);
     Check(ini.ReadString(kSections[section], kKeys[key], kFallback) == "v2");
