@@ -47,14 +47,25 @@ close_and_wait_exit() {
   wait_exit 300
 }
 
-# Waits (5 s at most) until COMPARISON COUNT holds for the program's windows
-# titled Tintora: "-ge 2" while an error box stands beside the window.
-wait_titled_windows() { # comparison count
+# Waits (COUNT times 50 ms at most, 5 s by default) until COMPARISON NUMBER
+# holds for the program's windows titled Tintora: "-ge 2" while an error box
+# stands beside the window.
+wait_titled_windows() { # comparison number [count]
   local i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < ${3:-100}; i++)); do
     [ "$(titled_windows)" "$1" "$2" ] && return
     sleep 0.05
   done
+}
+
+# Asks the window to close when the close is to be refused, and waits for the
+# error box; a request the window manager let go by is made once more.
+close_and_wait_box() {
+  ask_to_close
+  wait_titled_windows -ge 2
+  [ "$(titled_windows)" -ge 2 ] && return
+  ask_to_close
+  wait_titled_windows -ge 2 300
 }
 
 # Closes the window, waits for the end and checks what was printed.
@@ -235,8 +246,7 @@ read-only-settings)
   make_settings_read_only
   start "${runner[@]}"
   check_position_over_time 40 50
-  ask_to_close
-  wait_titled_windows -ge 2
+  close_and_wait_box
   check_eq "windows titled Tintora" 2 "$(titled_windows)"
   check_eq "main window still viewable" IsViewable "$(map_state "$main_wid")"
   kill -0 "$pid" 2>/dev/null && echo "ok: the program still runs" || fail "the program ended"
@@ -357,8 +367,7 @@ signal-during-box)
   printf '[Window Position]\r\nLeft=40\r\nTop=50\r\n' >"$ini"
   make_settings_read_only
   start "${runner[@]}"
-  ask_to_close
-  wait_titled_windows -ge 2
+  close_and_wait_box
   check_eq "box shown" 2 "$(titled_windows)"
   # Not a wait: the box must stand for this long by itself.
   sleep 1.5
@@ -649,8 +658,7 @@ print-after-refused-write)
   make_settings_read_only
   program_args=(--color 3366cc --print)
   start "${runner[@]}"
-  ask_to_close
-  wait_titled_windows -ge 2
+  close_and_wait_box
   check_eq "windows titled Tintora" 2 "$(titled_windows)"
   check_eq "printed while the window stays" "" "$(cat "$app/out")"
   box=$(xdotool search --onlyvisible --pid "$pid" --name '^Tintora$' 2>/dev/null | grep -vx "$main_wid" | head -n1)
