@@ -145,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"Shift+F10 on the tab row", Focus::TabRow, Qt::Key_F10, Qt::ShiftModifier, Outcome::OpensMenu},
         KeyRow{"Menu on the red slider", Focus::RedSlider, Qt::Key_Menu, kNone, Outcome::OpensMenu},
         KeyRow{"Menu in the code field", Focus::CodeField, Qt::Key_Menu, kNone, Outcome::OpensMenu},
-        KeyRow{"Shift+F10 in a number field", Focus::NumberField, Qt::Key_F10, Qt::ShiftModifier,
-               Outcome::OpensMenu},
+        KeyRow{"Shift+F10 in a number field", Focus::NumberField, Qt::Key_F10, Qt::ShiftModifier, Outcome::OpensMenu},
         KeyRow{"Menu on the copy button", Focus::CopyButton, Qt::Key_Menu, kNone, Outcome::OpensMenu},
         KeyRow{"Ctrl+Menu on the tab row", Focus::TabRow, Qt::Key_Menu, Qt::ControlModifier, Outcome::Nothing}),
     testsupport::TPrintedCaseName());
