@@ -118,10 +118,9 @@ TEST_P(SampleMenuAccessKeys, OnePerItemUniqueInItsMenu) {
     }
     for (const bool lowerCase : {false, true}) {
         TSampleColors colors{{0x3A, 0x7B, 0xD5}, RGBToColor(0, 0, 0), RGBToColor(255, 255, 255), false, lowerCase};
-        TSampleBehaviour sample(view, {.Colors = [&] { return colors; },
-                                       .Choose = [](bool) {},
-                                       .Apply = [](TColor) {},
-                                       .ForgetRecent = {}});
+        TSampleBehaviour sample(
+            view,
+            {.Colors = [&] { return colors; }, .Choose = [](bool) {}, .Apply = [](TColor) {}, .ForgetRecent = {}});
         sample.RememberColor(RGBToColor(0x12, 0x34, 0x56));
         const std::vector<TSampleMenuItem> items = sample.Items();
         ExpectOneKeyEach(items);
