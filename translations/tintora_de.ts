@@ -120,18 +120,6 @@
 <context>
     <name>TSampleMenu</name>
     <message>
-        <source>Pick from screen</source>
-        <translation>Vom Bildschirm aufnehmen</translation>
-    </message>
-    <message>
-        <source>Edit background colour</source>
-        <translation>Hintergrundfarbe bearbeiten</translation>
-    </message>
-    <message>
-        <source>Edit text colour</source>
-        <translation>Textfarbe bearbeiten</translation>
-    </message>
-    <message>
         <source>Contrast %1:1 (%2)</source>
         <translation>Kontrast %1:1 (%2)</translation>
     </message>
@@ -150,22 +138,6 @@
     <message>
         <source>Text colour %1 on background colour %2. %3</source>
         <translation>Textfarbe %1 auf Hintergrundfarbe %2. %3</translation>
-    </message>
-    <message>
-        <source>Copy %1</source>
-        <translation>%1 kopieren</translation>
-    </message>
-    <message>
-        <source>Paste colour</source>
-        <translation>Farbe einfügen</translation>
-    </message>
-    <message>
-        <source>Recent colours</source>
-        <translation>Letzte Farben</translation>
-    </message>
-    <message>
-        <source>Clear recent colours</source>
-        <translation>Letzte Farben löschen</translation>
     </message>
     <message>
         <source>AA</source>
@@ -194,6 +166,46 @@
     <message>
         <source>Colour %1</source>
         <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>%1 &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;%1</source>
+        <translation>&amp;%1 kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;aste colour</source>
+        <translation>Farbe &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from screen</source>
+        <translation>Vom Bildschirm &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>R&amp;ecent colours</source>
+        <translation>&amp;Letzte Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Clear recent colours</source>
+        <translation>Letzte Farben &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Edit &amp;background colour</source>
+        <translation>Hinter&amp;grundfarbe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &amp;text colour</source>
+        <translation>&amp;Textfarbe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Strg+Umschalt+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Strg+V</translation>
     </message>
 </context>
 <context>

@@ -120,18 +120,6 @@
 <context>
     <name>TSampleMenu</name>
     <message>
-        <source>Pick from screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit background colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit text colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Contrast %1:1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -149,22 +137,6 @@
     </message>
     <message>
         <source>Text colour %1 on background colour %2. %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recent colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear recent colours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -193,6 +165,46 @@
     </message>
     <message>
         <source>Colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;aste colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pick from screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;ecent colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear recent colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -120,18 +120,6 @@
 <context>
     <name>TSampleMenu</name>
     <message>
-        <source>Pick from screen</source>
-        <translation>画面から色を取得</translation>
-    </message>
-    <message>
-        <source>Edit background colour</source>
-        <translation>背景色を編集</translation>
-    </message>
-    <message>
-        <source>Edit text colour</source>
-        <translation>文字色を編集</translation>
-    </message>
-    <message>
         <source>Contrast %1:1 (%2)</source>
         <translation>コントラスト %1:1 (%2)</translation>
     </message>
@@ -150,22 +138,6 @@
     <message>
         <source>Text colour %1 on background colour %2. %3</source>
         <translation>背景色 %2 の上の文字色 %1。%3</translation>
-    </message>
-    <message>
-        <source>Copy %1</source>
-        <translation>%1 をコピー</translation>
-    </message>
-    <message>
-        <source>Paste colour</source>
-        <translation>色を貼り付け</translation>
-    </message>
-    <message>
-        <source>Recent colours</source>
-        <translation>最近の色</translation>
-    </message>
-    <message>
-        <source>Clear recent colours</source>
-        <translation>最近の色を消去</translation>
     </message>
     <message>
         <source>AA</source>
@@ -194,6 +166,46 @@
     <message>
         <source>Colour %1</source>
         <translation>色 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>%1 をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;%1</source>
+        <translation>&amp;%1 をコピー</translation>
+    </message>
+    <message>
+        <source>P&amp;aste colour</source>
+        <translation>色を貼り付け(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from screen</source>
+        <translation>画面から色を取得(&amp;P)</translation>
+    </message>
+    <message>
+        <source>R&amp;ecent colours</source>
+        <translation>最近の色(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear recent colours</source>
+        <translation>最近の色を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;background colour</source>
+        <translation>背景色を編集(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;text colour</source>
+        <translation>文字色を編集(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
     </message>
 </context>
 <context>

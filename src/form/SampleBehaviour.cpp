@@ -19,7 +19,8 @@
 #endif
 
 enum class TSampleBehaviour::TSampleText : int {
-    Copy,  // %1 the colour in one of its forms
+    CopyHex,   // %1 the colour as #RRGGBB
+    CopyForm,  // %1 the colour in another of its forms, whose first letter is the access key
     Paste,
     Pick,
     Recent,
@@ -37,7 +38,9 @@ enum class TSampleBehaviour::TSampleText : int {
     NotAColor,  // %1 the start of the refused text
     TooLong,
     NoAnswer,
-    Taken,  // %1 the colour's #RRGGBB, said when a paste or a pick takes it
+    Taken,       // %1 the colour's #RRGGBB, said when a paste or a pick takes it
+    CopyHexKey,  // the window's keys shown beside the items
+    PasteKey,
 };
 
 namespace {
@@ -46,15 +49,19 @@ using TText = TSampleBehaviour::TSampleText;
 using TKind = TSampleMenuItem::TKind;
 
 // Shown in the user's language where marked; the names of the levels and the
-// copied rgb() code stay as they are.
+// copied rgb() code stay as they are. Each item a user chooses has its access
+// key after an '&', unique in its menu in every language: the top level takes
+// C, R, H, P, A, E, B and T in English; a further "Copy &%1" takes the first
+// letter of its code.
 const char* const kSampleTexts[] = {
-    QT_TRANSLATE_NOOP("TSampleMenu", "Copy %1"),
-    QT_TRANSLATE_NOOP("TSampleMenu", "Paste colour"),
-    QT_TRANSLATE_NOOP("TSampleMenu", "Pick from screen"),
-    QT_TRANSLATE_NOOP("TSampleMenu", "Recent colours"),
-    QT_TRANSLATE_NOOP("TSampleMenu", "Clear recent colours"),
-    QT_TRANSLATE_NOOP("TSampleMenu", "Edit background colour"),
-    QT_TRANSLATE_NOOP("TSampleMenu", "Edit text colour"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "&Copy %1"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Copy &%1"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "P&aste colour"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "&Pick from screen"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "R&ecent colours"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "&Clear recent colours"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Edit &background colour"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Edit &text colour"),
     QT_TRANSLATE_NOOP("TSampleMenu", "Contrast %1:1 (%2)"),
     QT_TRANSLATE_NOOP("TSampleMenu", "no level"),
     QT_TRANSLATE_NOOP("TSampleMenu", "AA"),
@@ -67,8 +74,12 @@ const char* const kSampleTexts[] = {
     QT_TRANSLATE_NOOP("TSampleMenu", "The clipboard's text is too long to be a colour."),
     QT_TRANSLATE_NOOP("TSampleMenu", "The program holding the clipboard did not answer."),
     QT_TRANSLATE_NOOP("TSampleMenu", "Colour %1"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Ctrl+Shift+C"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Ctrl+V"),
 };
-static_assert(std::size(kSampleTexts) == static_cast<std::size_t>(TText::Taken) + 1, "one text per TSampleText");
+// The pick's key is the same letter in every language.
+constexpr const char* kPickKey = "P";
+static_assert(std::size(kSampleTexts) == static_cast<std::size_t>(TText::PasteKey) + 1, "one text per TSampleText");
 
 // `pattern` with %1, %2 ... replaced by the arguments in one pass, so that an
 // argument's own % signs stay as they are.
@@ -178,9 +189,9 @@ std::string TSampleBehaviour::Text(TSampleText text) const {
 
 std::vector<TSampleMenuItem> TSampleBehaviour::Items() const {
     const TSampleColors colors = FCalls.Colors();
-    const std::string copy = Text(TText::Copy);
-    const auto command = [](TSampleCommand id, std::string text, bool enabled = true) {
-        return TSampleMenuItem{.Command = id, .Text = std::move(text), .Enabled = enabled};
+    const std::string copyForm = Text(TText::CopyForm);
+    const auto command = [](TSampleCommand id, std::string text, bool enabled = true, std::string keys = {}) {
+        return TSampleMenuItem{.Command = id, .Text = std::move(text), .Shortcut = std::move(keys), .Enabled = enabled};
     };
     const auto choice = [](TSampleCommand id, std::string text, bool checked) {
         return TSampleMenuItem{.Kind = TKind::Choice, .Command = id, .Text = std::move(text), .Checked = checked};
@@ -199,14 +210,15 @@ std::vector<TSampleMenuItem> TSampleBehaviour::Items() const {
     recent.Items.push_back(command(TSampleCommand::ClearRecent, Text(TText::ClearRecent)));
 
     return {
-        command(TSampleCommand::CopyHex, Format(copy, {HashText(colors.Edited, colors.LowerCase)})),
-        command(TSampleCommand::CopyRGB, Format(copy, {RGBFunctionText(colors.Edited)})),
-        command(TSampleCommand::CopyHSL, Format(copy, {HSLFunctionText(colors.Edited)})),
+        command(TSampleCommand::CopyHex, Format(Text(TText::CopyHex), {HashText(colors.Edited, colors.LowerCase)}),
+                true, Text(TText::CopyHexKey)),
+        command(TSampleCommand::CopyRGB, Format(copyForm, {RGBFunctionText(colors.Edited)})),
+        command(TSampleCommand::CopyHSL, Format(copyForm, {HSLFunctionText(colors.Edited)})),
         separator,
         // The ways a colour comes in. The copy items above are never greyed,
         // so that the pick keeps its place for the keyboard.
-        command(TSampleCommand::Pick, Text(TText::Pick)),
-        command(TSampleCommand::Paste, Text(TText::Paste), FPasteEnabled),
+        command(TSampleCommand::Pick, Text(TText::Pick), true, kPickKey),
+        command(TSampleCommand::Paste, Text(TText::Paste), FPasteEnabled, Text(TText::PasteKey)),
         std::move(recent),
         separator,
         // The mark shows which colour the sliders edit now.

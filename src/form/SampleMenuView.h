@@ -28,7 +28,9 @@ enum class TSampleCommand {
     EditText,
 };
 
-// One item of the menu. Texts are UTF-8, already translated.
+// One item of the menu. Texts are UTF-8, already translated; each text a
+// user chooses carries its access key, the letter after an '&' (unique in
+// its menu), which the menu underlines.
 struct TSampleMenuItem {
     enum class TKind {
         Command,  // chosen, it runs its command
@@ -40,6 +42,7 @@ struct TSampleMenuItem {
     TKind Kind = TKind::Command;
     TSampleCommand Command = TSampleCommand::None;
     std::string Text{};
+    std::string Shortcut{};  // the window's key for the item, shown beside it; empty when none
     bool Enabled = true;
     bool Checked = false;
     std::optional<TRGBValue> Swatch{};  // a small square of this colour beside the text

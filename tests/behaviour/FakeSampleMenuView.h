@@ -2,12 +2,14 @@
 // A menu of plain values for the behaviour's tests: the items last shown,
 // a clipboard that holds a text (or answers late, when told to hold its
 // answer), the picks started, the notes, the messages and the sample's
-// description, and a translation that can mark every text it gives.
+// description, and a translation that can mark every text it gives or
+// give the texts of a language.
 
 #include "form/SampleMenuView.h"
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,8 +72,13 @@ public:
         Description = description;
         ++Descriptions;
     }
+    // Translations by context and source text, used when not marking.
+    std::map<std::pair<std::string, std::string>, std::string> Translations;
+
     std::string Translate(const char* context, const char* text) const override {
-        return MarkTranslations ? std::string(context) + "|" + text : std::string(text);
+        if (MarkTranslations) return std::string(context) + "|" + text;
+        const auto found = Translations.find({context, text});
+        return found == Translations.end() ? std::string(text) : found->second;
     }
 };
 

@@ -100,18 +100,20 @@ TEST_F(SampleBehaviourTest, ItemsInOrderWithTheirKindsAndStates) {
         TSampleCommand Command;
         const char* Text;
         bool Enabled;
+        const char* Shortcut = "";
     };
     const Expected expected[] = {
-        {TKind::Command, TSampleCommand::CopyHex, "Copy #3A7BD5", true},
-        {TKind::Command, TSampleCommand::CopyRGB, "Copy rgb(58, 123, 213)", true},
-        {TKind::Command, TSampleCommand::CopyHSL, "Copy hsl(215, 65%, 53%)", true},
+        {TKind::Command, TSampleCommand::CopyHex, "&Copy #3A7BD5", true, "Ctrl+Shift+C"},
+        {TKind::Command, TSampleCommand::CopyRGB, "Copy &rgb(58, 123, 213)", true},
+        {TKind::Command, TSampleCommand::CopyHSL, "Copy &hsl(215, 65%, 53%)", true},
         {TKind::Separator, TSampleCommand::None, "", true},
-        {TKind::Command, TSampleCommand::Pick, "Pick from screen", true},
-        {TKind::Command, TSampleCommand::Paste, "Paste colour", false},   // the clipboard's text names no colour
-        {TKind::Submenu, TSampleCommand::None, "Recent colours", false},  // none yet
+        {TKind::Command, TSampleCommand::Pick, "&Pick from screen", true, "P"},
+        {TKind::Command, TSampleCommand::Paste, "P&aste colour", false,
+         "Ctrl+V"},                                                        // the clipboard's text names no colour
+        {TKind::Submenu, TSampleCommand::None, "R&ecent colours", false},  // none yet
         {TKind::Separator, TSampleCommand::None, "", true},
-        {TKind::Choice, TSampleCommand::EditBackground, "Edit background colour", true},
-        {TKind::Choice, TSampleCommand::EditText, "Edit text colour", true},
+        {TKind::Choice, TSampleCommand::EditBackground, "Edit &background colour", true},
+        {TKind::Choice, TSampleCommand::EditText, "Edit &text colour", true},
         {TKind::Separator, TSampleCommand::None, "", true},
         {TKind::Line, TSampleCommand::None, "Contrast 21.00:1 (AA, AA large, AAA, AAA large)", false},
     };
@@ -122,6 +124,7 @@ TEST_F(SampleBehaviourTest, ItemsInOrderWithTheirKindsAndStates) {
         EXPECT_EQ(items[i].Command, expected[i].Command);
         EXPECT_EQ(items[i].Text, expected[i].Text);
         EXPECT_EQ(items[i].Enabled, expected[i].Enabled);
+        EXPECT_EQ(items[i].Shortcut, expected[i].Shortcut);
         EXPECT_FALSE(items[i].Swatch.has_value());
     }
     EXPECT_EQ(items[6].Name, "RecentMenu");
@@ -130,7 +133,7 @@ TEST_F(SampleBehaviourTest, ItemsInOrderWithTheirKindsAndStates) {
     ASSERT_EQ(items[6].Items.size(), 2u);
     EXPECT_EQ(items[6].Items[0].Kind, TKind::Separator);
     EXPECT_EQ(items[6].Items[1].Command, TSampleCommand::ClearRecent);
-    EXPECT_EQ(items[6].Items[1].Text, "Clear recent colours");
+    EXPECT_EQ(items[6].Items[1].Text, "&Clear recent colours");
 }
 
 TEST_F(SampleBehaviourTest, TheSameTopLevelWhateverTheState) {
@@ -171,12 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
     Colours, CopyItemsShowTheValues,
     ::testing::Values(
         CopyItemsRow{
-            "3A7BD5", {58, 123, 213}, false, {"Copy #3A7BD5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"}},
+            "3A7BD5", {58, 123, 213}, false, {"&Copy #3A7BD5", "Copy &rgb(58, 123, 213)", "Copy &hsl(215, 65%, 53%)"}},
+        CopyItemsRow{"lower case",
+                     {58, 123, 213},
+                     true,
+                     {"&Copy #3a7bd5", "Copy &rgb(58, 123, 213)", "Copy &hsl(215, 65%, 53%)"}},
         CopyItemsRow{
-            "lower case", {58, 123, 213}, true, {"Copy #3a7bd5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"}},
-        CopyItemsRow{
-            "white", {255, 255, 255}, false, {"Copy #FFFFFF", "Copy rgb(255, 255, 255)", "Copy hsl(0, 0%, 100%)"}},
-        CopyItemsRow{"black", {0, 0, 0}, true, {"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)"}}),
+            "white", {255, 255, 255}, false, {"&Copy #FFFFFF", "Copy &rgb(255, 255, 255)", "Copy &hsl(0, 0%, 100%)"}},
+        CopyItemsRow{"black", {0, 0, 0}, true, {"&Copy #000000", "Copy &rgb(0, 0, 0)", "Copy &hsl(0, 0%, 0%)"}}),
     testsupport::TPrintedCaseName());
 
 // ------------------------------------------------------------ copy
@@ -532,12 +537,15 @@ TEST_F(SampleBehaviourTest, EveryTextGoesThroughTheTranslationButCodesAndNames) 
     const std::vector<TSampleMenuItem>& items = Opened();
     const std::string mark = std::string(TSampleBehaviour::kTranslationContext) + "|";
     EXPECT_EQ(mark, "TSampleMenu|");  // the context of translations/*.ts
-    EXPECT_EQ(items[0].Text, mark + "Copy #3A7BD5");
-    EXPECT_EQ(Shown(TSampleCommand::Pick).Text, mark + "Pick from screen");
-    EXPECT_EQ(RecentMenu().Text, mark + "Recent colours");
+    EXPECT_EQ(items[0].Text, mark + "&Copy #3A7BD5");
+    EXPECT_EQ(Shown(TSampleCommand::Pick).Text, mark + "&Pick from screen");
+    EXPECT_EQ(items[0].Shortcut, mark + "Ctrl+Shift+C");
+    EXPECT_EQ(Shown(TSampleCommand::Paste).Shortcut, mark + "Ctrl+V");
+    EXPECT_EQ(Shown(TSampleCommand::Pick).Shortcut, "P");  // the same key in every language
+    EXPECT_EQ(RecentMenu().Text, mark + "R&ecent colours");
     EXPECT_EQ(RecentCodes(), (std::vector<std::string>{"123456"}));
-    EXPECT_EQ(RecentMenu().Items.back().Text, mark + "Clear recent colours");
-    EXPECT_EQ(Shown(TSampleCommand::EditText).Text, mark + "Edit text colour");
+    EXPECT_EQ(RecentMenu().Items.back().Text, mark + "&Clear recent colours");
+    EXPECT_EQ(Shown(TSampleCommand::EditText).Text, mark + "Edit &text colour");
     EXPECT_EQ(items.back().Text,
               mark + "Contrast 21.00:1 (" + mark + "AA, " + mark + "AA large, " + mark + "AAA, " + mark + "AAA large)");
     EXPECT_EQ(view.Description.rfind(mark + "Text colour 000000 on background colour FFFFFF. " + mark, 0), 0u);

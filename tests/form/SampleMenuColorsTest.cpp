@@ -122,21 +122,22 @@ TEST_P(CopyItemsShowTheValues, OfThePastedColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, CopyItemsShowTheValues,
-    ::testing::Values(CopyItemsRow{"3A7BD5",
-                                   "#3A7BD5",
-                                   false,
-                                   {"Copy #3A7BD5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"},
-                                   "hsl(215, 65%, 53%)"},
-                      CopyItemsRow{"lower case",
-                                   "#3A7BD5",
-                                   true,
-                                   {"Copy #3a7bd5", "Copy rgb(58, 123, 213)", "Copy hsl(215, 65%, 53%)"},
-                                   "hsl(215, 65%, 53%)"},
-                      CopyItemsRow{"white",
-                                   "white",
-                                   false,
-                                   {"Copy #FFFFFF", "Copy rgb(255, 255, 255)", "Copy hsl(0, 0%, 100%)"},
-                                   "hsl(0, 0%, 100%)"}),
+    ::testing::Values(
+        CopyItemsRow{"3A7BD5",
+                     "#3A7BD5",
+                     false,
+                     {"&Copy #3A7BD5\tCtrl+Shift+C", "Copy &rgb(58, 123, 213)", "Copy &hsl(215, 65%, 53%)"},
+                     "hsl(215, 65%, 53%)"},
+        CopyItemsRow{"lower case",
+                     "#3A7BD5",
+                     true,
+                     {"&Copy #3a7bd5\tCtrl+Shift+C", "Copy &rgb(58, 123, 213)", "Copy &hsl(215, 65%, 53%)"},
+                     "hsl(215, 65%, 53%)"},
+        CopyItemsRow{"white",
+                     "white",
+                     false,
+                     {"&Copy #FFFFFF\tCtrl+Shift+C", "Copy &rgb(255, 255, 255)", "Copy &hsl(0, 0%, 100%)"},
+                     "hsl(0, 0%, 100%)"}),
     testsupport::TPrintedCaseName());
 
 TEST_F(SampleMenuColorsTest, EditItemsMarkTheEditedColour) {

@@ -131,8 +131,9 @@ TEST_F(SampleMenuTest, ItemsInOrder) {
     QStringList texts;
     for (QAction* action : menu->Menu()->actions())
         if (!action->isSeparator()) texts << action->text();
-    ASSERT_EQ(texts, (QStringList{"Copy #000000", "Copy rgb(0, 0, 0)", "Copy hsl(0, 0%, 0%)", "Pick from screen",
-                                  "Paste colour", "Recent colours", "Edit background colour", "Edit text colour",
+    ASSERT_EQ(texts, (QStringList{"&Copy #000000\tCtrl+Shift+C", "Copy &rgb(0, 0, 0)", "Copy &hsl(0, 0%, 0%)",
+                                  "&Pick from screen\tP", "P&aste colour\tCtrl+V", "R&ecent colours",
+                                  "Edit &background colour", "Edit &text colour",
                                   "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"}));
     ASSERT_FALSE(menu->ContrastAction()->isEnabled());
     for (QAction* action : {menu->CopyHexAction(), menu->CopyRGBAction(), menu->CopyHSLAction(), menu->PickAction(),
@@ -393,8 +394,8 @@ TEST_F(SampleMenuTest, ServesAnyLinks) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     other.Menu();
-    ASSERT_EQ(other.CopyHexAction()->text(), QStringLiteral("Copy #0abcde"));
-    ASSERT_EQ(other.CopyRGBAction()->text(), QStringLiteral("Copy rgb(10, 188, 222)"));
+    ASSERT_EQ(other.CopyHexAction()->text(), QStringLiteral("&Copy #0abcde\tCtrl+Shift+C"));
+    ASSERT_EQ(other.CopyRGBAction()->text(), QStringLiteral("Copy &rgb(10, 188, 222)"));
     ASSERT_TRUE(other.EditTextAction()->isChecked());
     colors.BackgroundEdited = true;
     other.UpdateItems();

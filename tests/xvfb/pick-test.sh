@@ -511,6 +511,21 @@ menu-keys)
   check_eq "Menu key, second item" "rgb(0, 0, 0)" "$(clipboard_after Menu Down Down Return)"
   check_eq "Shift+F10, first item" "#000000" "$(clipboard_after shift+F10 Down Return)"
   ;;
+direct-keys)
+  # From the row of tabs, where the focus is first: the Menu key opens the
+  # menu, whose R copies the rgb() code; Ctrl+Shift+C copies #RRGGBB; P
+  # picks, and Return takes the pixel under the pointer, onto the clipboard.
+  check_eq "Menu key on the tab row, then R" "rgb(0, 0, 0)" "$(clipboard_after Menu r)"
+  check_eq "Ctrl+Shift+C on the tab row" "#000000" "$(clipboard_after ctrl+shift+c)"
+  printf 'nothing' | xclip -selection clipboard -i
+  xdotool mousemove 800 600 key p
+  wait_until 100 loupe_shown || die "P did not start picking"
+  xdotool key Return
+  wait_until 100 loupe_gone
+  wait_until 100 clipboard_is '#3366CC'
+  check_eq "clipboard after P and Return on a #3366cc pixel" '#3366CC' "$(clipboard)"
+  check_eq "code after P and Return" 3366CC "$(code)"
+  ;;
 *)
   die "unknown case $case_name"
   ;;

@@ -20,6 +20,7 @@ QString Text(const std::string& ascii) {
 THSVWindow::THSVWindow(QWidget* owner) : TForm(owner) {
     LoadLayout();
     FSampleMenu = new TSampleMenu(SampleLinks());
+    FSampleMenu->AddWindowKeys(*this);
     FForm = std::make_unique<THSVForm>(static_cast<THSVFormView&>(*this), FSampleMenu->Behaviour());
     HSVForm = FForm.get();
     BindEvents();

@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,6 +17,7 @@
 #include "platform/qt/desktop/Clipboard.h"
 #include "platform/qt/desktop/ColorPicker.h"
 #include "platform/qt/widgets/Announcement.h"
+#include "platform/qt/widgets/Form.h"
 #include "platform/qt/widgets/Note.h"
 #include "settings/SettingsFile.h"
 
@@ -27,7 +27,7 @@ using TKind = TSampleMenuItem::TKind;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The window's paste keys, which the paste item shows.
+// The window's paste keys; the paste item shows the first.
 const QList<QKeySequence> kPasteKeys = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
 
 // A small square of the colour with a frame, for the recent colours.
@@ -107,11 +107,6 @@ QAction* TSampleMenu::CommandAction(const TSampleMenuItem& item, QObject* owner)
         action->setCheckable(true);
         FEditGroup->addAction(action);
     }
-    if (item.Command == TSampleCommand::Paste) {
-        // Shown in the menu; the window's own shortcuts do the work elsewhere.
-        action->setShortcuts(kPasteKeys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-    }
     return action;
 }
 
@@ -170,7 +165,8 @@ void TSampleMenu::ShowItems(const std::vector<TSampleMenuItem>& items) {
 
 void TSampleMenu::ShowItem(QAction* action, const TSampleMenuItem& item) {
     if (item.Kind == TKind::Separator) return;
-    action->setText(Text(item.Text));
+    // Qt's menus draw what follows a tab as the shortcut, at the right.
+    action->setText(Text(item.Shortcut.empty() ? item.Text : item.Text + '\t' + item.Shortcut));
     action->setEnabled(item.Enabled);
     // The group takes the mark off the other choice.
     if (item.Kind == TKind::Choice && item.Checked) action->setChecked(true);
@@ -187,31 +183,29 @@ void TSampleMenu::Popup(const QPoint& global) {
     FMenu->popup(global);
 }
 
-bool TSampleMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ContextMenu) {
-        auto* request = static_cast<QContextMenuEvent*>(event);
-        // From the keyboard only on the copy button: the sample takes no
-        // focus, and its keys reach it only through the copy button.
-        if (request->reason() == QContextMenuEvent::Keyboard && watched != FLinks.CopyButton) return false;
-        const QPoint at = request->reason() == QContextMenuEvent::Keyboard ? BelowCopyButton() : request->globalPos();
-        Popup(at);
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && watched == FLinks.CopyButton) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        const bool menuKey = key->key() == Qt::Key_Menu && mods == Qt::NoModifier;
-        const bool shiftF10 = key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
-        if (menuKey || shiftF10) {
-            Popup(BelowCopyButton());
-            return true;
-        }
-    }
-    return false;
+bool TSampleMenu::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu) return false;
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    // The keyboard's requests are the window's keys (AddWindowKeys): the
+    // sample takes no focus.
+    if (request->reason() == QContextMenuEvent::Keyboard) return false;
+    Popup(request->globalPos());
+    return true;
 }
 
-QPoint TSampleMenu::BelowCopyButton() const {
-    return FLinks.CopyButton->mapToGlobal(QPoint(0, FLinks.CopyButton->height()));
+void TSampleMenu::PopupFromKeys() {
+    QWidget* below = FLinks.CopyButton->hasFocus() ? FLinks.CopyButton : FLinks.Background;
+    Popup(below->mapToGlobal(QPoint(0, below->height())));
+}
+
+void TSampleMenu::AddWindowKeys(TForm& window) {
+    using TScope = TForm::TKeyScope;
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        window.AddWindowKey(keys, TScope::Anywhere, [this] { PopupFromKeys(); });
+    // The keys the menu shows beside its items.
+    window.AddWindowKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), TScope::Anywhere,
+                        [this] { FBehaviour.Run(TSampleCommand::CopyHex); });
+    window.AddWindowKey(QKeySequence(Qt::Key_P), TScope::NotOverText, [this] { FBehaviour.Run(TSampleCommand::Pick); });
 }
 
 void TSampleMenu::SetClipboardText(const std::string& text) { FLinks.Clipboard->SetAsText(Text(text)); }

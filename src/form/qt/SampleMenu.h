@@ -1,10 +1,11 @@
 #pragma once
 // The sample's context menu over Qt: the menu TSampleBehaviour describes,
 // built from QActions, with what only the toolkit does: opening it by a
-// right click on the panel, its caption or the copy button, and by the Menu
-// key or Shift+F10 on the copy button; Ctrl+V and Shift+Insert, which paste
-// anywhere in the window; the clipboard, the picker, the note and the
-// message box.
+// right click on the panel, its caption or the copy button; the window's
+// keys: the Menu key and Shift+F10, which open it, Ctrl+Shift+C, which
+// copies #RRGGBB, and Ctrl+V and Shift+Insert, which paste, anywhere in the
+// window, and P, which picks where the focus takes no typed text; the
+// clipboard, the picker, the note and the message box.
 
 #include <QMessageBox>
 #include <QObject>
@@ -25,6 +26,7 @@ class QMenu;
 class QWidget;
 class TClipboard;
 class TColorPicker;
+class TForm;
 class TNote;
 
 // All the menu knows of the window that shows the sample: the controls it
@@ -55,6 +57,11 @@ public:
 
     // Opens the menu at a global point.
     void Popup(const QPoint& global);
+    // Opens it from the keyboard: below the copy button when that has the
+    // focus, below the sample otherwise.
+    void PopupFromKeys();
+    // The keys above that the window takes for the menu.
+    void AddWindowKeys(TForm& window);
 
     // The behaviour's calls, for the window, its keys and whoever picks.
     void ShowContrast() { FBehaviour.ShowContrast(); }
@@ -100,7 +107,6 @@ private:
     QAction* CommandAction(const TSampleMenuItem& item, QObject* owner);
     void ShowItem(QAction* action, const TSampleMenuItem& item);
     QAction* AddLine(QMenu* menu, const TSampleMenuItem& item);
-    QPoint BelowCopyButton() const;
 
     // TSampleMenuView on Qt.
     void ShowItems(const std::vector<TSampleMenuItem>& items) override;

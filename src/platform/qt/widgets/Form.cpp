@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -254,9 +255,12 @@ bool TForm::event(QEvent* event) {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu) return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this) return false;
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+               TakesKey(QKeySequence(Qt::Key_Menu));
     // Only the first delivery: a key the focused control leaves unhandled is
     // passed on to its parents, and those deliveries come here again.
     QWidget* focus = QApplication::focusWidget();
@@ -276,8 +280,27 @@ bool TForm::HandleKey(QWidget* focus, QKeyEvent* key) {
         SelectNext(!backward);
         return true;
     }
+    if (HandleWindowKey(focus, key)) return true;
     if (HandleArrow(focus, key)) return true;
     return HandleAccelerator(focus, key);
+}
+
+void TForm::AddWindowKey(const QKeySequence& keys, TKeyScope scope, std::function<void()> action) {
+    FWindowKeys.push_back({keys, scope, std::move(action)});
+}
+
+bool TForm::TakesKey(const QKeySequence& keys) const {
+    return std::any_of(FWindowKeys.begin(), FWindowKeys.end(), [&](const TWindowKey& k) { return k.Keys == keys; });
+}
+
+bool TForm::HandleWindowKey(QWidget* focus, QKeyEvent* key) {
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const TWindowKey& k : FWindowKeys) {
+        if (k.Keys != pressed || (k.Scope == TKeyScope::NotOverText && TakesCharacters(focus))) continue;
+        k.Action();
+        return true;
+    }
+    return false;
 }
 
 bool TForm::HandleArrow(QWidget* focus, QKeyEvent* key) {

@@ -2,7 +2,9 @@
 // The top-level window: fixed size, its title bar, the Tab walk over its
 // controls, the accelerators and its creation, show and close events.
 
+#include <QKeySequence>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,6 +68,16 @@ public:
     // The first control the focus goes to when the window is first activated.
     QWidget* FirstTabStop() const;
 
+    // Where the window takes one of its own keys.
+    enum class TKeyScope {
+        Anywhere,     // whichever control has the focus
+        NotOverText,  // only where the focus takes no typed text, as an accelerator's plain letter
+    };
+    // A key the window takes before the focused control sees it, which the
+    // focus does not leave. While the Menu key is one, the context menu
+    // request the window system sends after its press is dropped.
+    void AddWindowKey(const QKeySequence& keys, TKeyScope scope, std::function<void()> action);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -77,6 +89,8 @@ protected:
 private:
     bool HandleKey(QWidget* target, QKeyEvent* key);
     bool HandleAccelerator(QWidget* focus, QKeyEvent* key);
+    bool HandleWindowKey(QWidget* focus, QKeyEvent* key);
+    bool TakesKey(const QKeySequence& keys) const;
     bool HandleArrow(QWidget* focus, QKeyEvent* key);
     TPageControl* PageControlFor(QWidget* focus) const;
     QWidget* ControlOf(QWidget* widget) const;
@@ -92,4 +106,10 @@ private:
     // no longer be asked (the display went away).
     std::optional<QPoint> FLastFrame;
     bool FFirstActivation = true;
+    struct TWindowKey {
+        QKeySequence Keys;
+        TKeyScope Scope;
+        std::function<void()> Action;
+    };
+    std::vector<TWindowKey> FWindowKeys;
 };
