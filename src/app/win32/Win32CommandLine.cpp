@@ -56,7 +56,8 @@ TWin32CommandLine ParseWin32CommandLine(const std::vector<std::string>& argument
         } else if (argument == "--color" || argument.starts_with("--color=")) {
             std::string value;
             if (argument == "--color") {
-                if (++i == arguments.size()) return Error("tintora: option '--color' needs a value\n" + std::string(kUsage));
+                if (++i == arguments.size())
+                    return Error("tintora: option '--color' needs a value\n" + std::string(kUsage));
                 value = arguments[i];
             } else {
                 value = argument.substr(8);

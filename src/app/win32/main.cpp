@@ -50,8 +50,7 @@ bool Write(DWORD which, const std::string& text) {
         return WriteConsoleW(handle, wide.c_str(), static_cast<DWORD>(wide.size()), &written, nullptr) &&
                written == wide.size();
     }
-    return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-           written == text.size();
+    return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
 }
 
 // Standard output that could not be written: said on standard error, status 1.

@@ -26,7 +26,7 @@ public:
     TWin32SampleMenu& SampleMenu() { return *FSampleMenu; }
     THSVForm& Form() { return *FForm; }
 
-    void Create();  // FormCreate
+    void Create();                    // FormCreate
     void Show(bool activate = true);  // FormShow, then the window comes up
     // The message loop until the window is gone.
     int Run() { return FWindow.Run(); }

@@ -24,8 +24,8 @@ constexpr UINT kNoteMilliseconds = 3000;
 constexpr UINT_PTR kNoteTimer = 1;
 
 UINT TrackMenu(HMENU menu, HWND owner, POINT at) {
-    return static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner,
-                                            nullptr));
+    return static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
 }
 
 void InformationBox(HWND owner, const std::string& text) {
