@@ -15,8 +15,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -242,8 +242,9 @@ TEST_P(Win32RefusalTest, RefusedCloseShowsTheErrorBoxAndTheWindowStays) {
     EXPECT_EQ(ReadFile(settings), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Win32RefusalTest, ::testing::ValuesIn(kRefusalCases),
-                         [](const auto& info) { return std::string(*info.param.Language ? info.param.Language : "none"); });
+INSTANTIATE_TEST_SUITE_P(Languages, Win32RefusalTest, ::testing::ValuesIn(kRefusalCases), [](const auto& info) {
+    return std::string(*info.param.Language ? info.param.Language : "none");
+});
 
 // What the system's box showed, read when it comes up; then its OK is pressed.
 struct BoxSeen {
@@ -400,7 +401,9 @@ TEST_P(Win32PasteTest, PasteTakesAColourOrSaysWhyNot) {
         Key(VK_INSERT, false, true);
     EXPECT_EQ(Code(), c.Code);
     EXPECT_EQ(main->SampleMenu().Note() != nullptr, *c.Note != '\0');
-    if (*c.Note) EXPECT_EQ(main->SampleMenu().NoteText(), c.Note);
+    if (*c.Note) {
+        EXPECT_EQ(main->SampleMenu().NoteText(), c.Note);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Win32PasteTest, ::testing::ValuesIn(kPasteCases),
