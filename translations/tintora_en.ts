@@ -227,13 +227,6 @@
     </message>
 </context>
 <context>
-    <name>TWin32SampleMenu</name>
-    <message>
-        <source>Pick from screen (not on Windows)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>main</name>
     <message>
         <source>tintora: cannot write to standard output: %1

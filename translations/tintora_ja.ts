@@ -226,13 +226,6 @@
     </message>
 </context>
 <context>
-    <name>TWin32SampleMenu</name>
-    <message>
-        <source>Pick from screen (not on Windows)</source>
-        <translation>画面から色を取得（Windows では使えません）</translation>
-    </message>
-</context>
-<context>
     <name>main</name>
     <message>
         <source>tintora: cannot write to standard output: %1

@@ -84,8 +84,7 @@ protected:
                 shownItems.push_back(ItemText(menu, i));
                 if (!choose.empty() && shownItems.back().rfind(choose, 0) == 0 && !chosen)
                     chosen = GetMenuItemID(menu, i);
-                if (shownItems.back().rfind(Translate("TWin32SampleMenu", "Pick from screen (not on Windows)"), 0) == 0)
-                    pickState = GetMenuState(menu, i, MF_BYPOSITION);
+                if (shownItems.back() == "Pick from screen") pickState = GetMenuState(menu, i, MF_BYPOSITION);
             }
             return chosen;
         };
@@ -363,13 +362,126 @@ TEST_F(Win32MainWindowTest, MenuKeyAndShiftF10OnCopyOpenTheMenuBelowIt) {
     EXPECT_EQ(menusOpened, 2);
 }
 
-TEST_F(Win32MainWindowTest, MenuShowsTheItemsAndThePickGreyed) {
+TEST_F(Win32MainWindowTest, MenuShowsTheItemsWithThePick) {
     Open();
+    pickState = MF_GRAYED;
     SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
     ASSERT_FALSE(shownItems.empty());
     EXPECT_EQ(shownItems[0], "Copy #000000");
-    EXPECT_TRUE(pickState & MF_GRAYED);
+    EXPECT_FALSE(pickState & MF_GRAYED);
 }
+
+// ---- Picking from the screen.
+
+// A window of one colour, shown at a place of the screen, to pick from.
+class ColorBlock {
+public:
+    ColorBlock(COLORREF color, RECT at) : FBrush(CreateSolidBrush(color)) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = FBrush;
+        windowClass.lpszClassName = L"TintoraTestBlock";
+        UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+        RegisterClassExW(&windowClass);
+        FWindow = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, at.left,
+                                  at.top, at.right - at.left, at.bottom - at.top, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+        ShowWindow(FWindow, SW_SHOWNOACTIVATE);
+        UpdateWindow(FWindow);
+        // Drawn before anything reads it.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        GdiFlush();
+    }
+    ~ColorBlock() {
+        DestroyWindow(FWindow);
+        DeleteObject(FBrush);
+    }
+    ColorBlock(const ColorBlock&) = delete;
+    ColorBlock& operator=(const ColorBlock&) = delete;
+
+private:
+    HBRUSH FBrush;
+    HWND FWindow = nullptr;
+};
+
+class Win32PickTest : public Win32MainWindowTest {
+protected:
+    void StartPick() {
+        choose = "Pick from screen";
+        SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
+        picker = main->SampleMenu().Picker();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->Picking());
+    }
+    void PickerKey(UINT key, bool shift = false) {
+        BYTE keys[256] = {};
+        if (shift) keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(picker->Handle(), WM_KEYDOWN, key, 0);
+        BYTE none[256] = {};
+        SetKeyboardState(none);
+    }
+    POINT Cursor() const {
+        POINT at;
+        GetCursorPos(&at);
+        return at;
+    }
+    TWin32ScreenPicker* picker = nullptr;
+};
+
+TEST_F(Win32PickTest, ArrowKeysMoveThePointerOneOrTenPixels) {
+    Open();
+    SetCursorPos(300, 300);
+    ASSERT_NO_FATAL_FAILURE(StartPick());
+    PickerKey(VK_RIGHT);
+    EXPECT_EQ(Cursor().x, 301);
+    PickerKey(VK_DOWN, true);
+    EXPECT_EQ(Cursor().y, 310);
+    PickerKey(VK_LEFT, true);
+    PickerKey(VK_UP);
+    EXPECT_EQ(Cursor().x, 291);
+    EXPECT_EQ(Cursor().y, 309);
+    PickerKey(VK_ESCAPE);
+    EXPECT_FALSE(picker->Picking());
+}
+
+struct PickCase {
+    const char* Name;
+    UINT Message;  // the key's WM_KEYDOWN, or a button's message
+    UINT Key;
+    bool Picks;
+};
+
+const PickCase kPickCases[] = {
+    {"Return", WM_KEYDOWN, VK_RETURN, true},     {"Space", WM_KEYDOWN, VK_SPACE, true},
+    {"a left click", WM_LBUTTONDOWN, 0, true},   {"Escape", WM_KEYDOWN, VK_ESCAPE, false},
+    {"a right click", WM_RBUTTONDOWN, 0, false},
+};
+
+class Win32PickCaseTest : public Win32PickTest, public ::testing::WithParamInterface<PickCase> {};
+
+// Pointed one block's width left of the colour, moved onto it by ten: the
+// pixel under the pointer, applied and copied as a pick copies it.
+TEST_P(Win32PickCaseTest, TakesThePixelUnderThePointerOrCancels) {
+    const PickCase& c = GetParam();
+    Open();
+    const ColorBlock block(RGB(0x3A, 0x7B, 0xD5), RECT{400, 400, 440, 440});
+    PutUnicodeText(L"before");
+    SetCursorPos(410, 420);
+    ASSERT_NO_FATAL_FAILURE(StartPick());
+    PickerKey(VK_RIGHT, true);
+    ASSERT_EQ(Cursor().x, 420);
+    SendMessageW(picker->Handle(), c.Message, c.Key, 0);
+    EXPECT_FALSE(picker->Picking());
+    EXPECT_EQ(Code(), c.Picks ? "3A7BD5" : "000000");
+    EXPECT_EQ(ClipboardText(), c.Picks ? "#3A7BD5" : "before");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Win32PickCaseTest, ::testing::ValuesIn(kPickCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct PasteCase {
     const char* Name;
