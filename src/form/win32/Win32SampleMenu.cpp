@@ -106,6 +106,8 @@ void TWin32SampleMenu::AddItems(HMENU menu, const std::vector<TSampleMenuItem>& 
                         text.c_str());
             continue;
         }
+        // The window's paste key, shown as Win32 menus show keys.
+        if (item.Command == TSampleCommand::Paste) text += L"\tCtrl+V";
         // A read line is never chosen.
         const bool chosen = item.Kind != TKind::Line && item.Enabled;
         FChoices.emplace_back(item.Command, item.Index);

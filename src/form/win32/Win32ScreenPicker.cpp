@@ -99,17 +99,13 @@ LRESULT TWin32ScreenPicker::Handle(HWND handle, UINT message, WPARAM wParam, LPA
         case WM_LBUTTONDOWN:
             if (FPicking) Pick();
             return 0;
-        case WM_RBUTTONDOWN:
-            Stop();
-            return 0;
+        case WM_RBUTTONDOWN: Stop(); return 0;
         case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_CROSS)); return TRUE;
         case WM_CAPTURECHANGED:
             // Another window took the mouse: the pick is over.
             if (FPicking && reinterpret_cast<HWND>(lParam) != FWindow) Stop();
             return 0;
-        case WM_KILLFOCUS:
-            Stop();
-            return 0;
+        case WM_KILLFOCUS: Stop(); return 0;
         default: break;
     }
     return DefWindowProcW(handle, message, wParam, lParam);

@@ -13,6 +13,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -368,6 +369,7 @@ TEST_F(Win32MainWindowTest, MenuShowsTheItemsWithThePick) {
     SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
     ASSERT_FALSE(shownItems.empty());
     EXPECT_EQ(shownItems[0], "Copy #000000");
+    EXPECT_NE(std::find(shownItems.begin(), shownItems.end(), "Paste colour\tCtrl+V"), shownItems.end());
     EXPECT_FALSE(pickState & MF_GRAYED);
 }
 
