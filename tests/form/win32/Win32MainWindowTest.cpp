@@ -189,6 +189,36 @@ TEST_F(Win32MainWindowTest, EndOnTheHueTrackBarShowsRed) {
     EXPECT_EQ(Code(), "FF0000");
 }
 
+// ---- The read pass: placing and options.
+
+TEST_F(Win32MainWindowTest, ReadPassPlacesTheWindowAndAppliesTheOptions) {
+    std::ofstream(settings, std::ios::binary) << "[Window Position]\r\nLeft=200\r\nTop=150\r\n[Option]\r\n"
+                                                 "Stay on Top=0\r\nRGB Hex=0\r\nRGB LowerCase=1\r\n";
+    Open();
+    RECT frame;
+    GetWindowRect(main->Window().Handle(), &frame);
+    EXPECT_EQ(frame.left, 200);
+    EXPECT_EQ(frame.top, 150);
+    EXPECT_FALSE(main->Window().Topmost());
+    EXPECT_EQ(SendMessageW(C("CheckLowerCase"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(C("CheckStayOnTop"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    // The code in lower case: blue's end.
+    TabCtrl_SetCurSel(C("MainPage"), 1);
+    NMHDR notice{C("MainPage"), 0, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(main->Window().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    Scroll("Scroll_B", SB_RIGHT);
+    EXPECT_EQ(Code(), "0000ff");
+}
+
+TEST_F(Win32MainWindowTest, WithoutAFileTheWindowIsOnTopAtTenTen) {
+    Open();
+    RECT frame;
+    GetWindowRect(main->Window().Handle(), &frame);
+    EXPECT_EQ(frame.left, 10);
+    EXPECT_EQ(frame.top, 10);
+    EXPECT_TRUE(main->Window().Topmost());
+}
+
 // ---- COPY.
 
 TEST_F(Win32MainWindowTest, CopyPutsTheCodeOnTheClipboard) {
