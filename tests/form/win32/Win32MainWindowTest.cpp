@@ -78,16 +78,16 @@ protected:
         TWin32SampleMenu::ChooseItem = [this](HMENU menu, HWND, POINT at) -> UINT {
             ++menusOpened;
             menuAt = at;
-            // The top level's texts, and the item whose text starts so.
+            // The top level's texts, and the item whose text starts so, in
+            // a submenu too.
             shownItems.clear();
-            UINT chosen = 0;
             for (int i = 0; i < GetMenuItemCount(menu); ++i) {
                 shownItems.push_back(ItemText(menu, i));
-                if (!choose.empty() && shownItems.back().rfind(choose, 0) == 0 && !chosen)
-                    chosen = GetMenuItemID(menu, i);
                 if (shownItems.back() == "Pick from screen") pickState = GetMenuState(menu, i, MF_BYPOSITION);
+                if (shownItems.back().rfind("Edit text colour", 0) == 0)
+                    editTextChecked = (GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) != 0;
             }
-            return chosen;
+            return choose.empty() ? 0 : FindItem(menu);
         };
         TWin32SampleMenu::ShowMessage = [this](HWND, const std::string& text) { messages.push_back(text); };
     }
@@ -100,6 +100,19 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
+    UINT FindItem(HMENU menu) const {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            if (HMENU submenu = GetSubMenu(menu, i)) {
+                if (const UINT found = FindItem(submenu)) return found;
+            } else if (ItemText(menu, i).rfind(choose, 0) == 0) {
+                return GetMenuItemID(menu, i);
+            }
+        }
+        return 0;
+    }
+    void OpenMenu() {
+        SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
+    }
     // The window made, created and shown as the program does.
     void Open() {
         main = std::make_unique<TWin32MainWindow>();
@@ -132,6 +145,7 @@ protected:
     std::string choose;
     std::function<void(HWND, const std::string&)> systemErrorBox;
     UINT pickState = 0;
+    bool editTextChecked = false;
     int sessionEnds = 0, menusOpened = 0;
     POINT menuAt{};
 };
@@ -515,6 +529,29 @@ TEST_P(Win32PickCaseTest, TakesThePixelUnderThePointerOrCancels) {
 INSTANTIATE_TEST_SUITE_P(Cases, Win32PickCaseTest, ::testing::ValuesIn(kPickCases),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(Win32MainWindowTest, RecentColourAndTheEditedElementAreChosenFromTheMenu) {
+    Open();
+    TabCtrl_SetCurSel(C("MainPage"), 1);
+    NMHDR notice{C("MainPage"), 0, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(main->Window().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    Scroll("Scroll_R", SB_RIGHT);
+    // The copy remembers red among the recent colours.
+    SendMessageW(C("ButtonCopy"), BM_CLICK, 0, 0);
+    Scroll("Scroll_R", SB_LEFT);
+    ASSERT_EQ(Code(), "000000");
+    choose = "FF0000";
+    OpenMenu();
+    EXPECT_EQ(Code(), "FF0000");
+    EXPECT_TRUE(editTextChecked);
+    // The panel chosen: the sliders edit its white.
+    choose = "Edit background colour";
+    OpenMenu();
+    EXPECT_EQ(Code(), "FFFFFF");
+    choose.clear();
+    OpenMenu();
+    EXPECT_FALSE(editTextChecked);
+}
+
 struct PasteCase {
     const char* Name;
     const wchar_t* Clipboard;
@@ -568,6 +605,23 @@ TEST_F(Win32MainWindowTest, TheSampleToolTipTellsTheContrast) {
 }
 
 // ---- Texts in the user's language.
+
+struct LanguageIdCase {
+    LANGID Id;
+    const char* Language;
+};
+
+// Every German and Japanese the system names, any other English.
+const LanguageIdCase kLanguageIdCases[] = {
+    {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), "de"},          {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_SWISS), "de"},
+    {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_AUSTRIAN), "de"}, {MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), "ja"},
+    {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), "en"},     {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), "en"},
+    {MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), "en"},          {MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), "en"},
+};
+
+TEST(Win32LanguageChoice, GermanAndJapaneseAreTheirOwnAndTheRestEnglish) {
+    for (const LanguageIdCase& c : kLanguageIdCases) EXPECT_EQ(LanguageOf(c.Id), c.Language) << c.Id;
+}
 
 struct LanguageCase {
     const char* Language;
