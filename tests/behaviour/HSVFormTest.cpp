@@ -64,7 +64,8 @@ protected:
                                                             form && form->RGBLowerCase()};
                                    },
                                .Choose = [](bool) {},
-                               .Apply = [](TColor) {}});
+                               .Apply = [](TColor) {},
+                               .ForgetRecent = [] {}});
         form = std::make_unique<THSVForm>(view, *sample, model);
         view.Form = form.get();
     }
