@@ -505,11 +505,17 @@ bool THSVWin32Window::PreTranslate(const MSG& message) {
     // F10 comes as a system key without Alt.
     const bool shiftF10 = message.wParam == VK_F10 && shift && !ctrl && !altHeld;
     if ((message.wParam == VK_APPS && !ctrl && !shift && !alt) || shiftF10) {
-        HWND copy = Control("ButtonCopy");
-        if (focus != copy) return shiftF10;  // Shift+F10 opens no system menu
-        RECT button;
-        GetWindowRect(copy, &button);
-        if (OnContextMenu) Raise([this, copy, button] { OnContextMenu(copy, POINT{button.left, button.bottom}); });
+        // From anywhere: below COPY when it has the focus, else below the
+        // sample, which takes no focus.
+        HWND at = focus == Control("ButtonCopy") ? Control("ButtonCopy") : Control("BackColor");
+        RECT below;
+        GetWindowRect(at, &below);
+        if (OnContextMenu) Raise([this, at, below] { OnContextMenu(at, POINT{below.left, below.bottom}); });
+        return true;
+    }
+    // #RRGGBB copied from anywhere, the focus staying.
+    if (message.wParam == 'C' && ctrl && shift && !alt) {
+        Raise(OnCopyHashKey);
         return true;
     }
     const bool paste =
@@ -533,6 +539,11 @@ bool THSVWin32Window::PreTranslate(const MSG& message) {
             // the focus takes no typed text; the focus stays.
             if (ctrl || (!alt && IsClass(focus, L"Edit"))) return false;
             Click(Control("ButtonCopy"));
+            return true;
+        case 'P':
+            // Picking, where the focus takes no typed text, as C copies.
+            if (ctrl || alt || shift || IsClass(focus, L"Edit")) return false;
+            Raise(OnPickKey);
             return true;
         case VK_LEFT:
         case VK_UP:

@@ -67,7 +67,9 @@ public:
     // the copy button (at the pointer), the Menu key or Shift+F10 on the copy
     // button (below it); `at` in screen coordinates.
     std::function<void(HWND control, POINT at)> OnContextMenu;
-    std::function<void()> OnPaste;  // Ctrl+V or Shift+Insert anywhere in the window
+    std::function<void()> OnPaste;        // Ctrl+V or Shift+Insert anywhere in the window
+    std::function<void()> OnCopyHashKey;  // Ctrl+Shift+C anywhere in the window
+    std::function<void()> OnPickKey;      // P where the focus takes no typed text
     // Runs after the window is destroyed by a granted close.
     std::function<void()> OnClosed;
 

@@ -69,6 +69,8 @@ void TWin32MainWindow::BindEvents() {
     FWindow.OnClosed = [this] { FClosedByUser = true; };
     FWindow.OnContextMenu = [this](HWND, POINT at) { FSampleMenu->Popup(at); };
     FWindow.OnPaste = [this] { FSampleMenu->Behaviour().PasteColor(); };
+    FWindow.OnCopyHashKey = [this] { FSampleMenu->Behaviour().Run(TSampleCommand::CopyHex); };
+    FWindow.OnPickKey = [this] { FSampleMenu->Behaviour().Run(TSampleCommand::Pick); };
 }
 
 void TWin32MainWindow::Create() { FForm->FormCreate(); }

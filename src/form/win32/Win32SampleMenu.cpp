@@ -106,8 +106,8 @@ void TWin32SampleMenu::AddItems(HMENU menu, const std::vector<TSampleMenuItem>& 
                         text.c_str());
             continue;
         }
-        // The window's paste key, shown as Win32 menus show keys.
-        if (item.Command == TSampleCommand::Paste) text += L"\tCtrl+V";
+        // The window's key for the item, shown as Win32 menus show keys.
+        if (!item.Shortcut.empty()) text += L"\t" + Widen(item.Shortcut);
         // A read line is never chosen, and drawn in the normal text colour:
         // disabled without the grey (MF_DISABLED alone, which no MFS_ value
         // names).

@@ -55,10 +55,14 @@ void PutUnicodeText(const std::wstring& text) {
 }
 
 // The text of a menu's item, by its position.
+// An item's text as the menu shows it: its access key's "&" is drawn as the
+// underline.
 std::string ItemText(HMENU menu, int position) {
     wchar_t text[256] = {};
     GetMenuStringW(menu, position, text, 256, MF_BYPOSITION);
-    return Narrow(text);
+    std::string shown = Narrow(text);
+    std::erase(shown, '&');
+    return shown;
 }
 
 class Win32MainWindowTest : public ::testing::Test {
@@ -83,7 +87,8 @@ protected:
             shownItems.clear();
             for (int i = 0; i < GetMenuItemCount(menu); ++i) {
                 shownItems.push_back(ItemText(menu, i));
-                if (shownItems.back() == "Pick from screen") pickState = GetMenuState(menu, i, MF_BYPOSITION);
+                if (shownItems.back().rfind("Pick from screen", 0) == 0)
+                    pickState = GetMenuState(menu, i, MF_BYPOSITION);
                 if (shownItems.back().rfind("Contrast ", 0) == 0) lineState = GetMenuState(menu, i, MF_BYPOSITION);
                 if (shownItems.back().rfind("Edit text colour", 0) == 0)
                     editTextChecked = (GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) != 0;
@@ -241,6 +246,19 @@ TEST_F(Win32MainWindowTest, CopyPutsTheCodeOnTheClipboard) {
     PutUnicodeText(L"something else");
     SendMessageW(C("ButtonCopy"), BM_CLICK, 0, 0);
     EXPECT_EQ(ClipboardText(), "000000");
+}
+
+// The window's own keys for the sample's menu, wherever the focus is; the
+// focus stays where it was.
+TEST_F(Win32MainWindowTest, CtrlShiftCCopiesTheHashFromAnywhere) {
+    Open();
+    for (const char* focus : {"Track_H", "MainPage", "MaskRGB"}) {
+        PutUnicodeText(L"something else");
+        SetFocus(C(focus));
+        Key('C', true, true);
+        EXPECT_EQ(ClipboardText(), "#000000") << focus;
+        EXPECT_EQ(GetFocus(), C(focus)) << focus;
+    }
 }
 
 // ---- Closing and the session's end.
@@ -402,10 +420,14 @@ TEST_F(Win32MainWindowTest, MenuKeyAndShiftF10OnCopyOpenTheMenuBelowIt) {
     EXPECT_EQ(menuAt.y, button.bottom);
     Key(VK_F10, false, true);
     EXPECT_EQ(menusOpened, 2);
-    // Elsewhere the Menu key opens nothing of the sample's.
+    // Elsewhere the Menu key opens the menu below the sample.
     SetFocus(C("MainPage"));
+    RECT sample;
+    GetWindowRect(C("BackColor"), &sample);
     Key(VK_APPS);
-    EXPECT_EQ(menusOpened, 2);
+    EXPECT_EQ(menusOpened, 3);
+    EXPECT_EQ(menuAt.x, sample.left);
+    EXPECT_EQ(menuAt.y, sample.bottom);
 }
 
 TEST_F(Win32MainWindowTest, MenuShowsTheItemsWithThePick) {
@@ -413,7 +435,7 @@ TEST_F(Win32MainWindowTest, MenuShowsTheItemsWithThePick) {
     pickState = MF_GRAYED;
     SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
     ASSERT_FALSE(shownItems.empty());
-    EXPECT_EQ(shownItems[0], "Copy #000000");
+    EXPECT_EQ(shownItems[0], "Copy #000000\tCtrl+Shift+C");
     EXPECT_NE(std::find(shownItems.begin(), shownItems.end(), "Paste colour\tCtrl+V"), shownItems.end());
     EXPECT_FALSE(pickState & MF_GRAYED);
     // The contrast is read, not chosen, and not greyed.
@@ -494,6 +516,21 @@ TEST_F(Win32PickTest, ArrowKeysMoveThePointerOneOrTenPixels) {
     PickerKey(VK_UP);
     EXPECT_EQ(Cursor().x, 291);
     EXPECT_EQ(Cursor().y, 309);
+    PickerKey(VK_ESCAPE);
+    EXPECT_FALSE(picker->Picking());
+}
+
+// P picks where the focus takes no typed text, as C copies there.
+TEST_F(Win32PickTest, PPicksWhereTheFocusTakesNoTypedText) {
+    Open();
+    SetFocus(C("MaskRGB"));
+    Key('P');
+    EXPECT_EQ(main->SampleMenu().Picker(), nullptr);
+    SetFocus(C("Track_H"));
+    Key('P');
+    picker = main->SampleMenu().Picker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->Picking());
     PickerKey(VK_ESCAPE);
     EXPECT_FALSE(picker->Picking());
 }
