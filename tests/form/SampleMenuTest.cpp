@@ -385,7 +385,8 @@ TEST_F(SampleMenuTest, ServesAnyLinks) {
                        .CopyButton = button,
                        .Colors = [&] { return colors; },
                        .Choose = [&](bool background) { chosen.push_back(background); },
-                       .Apply = [&](TColor color) { applied.push_back(color); }});
+                       .Apply = [&](TColor color) { applied.push_back(color); },
+                       .ShowColors = {}});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
