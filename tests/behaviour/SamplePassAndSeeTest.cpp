@@ -7,8 +7,8 @@
 
 #include "CaseNames.h"
 #include "form/SampleBehaviour.h"
-#include "model/Contrast.h"
 #include "model/ColorText.h"
+#include "model/Contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -123,28 +123,27 @@ TEST_P(PassItems, OnePerLevelNotPassedWithCodeAndRatio) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PassItems,
-    ::testing::Values(
-        PassRow{"black on white passes every level", {0, 0, 0}, {255, 255, 255}, false, {}},
-        PassRow{"blue text on white",
-                {0x4A, 0x90, 0xE2},
-                {255, 255, 255},
-                false,
-                {{TContrastLevel::AA, "AA: #3C76CD, 4.50:1", "#3C76CD"},
-                 {TContrastLevel::AAA, "AAA: #2D53B3, 7.00:1", "#2D53B3"}}},
-        // The panel edited: the caption's colour is the one that stays.
-        PassRow{"blue background under white text",
-                {255, 255, 255},
-                {0x4A, 0x90, 0xE2},
-                true,
-                {{TContrastLevel::AA, "AA: #3C76CD, 4.50:1", "#3C76CD"},
-                 {TContrastLevel::AAA, "AAA: #2D53B3, 7.00:1", "#2D53B3"}}},
-        PassRow{"grey on the same grey",
-                {0x77, 0x77, 0x77},
-                {0x77, 0x77, 0x77},
-                false,
-                {{TContrastLevel::AA, "AA: #150014, 4.50:1", "#150014"},
-                 {TContrastLevel::AAA, "AAA: no colour reaches 7:1", ""},
-                 {TContrastLevel::AALarge, "AA large: #3E292F, 3.00:1", "#3E292F"}}}),
+    ::testing::Values(PassRow{"black on white passes every level", {0, 0, 0}, {255, 255, 255}, false, {}},
+                      PassRow{"blue text on white",
+                              {0x4A, 0x90, 0xE2},
+                              {255, 255, 255},
+                              false,
+                              {{TContrastLevel::AA, "AA: #3C76CD, 4.50:1", "#3C76CD"},
+                               {TContrastLevel::AAA, "AAA: #2D53B3, 7.00:1", "#2D53B3"}}},
+                      // The panel edited: the caption's colour is the one that stays.
+                      PassRow{"blue background under white text",
+                              {255, 255, 255},
+                              {0x4A, 0x90, 0xE2},
+                              true,
+                              {{TContrastLevel::AA, "AA: #3C76CD, 4.50:1", "#3C76CD"},
+                               {TContrastLevel::AAA, "AAA: #2D53B3, 7.00:1", "#2D53B3"}}},
+                      PassRow{"grey on the same grey",
+                              {0x77, 0x77, 0x77},
+                              {0x77, 0x77, 0x77},
+                              false,
+                              {{TContrastLevel::AA, "AA: #150014, 4.50:1", "#150014"},
+                               {TContrastLevel::AAA, "AAA: no colour reaches 7:1", ""},
+                               {TContrastLevel::AALarge, "AA large: #3E292F, 3.00:1", "#3E292F"}}}),
     testsupport::TPrintedCaseName());
 
 TEST_F(SamplePassAndSeeTest, ChoosingAFixSetsTheEditedColourAndRemembersIt) {
@@ -183,8 +182,8 @@ TEST_F(SamplePassAndSeeTest, SeeAsOffersEachVisionWithTheOneShownMarked) {
     const TSampleMenuItem& menu = Named("SeeAsMenu");
     EXPECT_EQ(menu.Text, "&See as");
     EXPECT_TRUE(menu.Enabled);
-    EXPECT_EQ(Texts("SeeAsMenu"), (std::vector<std::string>{"protanopia", "deuteranopia", "tritanopia",
-                                                            "achromatopsia", "normal"}));
+    EXPECT_EQ(Texts("SeeAsMenu"),
+              (std::vector<std::string>{"protanopia", "deuteranopia", "tritanopia", "achromatopsia", "normal"}));
     for (const TSampleMenuItem& item : Named("SeeAsMenu").Items) {
         EXPECT_EQ(item.Kind, TKind::Choice);
         EXPECT_EQ(item.Command, TSampleCommand::SeeAs);
@@ -231,7 +230,7 @@ TEST_F(SamplePassAndSeeTest, ASimulationFollowsTheColours) {
     sample.SeeAs(TVision::Protanopia);
     SetPair({255, 0, 0}, {0x80, 0x80, 0x80}, false);
     ASSERT_TRUE(view.ShownColors.has_value());
-    EXPECT_FALSE(view.ShownColors->Text == (TRGBValue{255, 0, 0}));     // red is not seen as red
+    EXPECT_FALSE(view.ShownColors->Text == (TRGBValue{255, 0, 0}));              // red is not seen as red
     EXPECT_TRUE(view.ShownColors->Background == (TRGBValue{0x80, 0x80, 0x80}));  // greys stay grey
     EXPECT_EQ(view.Description.rfind("Shown as protanopia sees it: ", 0), 0u);
 }

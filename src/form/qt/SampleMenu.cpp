@@ -177,7 +177,12 @@ void TSampleMenu::ShowItems(const std::vector<TSampleMenuItem>& items) {
 }
 
 void TSampleMenu::BuildSubmenu(QMenu* submenu, const std::vector<TSampleMenuItem>& items) {
-    submenu->clear();
+    // The old items go later, not at once: the one chosen may be what
+    // changed the items, and Qt still uses it after its triggered signal.
+    for (QAction* action : submenu->actions()) {
+        submenu->removeAction(action);
+        if (action->parent() == submenu) action->deleteLater();
+    }
     QActionGroup* choices = FSubmenus[submenu->objectName().toStdString()].Choices;
     for (const TSampleMenuItem& child : items) {
         if (child.Kind == TKind::Separator) {
