@@ -281,10 +281,19 @@ std::vector<TSampleMenuItem> TSampleBehaviour::Items() const {
     };
 }
 
-const TSampleBehaviour::TFixes& TSampleBehaviour::Fixes(const TSampleColors& colors) const {
-    const TRGBValue other = RGBOf(colors.BackgroundEdited ? colors.Text : colors.Background);
+// The colour that stays is the sample colour not edited.
+TRGBValue TSampleBehaviour::OtherColor(const TSampleColors& colors) {
+    return RGBOf(colors.BackgroundEdited ? colors.Text : colors.Background);
+}
+
+bool TSampleBehaviour::FixesKnown(const TSampleColors& colors) const {
+    return FFixes.Known && FFixes.Edited == PackRGB(colors.Edited) && FFixes.Other == PackRGB(OtherColor(colors));
+}
+
+const TSampleBehaviour::TFixes& TSampleBehaviour::Fixes(const TSampleColors& colors) {
+    if (FixesKnown(colors)) return FFixes;
+    const TRGBValue other = OtherColor(colors);
     const std::uint32_t edited = PackRGB(colors.Edited), kept = PackRGB(other);
-    if (FFixes.Known && FFixes.Edited == edited && FFixes.Other == kept) return FFixes;
     FFixes = {.Edited = edited, .Other = kept, .Known = true};
     for (const TFixLevel& level : kFixLevels)
         FFixes.ByLevel[static_cast<std::size_t>(level.Level)] = NearestPassingColor(colors.Edited, other, level.Level);
@@ -292,10 +301,18 @@ const TSampleBehaviour::TFixes& TSampleBehaviour::Fixes(const TSampleColors& col
 }
 
 // One item for each level the pair does not pass yet: the nearest colour
-// that passes it, or a greyed line when none does.
+// that passes it, or a greyed line when none does; greyed when it passes
+// every level. Until the submenu opens for the pair (ShowPassingColors) it
+// has no items: the search runs when they are seen, neither at every step
+// of a slider nor when the menu opens.
 TSampleMenuItem TSampleBehaviour::PassMenu(const TSampleColors& colors) const {
-    TSampleMenuItem menu{.Kind = TKind::Submenu, .Text = Text(TText::PassMenu), .Name = "PassMenu"};
-    const TFixes& fixes = Fixes(colors);
+    const double ratio = ContrastRatio(RelativeLuminance(colors.Edited), RelativeLuminance(OtherColor(colors)));
+    bool failsOne = false;
+    for (const TFixLevel& level : kFixLevels) failsOne = failsOne || ratio < RequiredRatio(level.Level);
+    TSampleMenuItem menu{
+        .Kind = TKind::Submenu, .Text = Text(TText::PassMenu), .Enabled = failsOne, .Name = "PassMenu"};
+    if (!failsOne || !FixesKnown(colors)) return menu;
+    const TFixes& fixes = FFixes;
     const TRGBValue edited = UnpackRGB(fixes.Edited);
     for (const TFixLevel& level : kFixLevels) {
         const std::size_t index = static_cast<std::size_t>(level.Level);
@@ -316,8 +333,14 @@ TSampleMenuItem TSampleBehaviour::PassMenu(const TSampleColors& colors) const {
              .Swatch = fix->Color,
              .Index = index});
     }
-    menu.Enabled = !menu.Items.empty();
     return menu;
+}
+
+void TSampleBehaviour::ShowPassingColors() {
+    const TSampleColors colors = FCalls.Colors();
+    if (FixesKnown(colors)) return;
+    Fixes(colors);
+    ShowItems();
 }
 
 TSampleMenuItem TSampleBehaviour::SeeAsMenu() const {

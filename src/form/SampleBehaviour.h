@@ -66,6 +66,9 @@ public:
     // the text, once it has come, names no colour. From now on every change
     // of the items is shown.
     void UpdateItems();
+    // The Make it pass submenu opens: the nearest colours that pass each
+    // level are searched for, once per pair of colours, and shown in it.
+    void ShowPassingColors();
     // An item chosen.
     void Run(TSampleCommand command, std::size_t index = 0);
 
@@ -129,14 +132,14 @@ private:
     TVision FVision = TVision::Normal;        // the vision the sample is drawn for
 
     // The nearest passing colours of one pair, by TContrastLevel, kept
-    // until the pair changes: the search runs once per pair, not at every
-    // showing of the items.
+    // until the pair changes: the search runs once per pair when the
+    // submenu opens, not at every showing of the items.
     struct TFixes {
         std::uint32_t Edited = 0, Other = 0;
         bool Known = false;
         std::array<std::optional<TPassingColor>, 3> ByLevel{};
     };
-    mutable TFixes FFixes;
+    TFixes FFixes;
 
     std::string Text(TSampleText text) const;
     void Copy(const std::string& text);
@@ -147,8 +150,10 @@ private:
     void ShowItems();
     // The contrast line of a pair.
     std::string ContrastLine(const TRGBValue& text, const TRGBValue& background) const;
-    // The pair's fixes: the colour that stays is the sample colour not edited.
-    const TFixes& Fixes(const TSampleColors& colors) const;
+    // The pair's fixes, searched for when not known yet.
+    static TRGBValue OtherColor(const TSampleColors& colors);
+    bool FixesKnown(const TSampleColors& colors) const;
+    const TFixes& Fixes(const TSampleColors& colors);
     TSampleMenuItem PassMenu(const TSampleColors& colors) const;
     TSampleMenuItem SeeAsMenu() const;
     void FixContrast(std::size_t level);

@@ -54,8 +54,11 @@ protected:
         colors.Edited = backgroundEdited ? background : text;
         sample.ShowContrast();
     }
+    // The item of a name as the menu shows it open, with the Make it pass
+    // submenu open too.
     const TSampleMenuItem& Named(const std::string& name) {
         sample.UpdateItems();
+        sample.ShowPassingColors();
         for (const TSampleMenuItem& item : view.Shown)
             if (item.Name == name) return item;
         ADD_FAILURE() << "no item named " << name;
@@ -159,6 +162,27 @@ TEST_F(SamplePassAndSeeTest, ChoosingAFixSetsTheEditedColourAndRemembersIt) {
     const TSampleMenuItem& menu = Named("PassMenu");
     ASSERT_EQ(menu.Items.size(), 1u);
     EXPECT_EQ(menu.Items[0].Index, static_cast<std::size_t>(TContrastLevel::AAA));
+}
+
+// A new pair, shown at a slider's step or when the menu opens, waits for
+// the submenu to open: until then it is enabled (a level is not passed)
+// but holds no items.
+TEST_F(SamplePassAndSeeTest, TheSearchWaitsForTheSubmenuToOpen) {
+    Named("PassMenu");
+    SetPair({0x4A, 0x90, 0xE2}, {255, 255, 255}, false);
+    sample.UpdateItems();
+    const TSampleMenuItem* shown = nullptr;
+    for (const TSampleMenuItem& item : view.Shown)
+        if (item.Name == "PassMenu") shown = &item;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->Enabled);
+    EXPECT_TRUE(shown->Items.empty());
+    const int shows = view.ShowCount;
+    sample.ShowPassingColors();
+    EXPECT_EQ(view.ShowCount, shows + 1);
+    sample.ShowPassingColors();  // known already: nothing to show again
+    EXPECT_EQ(view.ShowCount, shows + 1);
+    EXPECT_EQ(Named("PassMenu").Items.size(), 2u);  // AA and AAA
 }
 
 TEST_F(SamplePassAndSeeTest, ALevelNoColourReachesAppliesNothing) {

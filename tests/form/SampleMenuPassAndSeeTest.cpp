@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,13 @@ protected:
 TEST_F(SampleMenuPassAndSeeTest, AFixItemSetsTheCaptionsColour) {
     menu->ApplyColor(RGBToColor(0x4A, 0x90, 0xE2));  // the caption is edited at the start
     ASSERT_EQ(form->MaskRGB->Text(), QStringLiteral("4A90E2"));
-    menu->UpdateItems();
+    // The menu opened, then its Make it pass submenu from the keyboard.
+    menu->Popup(form->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->Menu()));
     ASSERT_TRUE(menu->PassMenu()->menuAction()->isEnabled());
+    menu->Menu()->setActiveAction(menu->PassMenu()->menuAction());
+    QTest::keyClick(menu->Menu(), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->PassMenu()));
     QAction* fix = ActionNamed(menu->PassMenu(), QStringLiteral("AA: #3C76CD, 4.50:1"));
     ASSERT_TRUE(fix) << menu->PassMenu()->actions().size();
     ASSERT_FALSE(fix->icon().isNull());  // its swatch
@@ -76,7 +82,8 @@ TEST_F(SampleMenuPassAndSeeTest, AFixItemSetsTheCaptionsColour) {
     ASSERT_EQ(form->Track_H->value(), ColorModel.H());  // the sliders of the page shown
     ASSERT_TRUE(menu->RecentColors().Items().front() == (TRGBValue{0x3C, 0x76, 0xCD}));
     // AA is passed now: its item is gone.
-    menu->UpdateItems();
+    menu->Menu()->hide();
+    menu->PassMenu()->popup(QPoint(0, 0));
     ASSERT_FALSE(ActionNamed(menu->PassMenu(), QStringLiteral("AA: #3C76CD, 4.50:1")));
 }
 

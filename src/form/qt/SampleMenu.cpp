@@ -85,6 +85,10 @@ QMenu* TSampleMenu::Menu() {
                 submenu->setObjectName(Text(item.Name));
                 FSubmenus[item.Name] = {.Menu = submenu, .Items = {}, .Choices = new QActionGroup(submenu)};
                 if (item.Name == "RecentMenu") FRecentMenu = submenu;
+                // Its colours are searched for when it opens, which builds
+                // it before it is laid out.
+                if (item.Name == "PassMenu")
+                    connect(submenu, &QMenu::aboutToShow, this, [this] { FBehaviour.ShowPassingColors(); });
                 FTopActions.push_back(submenu->menuAction());
                 break;
             }
