@@ -5,9 +5,9 @@
 // colour, and the contrast of the caption on the panel, which is also the
 // sample's tooltip and accessible description; beyond them the edited
 // colour's name and its oklch() form, the nearest colours that pass each
-// contrast level, and the sample previewed as a colour-blind eye sees it. It works on any menu that
-// implements TSampleMenuView and uses no toolkit of its own; it knows the
-// window only through TSampleCalls.
+// contrast level, and the sample previewed as a colour-blind eye sees it.
+// It works on any menu that implements TSampleMenuView and uses no toolkit
+// of its own; it knows the window only through TSampleCalls.
 
 #include "form/SampleMenuView.h"
 #include "model/NearestPassing.h"
@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
