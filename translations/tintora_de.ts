@@ -207,6 +207,62 @@
         <source>Ctrl+V</source>
         <translation>Strg+V</translation>
     </message>
+    <message>
+        <source>≈ %1</source>
+        <translation>≈ %1</translation>
+    </message>
+    <message>
+        <source>&amp;Make it pass</source>
+        <translation>&amp;Mindestkontrast erreichen</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3:1</source>
+        <translation>%1: %2, %3:1</translation>
+    </message>
+    <message>
+        <source>%1: no colour reaches %2:1</source>
+        <translation>%1: keine Farbe erreicht %2:1</translation>
+    </message>
+    <message>
+        <source>&amp;See as</source>
+        <translation>&amp;Sehen wie bei</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normalem Farbsehen</translation>
+    </message>
+    <message>
+        <source>The text colour is near %1, the background colour near %2.</source>
+        <translation>Die Textfarbe liegt nahe %1, die Hintergrundfarbe nahe %2.</translation>
+    </message>
+    <message>
+        <source>Shown as %1 sees it: text colour %2 on background colour %3. %4</source>
+        <translation>Gezeigt wie bei %1 gesehen: Textfarbe %2 auf Hintergrundfarbe %3. %4</translation>
+    </message>
+    <message>
+        <source>%1, as %2 sees it</source>
+        <translation>%1, wie bei %2 gesehen</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>

@@ -205,6 +205,62 @@
     </message>
     <message>
         <source>Ctrl+V</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>≈ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make it pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no colour reaches %2:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;See as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text colour is near %1, the background colour near %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown as %1 sees it: text colour %2 on background colour %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, as %2 sees it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

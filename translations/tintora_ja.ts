@@ -207,6 +207,62 @@
         <source>Ctrl+V</source>
         <translation>Ctrl+V</translation>
     </message>
+    <message>
+        <source>≈ %1</source>
+        <translation>≈ %1</translation>
+    </message>
+    <message>
+        <source>&amp;Make it pass</source>
+        <translation>基準を満たす色(&amp;M)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3:1</source>
+        <translation>%1: %2、%3:1</translation>
+    </message>
+    <message>
+        <source>%1: no colour reaches %2:1</source>
+        <translation>%1: %2:1 に届く色はありません</translation>
+    </message>
+    <message>
+        <source>&amp;See as</source>
+        <translation>色覚シミュレーション(&amp;S)</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>1型2色覚</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>2型2色覚</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>3型2色覚</translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation>1色覚</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>一般色覚</translation>
+    </message>
+    <message>
+        <source>The text colour is near %1, the background colour near %2.</source>
+        <translation>文字色は %1、背景色は %2 に近い色です。</translation>
+    </message>
+    <message>
+        <source>Shown as %1 sees it: text colour %2 on background colour %3. %4</source>
+        <translation>%1 の見え方で表示中: 背景色 %3 の上の文字色 %2。%4</translation>
+    </message>
+    <message>
+        <source>%1, as %2 sees it</source>
+        <translation>%1 (%2 の見え方)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>TScreenPicker</name>

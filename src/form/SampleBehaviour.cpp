@@ -3,9 +3,12 @@
 
 #include "form/SampleBehaviour.h"
 
+#include "model/CSSColor4Text.h"
+#include "model/ColorName.h"
 #include "model/ColorText.h"
 #include "model/Contrast.h"
 
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -41,6 +44,20 @@ enum class TSampleBehaviour::TSampleText : int {
     Taken,       // %1 the colour's #RRGGBB, said when a paste or a pick takes it
     CopyHexKey,  // the window's keys shown beside the items
     PasteKey,
+    Name,  // %1 the edited colour's CSS name
+    PassMenu,
+    Fix,    // %1 the level, %2 the code of the colour that passes it, %3 the ratio it gives
+    NoFix,  // %1 the level, %2 its least ratio
+    SeeAs,
+    Protanopia,
+    Deuteranopia,
+    Tritanopia,
+    Achromatopsia,
+    NormalVision,
+    Names,          // %1 the text colour's CSS name, %2 the background's
+    Simulated,      // %1 the vision, %2 and %3 the colours shown, %4 their contrast line
+    SimulatedLine,  // %1 the contrast line of the colours shown, %2 the vision
+    Sentences,      // %1 a description ending in the contrast line, %2 the names
 };
 
 namespace {
@@ -76,10 +93,79 @@ const char* const kSampleTexts[] = {
     QT_TRANSLATE_NOOP("TSampleMenu", "Colour %1"),
     QT_TRANSLATE_NOOP("TSampleMenu", "Ctrl+Shift+C"),
     QT_TRANSLATE_NOOP("TSampleMenu", "Ctrl+V"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "≈ %1"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "&Make it pass"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "%1: %2, %3:1"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "%1: no colour reaches %2:1"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "&See as"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "protanopia"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "deuteranopia"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "tritanopia"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "achromatopsia"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "normal"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "The text colour is near %1, the background colour near %2."),
+    QT_TRANSLATE_NOOP("TSampleMenu", "Shown as %1 sees it: text colour %2 on background colour %3. %4"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "%1, as %2 sees it"),
+    QT_TRANSLATE_NOOP("TSampleMenu", "%1. %2"),
 };
 // The pick's key is the same letter in every language.
 constexpr const char* kPickKey = "P";
-static_assert(std::size(kSampleTexts) == static_cast<std::size_t>(TText::PasteKey) + 1, "one text per TSampleText");
+static_assert(std::size(kSampleTexts) == static_cast<std::size_t>(TText::Sentences) + 1, "one text per TSampleText");
+
+// Access keys for a submenu whose texts are made from values (the levels'
+// names and codes, the visions' names, which the description uses too): the
+// first Latin letter of each text not yet taken in the submenu, or, where a
+// text has none free (a Japanese name), the first free letter after it in
+// brackets, as Japanese menus write their keys.
+void GiveAccessKeys(std::vector<TSampleMenuItem>& items) {
+    std::string taken;
+    const auto free = [&taken](char c) {
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return std::isalpha(static_cast<unsigned char>(c)) && upper >= 'A' && upper <= 'Z' &&
+               taken.find(upper) == std::string::npos;
+    };
+    for (TSampleMenuItem& item : items) {
+        if (item.Kind == TKind::Separator || item.Kind == TKind::Line) continue;
+        std::size_t at = 0;
+        while (at < item.Text.size() && !free(item.Text[at])) ++at;
+        if (at < item.Text.size()) {
+            taken += static_cast<char>(std::toupper(static_cast<unsigned char>(item.Text[at])));
+            item.Text.insert(at, "&");
+            continue;
+        }
+        for (char c = 'A'; c <= 'Z'; ++c)
+            if (free(c)) {
+                taken += c;
+                item.Text += std::string("(&") + c + ")";
+                break;
+            }
+    }
+}
+
+// The levels a colour can be made to pass, in the menu's order (that of
+// TContrastLevel, whose value is the item's Index), with their names and
+// least ratios as the menu writes them.
+struct TFixLevel {
+    TContrastLevel Level;
+    TText Name;
+    const char* Ratio;
+};
+constexpr TFixLevel kFixLevels[] = {
+    {TContrastLevel::AA, TText::LevelAA, "4.5"},
+    {TContrastLevel::AAA, TText::LevelAAA, "7"},
+    {TContrastLevel::AALarge, TText::LevelAALarge, "3"},
+};
+
+// The visions of the See as submenu in its order, with their names.
+struct TVisionItem {
+    TVision Vision;
+    TText Name;
+};
+constexpr TVisionItem kVisions[] = {
+    {TVision::Protanopia, TText::Protanopia}, {TVision::Deuteranopia, TText::Deuteranopia},
+    {TVision::Tritanopia, TText::Tritanopia}, {TVision::Achromatopsia, TText::Achromatopsia},
+    {TVision::Normal, TText::NormalVision},
+};
 
 // `pattern` with %1, %2 ... replaced by the arguments in one pass, so that an
 // argument's own % signs stay as they are.
@@ -214,6 +300,7 @@ std::vector<TSampleMenuItem> TSampleBehaviour::Items() const {
                 true, Text(TText::CopyHexKey)),
         command(TSampleCommand::CopyRGB, Format(copyForm, {RGBFunctionText(colors.Edited)})),
         command(TSampleCommand::CopyHSL, Format(copyForm, {HSLFunctionText(colors.Edited)})),
+        command(TSampleCommand::CopyOKLCH, Format(copyForm, {OKLCHFunctionText(colors.Edited)})),
         separator,
         // The ways a colour comes in. The copy items above are never greyed,
         // so that the pick keeps its place for the keyboard.
@@ -227,7 +314,106 @@ std::vector<TSampleMenuItem> TSampleBehaviour::Items() const {
         separator,
         // The contrast is read, not chosen.
         TSampleMenuItem{.Kind = TKind::Line, .Text = FContrastLine, .Enabled = false, .Name = "ContrastLine"},
+        PassMenu(colors),
+        SeeAsMenu(),
+        // The edited colour's name is read too.
+        TSampleMenuItem{.Kind = TKind::Line,
+                        .Text = Format(Text(TText::Name), {NearestColorName(colors.Edited)}),
+                        .Enabled = false,
+                        .Name = "NameLine"},
     };
+}
+
+// The colour that stays is the sample colour not edited.
+TRGBValue TSampleBehaviour::OtherColor(const TSampleColors& colors) {
+    return RGBOf(colors.BackgroundEdited ? colors.Text : colors.Background);
+}
+
+bool TSampleBehaviour::FixesKnown(const TSampleColors& colors) const {
+    return FFixes.Known && FFixes.Edited == PackRGB(colors.Edited) && FFixes.Other == PackRGB(OtherColor(colors));
+}
+
+const TSampleBehaviour::TFixes& TSampleBehaviour::Fixes(const TSampleColors& colors) {
+    if (FixesKnown(colors)) return FFixes;
+    const TRGBValue other = OtherColor(colors);
+    const std::uint32_t edited = PackRGB(colors.Edited), kept = PackRGB(other);
+    FFixes = {.Edited = edited, .Other = kept, .Known = true};
+    for (const TFixLevel& level : kFixLevels)
+        FFixes.ByLevel[static_cast<std::size_t>(level.Level)] = NearestPassingColor(colors.Edited, other, level.Level);
+    return FFixes;
+}
+
+// One item for each level the pair does not pass yet: the nearest colour
+// that passes it, or a greyed line when none does; greyed when it passes
+// every level. Until the submenu opens for the pair (ShowPassingColors) it
+// has no items: the search runs when they are seen, neither at every step
+// of a slider nor when the menu opens.
+TSampleMenuItem TSampleBehaviour::PassMenu(const TSampleColors& colors) const {
+    const double ratio = ContrastRatio(RelativeLuminance(colors.Edited), RelativeLuminance(OtherColor(colors)));
+    bool failsOne = false;
+    for (const TFixLevel& level : kFixLevels) failsOne = failsOne || ratio < RequiredRatio(level.Level);
+    TSampleMenuItem menu{
+        .Kind = TKind::Submenu, .Text = Text(TText::PassMenu), .Enabled = failsOne, .Name = "PassMenu"};
+    if (!failsOne || !FixesKnown(colors)) return menu;
+    const TFixes& fixes = FFixes;
+    const TRGBValue edited = UnpackRGB(fixes.Edited);
+    for (const TFixLevel& level : kFixLevels) {
+        const std::size_t index = static_cast<std::size_t>(level.Level);
+        const std::optional<TPassingColor>& fix = fixes.ByLevel[index];
+        if (fix && fix->Color == edited) continue;  // passed already
+        if (!fix) {
+            menu.Items.push_back({.Command = TSampleCommand::FixContrast,
+                                  .Text = Format(Text(TText::NoFix), {Text(level.Name), level.Ratio}),
+                                  .Enabled = false,
+                                  .Index = index});
+            continue;
+        }
+        const TContrast contrast = ContrastOf(fix->Color, UnpackRGB(fixes.Other));
+        menu.Items.push_back(
+            {.Command = TSampleCommand::FixContrast,
+             .Text = Format(Text(TText::Fix),
+                            {Text(level.Name), HashText(fix->Color, colors.LowerCase), contrast.RatioText()}),
+             .Swatch = fix->Color,
+             .Index = index});
+    }
+    GiveAccessKeys(menu.Items);
+    return menu;
+}
+
+void TSampleBehaviour::ShowPassingColors() {
+    const TSampleColors colors = FCalls.Colors();
+    if (FixesKnown(colors)) return;
+    Fixes(colors);
+    ShowItems();
+}
+
+TSampleMenuItem TSampleBehaviour::SeeAsMenu() const {
+    TSampleMenuItem menu{.Kind = TKind::Submenu, .Text = Text(TText::SeeAs), .Name = "SeeAsMenu"};
+    for (const TVisionItem& vision : kVisions)
+        menu.Items.push_back({.Kind = TKind::Choice,
+                              .Command = TSampleCommand::SeeAs,
+                              .Text = Text(vision.Name),
+                              .Checked = vision.Vision == FVision,
+                              .Index = static_cast<std::size_t>(vision.Vision)});
+    GiveAccessKeys(menu.Items);
+    return menu;
+}
+
+void TSampleBehaviour::FixContrast(std::size_t level) {
+    const TFixes& fixes = Fixes(FCalls.Colors());
+    if (level >= fixes.ByLevel.size() || !fixes.ByLevel[level]) return;
+    const TRGBValue rgb = fixes.ByLevel[level]->Color;
+    const TColor color = RGBToColor(rgb.R, rgb.G, rgb.B);
+    // A set like any other: the sliders and the code follow, and the colour
+    // joins the recent ones.
+    ApplyColor(color);
+    RememberColor(color);
+}
+
+void TSampleBehaviour::SeeAs(TVision vision) {
+    FVision = vision;
+    ShowContrast();
+    ShowItems();
 }
 
 void TSampleBehaviour::ShowItems() {
@@ -267,6 +453,12 @@ void TSampleBehaviour::Run(TSampleCommand command, std::size_t index) {
             break;
         case TSampleCommand::EditBackground: FCalls.Choose(true); break;
         case TSampleCommand::EditText: FCalls.Choose(false); break;
+        case TSampleCommand::CopyOKLCH: Copy(OKLCHFunctionText(colors.Edited)); break;
+        case TSampleCommand::FixContrast: FixContrast(index); break;
+        case TSampleCommand::SeeAs:
+            for (const TVisionItem& vision : kVisions)
+                if (static_cast<std::size_t>(vision.Vision) == index) SeeAs(vision.Vision);
+            break;
         case TSampleCommand::None: break;
     }
 }
@@ -275,22 +467,47 @@ void TSampleBehaviour::ShowContrast() {
     const TSampleColors colors = FCalls.Colors();
     const TColor text = ColorToRGB(colors.Text);
     const TColor back = ColorToRGB(colors.Background);
-    if (text == FShownText && back == FShownBack) return;
+    if (text == FShownText && back == FShownBack && FVision == FShownVision) return;
     FShownText = text;
     FShownBack = back;
+    FShownVision = FVision;
     const TRGBValue textRGB = RGBOf(text), backRGB = RGBOf(back);
-    const TContrast contrast = ContrastOf(textRGB, backRGB);
+    const std::string names = Format(Text(TText::Names), {NearestColorName(textRGB), NearestColorName(backRGB)});
+    if (FVision == TVision::Normal) {
+        FContrastLine = ContrastLine(textRGB, backRGB);
+        FView.ShowSampleColors(std::nullopt);
+        // A screen reader hears the sample's two colours, their contrast and
+        // their names.
+        FView.ShowSampleDescription(
+            FContrastLine,
+            Format(Text(TText::Sentences),
+                   {Format(Text(TText::Description), {RGBText(textRGB), RGBText(backRGB), FContrastLine}), names}));
+    } else {
+        // The colours shown and their contrast are the simulation's; the
+        // names stay those of the colours held.
+        const TRGBValue seenText = SeenWith(FVision, textRGB), seenBack = SeenWith(FVision, backRGB);
+        std::string vision;
+        for (const TVisionItem& item : kVisions)
+            if (item.Vision == FVision) vision = Text(item.Name);
+        const std::string line = ContrastLine(seenText, seenBack);
+        FContrastLine = Format(Text(TText::SimulatedLine), {line, vision});
+        FView.ShowSampleColors(TSampleShownColors{.Text = seenText, .Background = seenBack});
+        FView.ShowSampleDescription(
+            FContrastLine,
+            Format(Text(TText::Sentences),
+                   {Format(Text(TText::Simulated), {vision, RGBText(seenText), RGBText(seenBack), line}), names}));
+    }
+    ShowItems();
+}
+
+std::string TSampleBehaviour::ContrastLine(const TRGBValue& text, const TRGBValue& background) const {
+    const TContrast contrast = ContrastOf(text, background);
     std::string levels;
     for (const auto& [passed, level] :
          {std::pair{contrast.AA, TText::LevelAA}, std::pair{contrast.AALarge, TText::LevelAALarge},
           std::pair{contrast.AAA, TText::LevelAAA}, std::pair{contrast.AAALarge, TText::LevelAAALarge}})
         if (passed) levels += (levels.empty() ? "" : ", ") + Text(level);
-    FContrastLine =
-        Format(Text(TText::Contrast), {contrast.RatioText(), levels.empty() ? Text(TText::NoLevel) : levels});
-    // A screen reader hears the sample's two colours and their contrast.
-    FView.ShowSampleDescription(FContrastLine,
-                                Format(Text(TText::Description), {RGBText(textRGB), RGBText(backRGB), FContrastLine}));
-    ShowItems();
+    return Format(Text(TText::Contrast), {contrast.RatioText(), levels.empty() ? Text(TText::NoLevel) : levels});
 }
 
 void TSampleBehaviour::ApplyColor(TColor color) { FCalls.Apply(color); }

@@ -3,16 +3,23 @@
 // "#RRGGBB", "rgb(R, G, B)" or "hsl(H, S%, L%)", pasting a colour text,
 // picking a colour from the screen, the recent colours, choosing the edited
 // colour, and the contrast of the caption on the panel, which is also the
-// sample's tooltip and accessible description. It works on any menu that
-// implements TSampleMenuView and uses no toolkit of its own; it knows the
-// window only through TSampleCalls.
+// sample's tooltip and accessible description; beyond them the edited
+// colour's name and its oklch() form, the nearest colours that pass each
+// contrast level, and the sample previewed as a colour-blind eye sees it.
+// It works on any menu that implements TSampleMenuView and uses no toolkit
+// of its own; it knows the window only through TSampleCalls.
 
 #include "form/SampleMenuView.h"
+#include "model/NearestPassing.h"
 #include "model/RecentColors.h"
+#include "model/VisionSimulation.h"
 #include "platform/core/Color.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,12 +67,22 @@ public:
     // the text, once it has come, names no colour. From now on every change
     // of the items is shown.
     void UpdateItems();
+    // The Make it pass submenu opens: the nearest colours that pass each
+    // level are searched for, once per pair of colours, and shown in it.
+    void ShowPassingColors();
     // An item chosen.
     void Run(TSampleCommand command, std::size_t index = 0);
 
     // Writes the contrast into the sample's description and the menu; does
-    // nothing while the two colours stay the same.
+    // nothing while the two colours and the vision shown stay the same.
     void ShowContrast();
+
+    // The vision the sample is drawn for (See as): a preview only. The
+    // sample is drawn in the colours that vision sees, the contrast is that
+    // of those colours, and the description says so; the colours the window
+    // holds, its code and its sliders stay as they are.
+    void SeeAs(TVision vision);
+    TVision Vision() const { return FVision; }
 
     // Every way a colour comes in or goes out:
     // Makes `color` the edited colour as a pick does: the element the
@@ -111,7 +128,19 @@ private:
     bool FPasting = false;                    // a paste's text is on its way
     bool FPasteTaken = false;                 // the last paste's text named a colour
     TColor FShownText = -1, FShownBack = -1;  // the pair the contrast was written for
+    TVision FShownVision = TVision::Normal;   // and the vision
     std::string FContrastLine;                // and the line written for it
+    TVision FVision = TVision::Normal;        // the vision the sample is drawn for
+
+    // The nearest passing colours of one pair, by TContrastLevel, kept
+    // until the pair changes: the search runs once per pair when the
+    // submenu opens, not at every showing of the items.
+    struct TFixes {
+        std::uint32_t Edited = 0, Other = 0;
+        bool Known = false;
+        std::array<std::optional<TPassingColor>, 3> ByLevel{};
+    };
+    TFixes FFixes;
 
     std::string Text(TSampleText text) const;
     void Copy(const std::string& text);
@@ -120,4 +149,13 @@ private:
     void TakePastedText(TClipboardResult result, const std::string& text);
     std::string RefusalNote(TClipboardResult result, const std::string& text) const;
     void ShowItems();
+    // The contrast line of a pair.
+    std::string ContrastLine(const TRGBValue& text, const TRGBValue& background) const;
+    // The pair's fixes, searched for when not known yet.
+    static TRGBValue OtherColor(const TSampleColors& colors);
+    bool FixesKnown(const TSampleColors& colors) const;
+    const TFixes& Fixes(const TSampleColors& colors);
+    TSampleMenuItem PassMenu(const TSampleColors& colors) const;
+    TSampleMenuItem SeeAsMenu() const;
+    void FixContrast(std::size_t level);
 };

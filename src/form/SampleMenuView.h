@@ -26,6 +26,16 @@ enum class TSampleCommand {
     ClearRecent,
     EditBackground,
     EditText,
+    CopyOKLCH,    // "oklch(L% C H)"
+    FixContrast,  // the nearest colour passing the TContrastLevel at the item's Index
+    SeeAs,        // the sample drawn as the TVision at the item's Index sees it
+};
+
+// The colours the sample is drawn in while a simulation is shown, in place
+// of those it holds.
+struct TSampleShownColors {
+    TRGBValue Text;
+    TRGBValue Background;
 };
 
 // One item of the menu. Texts are UTF-8, already translated; each text a
@@ -46,7 +56,7 @@ struct TSampleMenuItem {
     bool Enabled = true;
     bool Checked = false;
     std::optional<TRGBValue> Swatch{};  // a small square of this colour beside the text
-    std::size_t Index = 0;              // with RecentColor
+    std::size_t Index = 0;              // with RecentColor, FixContrast and SeeAs
     std::string Name{};                 // a name to find the control by, where it has one
     std::vector<TSampleMenuItem> Items{};
 
@@ -86,6 +96,9 @@ public:
     virtual void ShowMessageBox(const std::string& text) = 0;
     // What the sample's tooltip and its accessible description say.
     virtual void ShowSampleDescription(const std::string& toolTip, const std::string& description) = 0;
+    // The sample drawn in these colours instead of its own, a preview that
+    // changes nothing the window holds; nothing: in its own colours again.
+    virtual void ShowSampleColors(const std::optional<TSampleShownColors>& shown) = 0;
 
     // A text of the code in the user's language (`text` when there is no
     // translation), by the context and source text lupdate extracted.

@@ -1,9 +1,9 @@
 #pragma once
 // A menu of plain values for the behaviour's tests: the items last shown,
 // a clipboard that holds a text (or answers late, when told to hold its
-// answer), the picks started, the notes, the messages and the sample's
-// description, and a translation that can mark every text it gives or
-// give the texts of a language.
+// answer), the picks started, the notes, the messages, the sample's
+// description and the colours it is drawn in, and a translation that can
+// mark every text it gives or give the texts of a language.
 
 #include "form/SampleMenuView.h"
 
@@ -38,6 +38,8 @@ public:
     std::vector<std::string> Notes, Messages, Announced;
     std::string ToolTip, Description;
     int Descriptions = 0;
+    // The colours the sample is drawn in while a simulation is shown.
+    std::optional<TSampleShownColors> ShownColors;
 
     // Every text translated as "<context>|<text>" when set.
     bool MarkTranslations = false;
@@ -75,6 +77,7 @@ public:
     // Translations by context and source text, used when not marking.
     std::map<std::pair<std::string, std::string>, std::string> Translations;
 
+    void ShowSampleColors(const std::optional<TSampleShownColors>& shown) override { ShownColors = shown; }
     std::string Translate(const char* context, const char* text) const override {
         if (MarkTranslations) return std::string(context) + "|" + text;
         const auto found = Translations.find({context, text});

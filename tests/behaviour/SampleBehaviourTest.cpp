@@ -61,6 +61,14 @@ protected:
         static const TSampleMenuItem none;
         return none;
     }
+    // The item of a name, as last shown.
+    const TSampleMenuItem& Named(const std::string& name) const {
+        for (const TSampleMenuItem& item : view.Shown)
+            if (item.Name == name) return item;
+        ADD_FAILURE() << "no item named " << name;
+        static const TSampleMenuItem none;
+        return none;
+    }
     const TSampleMenuItem& RecentMenu() const {
         for (const TSampleMenuItem& item : view.Shown)
             if (item.Kind == TKind::Submenu) return item;
@@ -106,6 +114,7 @@ TEST_F(SampleBehaviourTest, ItemsInOrderWithTheirKindsAndStates) {
         {TKind::Command, TSampleCommand::CopyHex, "&Copy #3A7BD5", true, "Ctrl+Shift+C"},
         {TKind::Command, TSampleCommand::CopyRGB, "Copy &rgb(58, 123, 213)", true},
         {TKind::Command, TSampleCommand::CopyHSL, "Copy &hsl(215, 65%, 53%)", true},
+        {TKind::Command, TSampleCommand::CopyOKLCH, "Copy &oklch(58.619% 0.15327 257.234)", true},
         {TKind::Separator, TSampleCommand::None, "", true},
         {TKind::Command, TSampleCommand::Pick, "&Pick from screen", true, "P"},
         {TKind::Command, TSampleCommand::Paste, "P&aste colour", false,
@@ -116,6 +125,9 @@ TEST_F(SampleBehaviourTest, ItemsInOrderWithTheirKindsAndStates) {
         {TKind::Choice, TSampleCommand::EditText, "Edit &text colour", true},
         {TKind::Separator, TSampleCommand::None, "", true},
         {TKind::Line, TSampleCommand::None, "Contrast 21.00:1 (AA, AA large, AAA, AAA large)", false},
+        {TKind::Submenu, TSampleCommand::None, "&Make it pass", true},  // #3A7BD5 on white fails AA
+        {TKind::Submenu, TSampleCommand::None, "&See as", true},
+        {TKind::Line, TSampleCommand::None, "≈ steelblue", false},
     };
     ASSERT_EQ(items.size(), std::size(expected));
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -127,13 +139,16 @@ TEST_F(SampleBehaviourTest, ItemsInOrderWithTheirKindsAndStates) {
         EXPECT_EQ(items[i].Shortcut, expected[i].Shortcut);
         EXPECT_FALSE(items[i].Swatch.has_value());
     }
-    EXPECT_EQ(items[6].Name, "RecentMenu");
-    EXPECT_EQ(items[11].Name, "ContrastLine");
+    EXPECT_EQ(items[7].Name, "RecentMenu");
+    EXPECT_EQ(items[12].Name, "ContrastLine");
+    EXPECT_EQ(items[13].Name, "PassMenu");
+    EXPECT_EQ(items[14].Name, "SeeAsMenu");
+    EXPECT_EQ(items[15].Name, "NameLine");
     // The submenu: no colour yet, then the clear item.
-    ASSERT_EQ(items[6].Items.size(), 2u);
-    EXPECT_EQ(items[6].Items[0].Kind, TKind::Separator);
-    EXPECT_EQ(items[6].Items[1].Command, TSampleCommand::ClearRecent);
-    EXPECT_EQ(items[6].Items[1].Text, "&Clear recent colours");
+    ASSERT_EQ(items[7].Items.size(), 2u);
+    EXPECT_EQ(items[7].Items[0].Kind, TKind::Separator);
+    EXPECT_EQ(items[7].Items[1].Command, TSampleCommand::ClearRecent);
+    EXPECT_EQ(items[7].Items[1].Text, "&Clear recent colours");
 }
 
 TEST_F(SampleBehaviourTest, TheSameTopLevelWhateverTheState) {
@@ -420,6 +435,7 @@ struct ContrastRow {
     const char* Name;
     TRGBValue Text, Background;
     const char* Line;
+    const char* Names;  // the CSS names of the two colours
 };
 
 void PrintTo(const ContrastRow& row, std::ostream* os) { *os << row.Name; }
@@ -438,19 +454,38 @@ TEST_P(ContrastLineAndLevels, InTheDescriptionAndTheMenu) {
     sample.ShowContrast();
     EXPECT_EQ(view.ToolTip, row.Line);
     EXPECT_EQ(view.Description, "Text colour " + RGBText(row.Text) + " on background colour " +
-                                    RGBText(row.Background) + ". " + row.Line);
-    EXPECT_EQ(view.Shown.back().Text, row.Line);
-    EXPECT_FALSE(view.Shown.back().Enabled);
+                                    RGBText(row.Background) + ". " + row.Line + ". " + row.Names);
+    EXPECT_EQ(Named("ContrastLine").Text, row.Line);
+    EXPECT_FALSE(Named("ContrastLine").Enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, ContrastLineAndLevels,
-    ::testing::Values(
-        ContrastRow{"black on white", {0, 0, 0}, {255, 255, 255}, "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"},
-        ContrastRow{"white on black", {255, 255, 255}, {0, 0, 0}, "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"},
-        ContrastRow{"grey on white", {0x77, 0x77, 0x77}, {255, 255, 255}, "Contrast 4.47:1 (AA large)"},
-        ContrastRow{"black on grey", {0, 0, 0}, {0x77, 0x77, 0x77}, "Contrast 4.68:1 (AA, AA large, AAA large)"},
-        ContrastRow{"equal colours", {0x3A, 0x7B, 0xD5}, {0x3A, 0x7B, 0xD5}, "Contrast 1.00:1 (no level)"}),
+    ::testing::Values(ContrastRow{"black on white",
+                                  {0, 0, 0},
+                                  {255, 255, 255},
+                                  "Contrast 21.00:1 (AA, AA large, AAA, AAA large)",
+                                  "The text colour is near black, the background colour near white."},
+                      ContrastRow{"white on black",
+                                  {255, 255, 255},
+                                  {0, 0, 0},
+                                  "Contrast 21.00:1 (AA, AA large, AAA, AAA large)",
+                                  "The text colour is near white, the background colour near black."},
+                      ContrastRow{"grey on white",
+                                  {0x77, 0x77, 0x77},
+                                  {255, 255, 255},
+                                  "Contrast 4.47:1 (AA large)",
+                                  "The text colour is near gray, the background colour near white."},
+                      ContrastRow{"black on grey",
+                                  {0, 0, 0},
+                                  {0x77, 0x77, 0x77},
+                                  "Contrast 4.68:1 (AA, AA large, AAA large)",
+                                  "The text colour is near black, the background colour near gray."},
+                      ContrastRow{"equal colours",
+                                  {0x3A, 0x7B, 0xD5},
+                                  {0x3A, 0x7B, 0xD5},
+                                  "Contrast 1.00:1 (no level)",
+                                  "The text colour is near steelblue, the background colour near steelblue."}),
     testsupport::TPrintedCaseName());
 
 TEST_F(SampleBehaviourTest, ContrastIsWrittenOnlyWhenTheColoursChange) {
@@ -546,9 +581,10 @@ TEST_F(SampleBehaviourTest, EveryTextGoesThroughTheTranslationButCodesAndNames) 
     EXPECT_EQ(RecentCodes(), (std::vector<std::string>{"123456"}));
     EXPECT_EQ(RecentMenu().Items.back().Text, mark + "&Clear recent colours");
     EXPECT_EQ(Shown(TSampleCommand::EditText).Text, mark + "Edit &text colour");
-    EXPECT_EQ(items.back().Text,
+    EXPECT_EQ(Named("ContrastLine").Text,
               mark + "Contrast 21.00:1 (" + mark + "AA, " + mark + "AA large, " + mark + "AAA, " + mark + "AAA large)");
-    EXPECT_EQ(view.Description.rfind(mark + "Text colour 000000 on background colour FFFFFF. " + mark, 0), 0u);
+    // The description and the colours' names joined as two sentences.
+    EXPECT_EQ(view.Description.rfind(mark + mark + "Text colour 000000 on background colour FFFFFF. " + mark, 0), 0u);
     view.Clipboard = "nothing";
     sample.PasteColor();
     EXPECT_EQ(view.Notes, (std::vector<std::string>{mark + "Not a colour: nothing"}));

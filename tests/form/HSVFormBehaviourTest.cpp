@@ -254,7 +254,8 @@ TEST_F(FormBehaviourTest, PanelAndCaptionChooseTheEditedColour) {
     // A screen reader hears the sample's colours as they now are.
     ASSERT_EQ(QAccessible::queryAccessibleInterface(form->BackColor)->text(QAccessible::Description),
               QStringLiteral("Text colour 000000 on background colour E5E5E5. "
-                             "Contrast 16.67:1 (AA, AA large, AAA, AAA large)"));
+                             "Contrast 16.67:1 (AA, AA large, AAA, AAA large). "
+                             "The text colour is near black, the background colour near gainsboro."));
 
     // The caption brings the sliders back to its own colour.
     ClickCaption(form);

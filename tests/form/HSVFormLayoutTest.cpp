@@ -205,11 +205,14 @@ TEST_P(EveryControl, InItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Layout, EveryControl, ::testing::ValuesIn(kControls),
                          [](const ::testing::TestParamInfo<ControlRow>& info) { return std::string(info.param.name); });
 
-// The sample's description gives both of its colours and their contrast.
+// The sample's description gives both of its colours, their contrast and
+// their names.
 TEST_F(FormLayoutTest, SampleDescriptionGivesTheCodes) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->BackColor);
-    ASSERT_EQ(iface->text(QAccessible::Description), QStringLiteral("Text colour 000000 on background colour FFFFFF. "
-                                                                    "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"));
+    ASSERT_EQ(iface->text(QAccessible::Description),
+              QStringLiteral("Text colour 000000 on background colour FFFFFF. "
+                             "Contrast 21.00:1 (AA, AA large, AAA, AAA large). "
+                             "The text colour is near black, the background colour near white."));
 }
 
 TEST_F(FormLayoutTest, InfoTabShowsTheProjectsIdentity) {

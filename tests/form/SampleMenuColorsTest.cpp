@@ -167,11 +167,16 @@ TEST_F(SampleMenuColorsTest, ContrastLineInTheNormalTextColour) {
               menuPalette.color(QPalette::Active, QPalette::Text));  // greyed items differ
     ASSERT_EQ(line->palette().color(line->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText),
               menuPalette.color(QPalette::Active, QPalette::Text));
-    // Arrow keys pass over it: from the last edit item down, the walk
-    // wraps to the first copy item.
+    // Arrow keys pass over it: from the last edit item down, the walk goes
+    // to See as (Make it pass is greyed, black on white passing every
+    // level); the name line at the end is passed over too, so that the
+    // walk wraps to the first copy item.
     menu->Popup(form->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->Menu()));
+    ASSERT_FALSE(menu->PassMenu()->menuAction()->isEnabled());
     menu->Menu()->setActiveAction(menu->EditTextAction());
+    QTest::keyClick(menu->Menu(), Qt::Key_Down);
+    ASSERT_EQ(menu->Menu()->activeAction(), menu->SeeAsMenu()->menuAction());
     QTest::keyClick(menu->Menu(), Qt::Key_Down);
     ASSERT_EQ(menu->Menu()->activeAction(), menu->CopyHexAction());
     menu->Menu()->hide();

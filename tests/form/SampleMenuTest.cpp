@@ -131,13 +131,16 @@ TEST_F(SampleMenuTest, ItemsInOrder) {
     QStringList texts;
     for (QAction* action : menu->Menu()->actions())
         if (!action->isSeparator()) texts << action->text();
-    ASSERT_EQ(texts, (QStringList{"&Copy #000000\tCtrl+Shift+C", "Copy &rgb(0, 0, 0)", "Copy &hsl(0, 0%, 0%)",
-                                  "&Pick from screen\tP", "P&aste colour\tCtrl+V", "R&ecent colours",
-                                  "Edit &background colour", "Edit &text colour",
-                                  "Contrast 21.00:1 (AA, AA large, AAA, AAA large)"}));
+    ASSERT_EQ(texts,
+              (QStringList{"&Copy #000000\tCtrl+Shift+C", "Copy &rgb(0, 0, 0)", "Copy &hsl(0, 0%, 0%)",
+                           "Copy &oklch(0% 0 0)", "&Pick from screen\tP", "P&aste colour\tCtrl+V", "R&ecent colours",
+                           "Edit &background colour", "Edit &text colour",
+                           "Contrast 21.00:1 (AA, AA large, AAA, AAA large)", "&Make it pass", "&See as", "≈ black"}));
     ASSERT_FALSE(menu->ContrastAction()->isEnabled());
-    for (QAction* action : {menu->CopyHexAction(), menu->CopyRGBAction(), menu->CopyHSLAction(), menu->PickAction(),
-                            menu->EditBackgroundAction(), menu->EditTextAction()})
+    ASSERT_EQ(menu->NameLabel()->text(), QStringLiteral("≈ black"));
+    for (QAction* action :
+         {menu->CopyHexAction(), menu->CopyRGBAction(), menu->CopyHSLAction(), menu->CopyOKLCHAction(),
+          menu->PickAction(), menu->EditBackgroundAction(), menu->EditTextAction(), menu->SeeAsMenu()->menuAction()})
         ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
@@ -273,7 +276,8 @@ TEST_P(ContrastFollowsTheColours, InTipsDescriptionsAndMenu) {
     ASSERT_NO_FATAL_FAILURE(PickFromScreen(GetParam().colour));
     for (QWidget* w : {static_cast<QWidget*>(form->BackColor), static_cast<QWidget*>(form->TextColor)}) {
         ASSERT_EQ(w->toolTip(), line);
-        ASSERT_TRUE(w->accessibleDescription().endsWith(". " + line)) << w->accessibleDescription().toStdString();
+        ASSERT_TRUE(w->accessibleDescription().contains(". " + line + ". The text colour is near "))
+            << w->accessibleDescription().toStdString();
     }
     ASSERT_EQ(menu->ContrastAction()->text(), line);
 }
@@ -389,7 +393,8 @@ TEST_F(SampleMenuTest, ServesAnyLinks) {
                        .Colors = [&] { return colors; },
                        .Choose = [&](bool background) { chosen.push_back(background); },
                        .Apply = [&](TColor color) { applied.push_back(color); },
-                       .Clipboard = &clipboard});
+                       .Clipboard = &clipboard,
+                       .ShowColors = {}});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -4,6 +4,8 @@
 #include "model/ColorName.h"
 #include "CaseNames.h"
 #include "model/ColorText.h"
+#include "model/DeltaE2000.h"
+#include "model/OKLab.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,5 +65,24 @@ INSTANTIATE_TEST_SUITE_P(Table, NearestName,
                                            NearCase{0x010101, "black"}, NearCase{0x663398, "rebeccapurple"},
                                            NearCase{0x00FFFE, "aqua"}, NearCase{0x7F7F7F, "gray"}),
                          testsupport::TPrintedCaseName());
+
+// The search passes names over by a bound on their lightness alone; over a
+// grid of the cube (each component 0, 15, ... 255, both ends of every
+// channel included) it gives what comparing every name gives: the first of
+// the nearest.
+TEST(ColorName, TheSameAsComparingEveryName) {
+    std::vector<TLab> labs;
+    for (std::size_t i = 0; i < NamedColorCount(); ++i)
+        labs.push_back(LabOf(LinearRGBOf(*ParseColorText(NamedColorName(i)))));
+    for (int r = 0; r <= 255; r += 15)
+        for (int g = 0; g <= 255; g += 15)
+            for (int b = 0; b <= 255; b += 15) {
+                const TLab lab = LabOf(LinearRGBOf({r, g, b}));
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < labs.size(); ++i)
+                    if (DeltaE2000(lab, labs[i]) < DeltaE2000(lab, labs[best])) best = i;
+                ASSERT_EQ(NearestColorName({r, g, b}), NamedColorName(best)) << r << " " << g << " " << b;
+            }
+}
 
 }  // namespace

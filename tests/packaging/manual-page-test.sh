@@ -41,9 +41,11 @@ usage=$(head -n1 <<<"$help")
 
 # The section on the sample's menu names its items in the order the window
 # shows them (the order tests/form/SampleMenuTest checks on the menu itself),
-# the submenu's last item after the submenu.
-menu_items=$'Copy #3A7BD5\nCopy rgb(58, 123, 213)\nCopy hsl(215, 65%, 53%)\nPick from screen\nPaste colour
-Recent colours\nClear recent colours\nEdit background colour\nEdit text colour'
+# the submenu's last item after the submenu (the name line, written with the
+# glyph \(~~, is not among the quoted items).
+menu_items=$'Copy #3A7BD5\nCopy rgb(58, 123, 213)\nCopy hsl(215, 65%, 53%)\nCopy oklch(58.619% 0.15327 257.234)
+Pick from screen\nPaste colour\nRecent colours\nClear recent colours\nEdit background colour\nEdit text colour
+Make it pass\nSee as'
 from_manual=$(sed -n '/^\.SS The menu/,/^\.S[SH] /p' "$manual" | grep -o '\\(lq[^\\]*\\(rq' |
   sed 's/^\\(lq//; s/\\(rq$//')
 [ "$from_manual" == "$menu_items" ] && pass "the manual page gives the menu's items in the window's order" ||

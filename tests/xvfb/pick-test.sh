@@ -69,13 +69,13 @@ start() {
   wait_until 100 window_active || die "the window did not become active"
 }
 
-# Right click on the sample panel beside its caption, then the fourth item of
+# Right click on the sample panel beside its caption, then the fifth item of
 # the menu, "Pick from screen", from the keyboard. Under X11 the magnified
 # view is up on return.
 start_pick() {
   xdotool mousemove --window "$wid" $((125 * scale)) $((124 * scale)) click 3
   wait_until 100 window_covered || die "the menu did not open"
-  xdotool key Down Down Down Down Return
+  xdotool key Down Down Down Down Down Return
   [ "${#session[@]}" -gt 0 ] || wait_until 100 loupe_shown || die "picking did not start"
 }
 

@@ -58,6 +58,13 @@ TSampleLinks THSVWindow::SampleLinks() {
             TextColor->SetFontColor(color);
         ChooseSample(background);
     };
+    links.ShowColors = [this](const std::optional<TSampleShownColors>& shown) {
+        // Drawn only: the panel's Color and the caption's FontColor, which
+        // the behaviour reads back as the sample's colours, stay the real ones.
+        const auto color = [](const TRGBValue& rgb) { return RGBToColor(rgb.R, rgb.G, rgb.B); };
+        BackColor->SetPreviewColor(shown ? std::optional(color(shown->Background)) : std::nullopt);
+        TextColor->SetPreviewFontColor(shown ? std::optional(color(shown->Text)) : std::nullopt);
+    };
     return links;
 }
 

@@ -30,7 +30,8 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // The window's paste keys; the paste item shows the first.
 const QList<QKeySequence> kPasteKeys = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
 
-// A small square of the colour with a frame, for the recent colours.
+// A small square of the colour with a frame, for the recent and the passing
+// colours.
 QIcon Swatch(const TRGBValue& rgb, const QWidget* on) {
     const qreal ratio = on->devicePixelRatioF();
     const int side = on->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, on);
@@ -79,11 +80,18 @@ QMenu* TSampleMenu::Menu() {
                 FTopActions.push_back(action);
                 break;
             }
-            case TKind::Submenu:
-                FRecentMenu = FMenu->addMenu(Text(item.Text));
-                FRecentMenu->setObjectName(Text(item.Name));
-                FTopActions.push_back(FRecentMenu->menuAction());
+            case TKind::Submenu: {
+                QMenu* submenu = FMenu->addMenu(Text(item.Text));
+                submenu->setObjectName(Text(item.Name));
+                FSubmenus[item.Name] = {.Menu = submenu, .Items = {}, .Choices = new QActionGroup(submenu)};
+                if (item.Name == "RecentMenu") FRecentMenu = submenu;
+                // Its colours are searched for when it opens, which builds
+                // it before it is laid out.
+                if (item.Name == "PassMenu")
+                    connect(submenu, &QMenu::aboutToShow, this, [this] { FBehaviour.ShowPassingColors(); });
+                FTopActions.push_back(submenu->menuAction());
                 break;
+            }
             case TKind::Line: FTopActions.push_back(AddLine(FMenu, item)); break;
         }
     }
@@ -114,19 +122,33 @@ QAction* TSampleMenu::CommandAction(const TSampleMenuItem& item, QObject* owner)
 // the normal text colour instead of the greyed one.
 QAction* TSampleMenu::AddLine(QMenu* menu, const TSampleMenuItem& item) {
     auto* line = new QWidgetAction(menu);
-    FContrastLabel = new QLabel(menu);
-    FContrastLabel->setObjectName(Text(item.Name));
+    auto* label = new QLabel(menu);
+    label->setObjectName(Text(item.Name));
     QPalette palette = menu->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::Text));
-    FContrastLabel->setPalette(palette);
+    label->setPalette(palette);
     const int indent = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu) +
                        2 * menu->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, menu) + 8;
-    FContrastLabel->setContentsMargins(indent, 3, 12, 3);
-    line->setDefaultWidget(FContrastLabel);
+    label->setContentsMargins(indent, 3, 12, 3);
+    line->setDefaultWidget(label);
     line->setEnabled(false);
     menu->addAction(line);
-    FContrast = line;
+    FLines[item.Name] = label;
+    if (item.Name == "ContrastLine") {
+        FContrast = line;
+        FContrastLabel = label;
+    }
     return line;
+}
+
+QMenu* TSampleMenu::Submenu(const std::string& name) const {
+    const auto found = FSubmenus.find(name);
+    return found == FSubmenus.end() ? nullptr : found->second.Menu;
+}
+
+QLabel* TSampleMenu::Line(const std::string& name) const {
+    const auto found = FLines.find(name);
+    return found == FLines.end() ? nullptr : found->second;
 }
 
 void TSampleMenu::UpdateItems() {
@@ -140,26 +162,50 @@ void TSampleMenu::ShowItems(const std::vector<TSampleMenuItem>& items) {
         const TSampleMenuItem& item = items[i];
         ShowItem(FTopActions[i], item);
         if (item.Kind != TKind::Submenu) continue;
-        // The submenu is made again only when its items changed, so that an
+        // A submenu is made again only when its items changed, so that an
         // open one stays as it is while nothing in it changes.
-        if (item.Items != FRecentShown) {
-            FRecentMenu->clear();
-            for (const TSampleMenuItem& child : item.Items) {
-                if (child.Kind == TKind::Separator)
-                    FRecentMenu->addSeparator();
-                else if (child.Command == TSampleCommand::RecentColor)
-                    FRecentMenu->addAction(
-                        Swatch(child.Swatch.value_or(TRGBValue{}), FRecentMenu), Text(child.Text), this,
-                        [this, index = child.Index] { FBehaviour.Run(TSampleCommand::RecentColor, index); });
-                else
-                    // Owned here: it outlives the submenu's clearing.
-                    FRecentMenu->addAction(CommandAction(child, this));
-            }
-            FRecentShown = item.Items;
+        TShownSubmenu& submenu = FSubmenus[item.Name];
+        if (item.Items != submenu.Items) {
+            BuildSubmenu(submenu.Menu, item.Items);
+            submenu.Items = item.Items;
         }
         for (const TSampleMenuItem& child : item.Items)
-            if (child.Kind != TKind::Separator && child.Command != TSampleCommand::RecentColor)
-                ShowItem(Action(child.Command), child);
+            if (QAction* action = Action(child.Command); action && child.Kind != TKind::Separator)
+                ShowItem(action, child);
+    }
+}
+
+void TSampleMenu::BuildSubmenu(QMenu* submenu, const std::vector<TSampleMenuItem>& items) {
+    // The old items go later, not at once: the one chosen may be what
+    // changed the items, and Qt still uses it after its triggered signal.
+    for (QAction* action : submenu->actions()) {
+        submenu->removeAction(action);
+        if (action->parent() == submenu) action->deleteLater();
+    }
+    QActionGroup* choices = FSubmenus[submenu->objectName().toStdString()].Choices;
+    for (const TSampleMenuItem& child : items) {
+        if (child.Kind == TKind::Separator) {
+            submenu->addSeparator();
+            continue;
+        }
+        const bool indexed = child.Command == TSampleCommand::RecentColor ||
+                             child.Command == TSampleCommand::FixContrast || child.Command == TSampleCommand::SeeAs;
+        if (!indexed) {
+            // Owned here: it outlives the submenu's clearing.
+            submenu->addAction(CommandAction(child, this));
+            continue;
+        }
+        // One of several items of the same command, told apart by its index.
+        QAction* action = submenu->addAction(
+            Text(child.Text), this,
+            [this, command = child.Command, index = child.Index] { FBehaviour.Run(command, index); });
+        if (child.Swatch) action->setIcon(Swatch(*child.Swatch, submenu));
+        action->setEnabled(child.Enabled);
+        if (child.Kind == TKind::Choice) {
+            action->setCheckable(true);
+            action->setChecked(child.Checked);
+            choices->addAction(action);
+        }
     }
 }
 
@@ -170,7 +216,7 @@ void TSampleMenu::ShowItem(QAction* action, const TSampleMenuItem& item) {
     action->setEnabled(item.Enabled);
     // The group takes the mark off the other choice.
     if (item.Kind == TKind::Choice && item.Checked) action->setChecked(true);
-    if (item.Kind == TKind::Line) FContrastLabel->setText(Text(item.Text));
+    if (item.Kind == TKind::Line) Line(item.Name)->setText(Text(item.Text));
 }
 
 QAction* TSampleMenu::Action(TSampleCommand command) const {
@@ -246,6 +292,10 @@ void TSampleMenu::ShowSampleDescription(const std::string& toolTip, const std::s
     FLinks.Text->setToolTip(tip);
     FLinks.Background->setAccessibleDescription(described);
     FLinks.Text->setAccessibleDescription(described);
+}
+
+void TSampleMenu::ShowSampleColors(const std::optional<TSampleShownColors>& shown) {
+    if (FLinks.ShowColors) FLinks.ShowColors(shown);
 }
 
 std::string TSampleMenu::Translate(const char* context, const char* text) const {

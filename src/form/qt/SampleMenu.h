@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "form/SampleBehaviour.h"
@@ -44,6 +46,10 @@ struct TSampleLinks {
     std::function<void(TColor color)> Apply;
     // Copied to and pasted from; outlives the menu's reads.
     TClipboard* Clipboard = nullptr;
+    // The panel and the caption drawn in these colours, or in their own
+    // again: a preview that changes no colour the window holds (none for a
+    // window without one).
+    std::function<void(const std::optional<TSampleShownColors>& shown)> ShowColors;
 };
 
 class TSampleMenu : public QObject, private TSampleMenuView {
@@ -90,6 +96,11 @@ public:
     QAction* EditTextAction() const { return Action(TSampleCommand::EditText); }
     QAction* ContrastAction() const { return FContrast; }
     QLabel* ContrastLabel() const { return FContrastLabel; }
+    QAction* CopyOKLCHAction() const { return Action(TSampleCommand::CopyOKLCH); }
+    // The nearest passing colours, the visions, the edited colour's name.
+    QMenu* PassMenu() const { return Submenu("PassMenu"); }
+    QMenu* SeeAsMenu() const { return Submenu("SeeAsMenu"); }
+    QLabel* NameLabel() const { return Line("NameLine"); }
     TColorPicker* Picker() const { return FPicker; }
     // The message shown when no picker could be reached, while it is open.
     QMessageBox* Message() const { return FMessage; }
@@ -107,6 +118,10 @@ private:
     QAction* CommandAction(const TSampleMenuItem& item, QObject* owner);
     void ShowItem(QAction* action, const TSampleMenuItem& item);
     QAction* AddLine(QMenu* menu, const TSampleMenuItem& item);
+    QMenu* Submenu(const std::string& name) const;
+    QLabel* Line(const std::string& name) const;
+    // A submenu's items made again from their description.
+    void BuildSubmenu(QMenu* submenu, const std::vector<TSampleMenuItem>& items);
 
     // TSampleMenuView on Qt.
     void ShowItems(const std::vector<TSampleMenuItem>& items) override;
@@ -118,6 +133,7 @@ private:
     void Announce(const std::string& text) override;
     void ShowMessageBox(const std::string& text) override;
     void ShowSampleDescription(const std::string& toolTip, const std::string& description) override;
+    void ShowSampleColors(const std::optional<TSampleShownColors>& shown) override;
     std::string Translate(const char* context, const char* text) const override;
 
     TSampleLinks FLinks;
@@ -126,7 +142,15 @@ private:
     std::vector<QAction*> FTopActions;             // by the top level's items
     std::map<TSampleCommand, QAction*> FCommands;  // the actions that stay
     QMenu* FRecentMenu = nullptr;
-    std::vector<TSampleMenuItem> FRecentShown;  // the submenu's items as built
+    // The submenus by name, each with its items as built and the group of
+    // its radio items.
+    struct TShownSubmenu {
+        QMenu* Menu = nullptr;
+        std::vector<TSampleMenuItem> Items;
+        QActionGroup* Choices = nullptr;
+    };
+    std::map<std::string, TShownSubmenu> FSubmenus;
+    std::map<std::string, QLabel*> FLines;  // the lines read, by name
     QActionGroup* FEditGroup = nullptr;
     QAction* FContrast = nullptr;
     QLabel* FContrastLabel = nullptr;

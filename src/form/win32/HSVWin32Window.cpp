@@ -424,6 +424,20 @@ void THSVWin32Window::SetSampleColor(TSample sample, TColor color) {
     InvalidateRect(Control("TextColor"), nullptr, TRUE);
 }
 
+void THSVWin32Window::SetSamplePreview(const std::optional<TSampleShownColors>& shown) {
+    FPreview = shown;
+    InvalidateRect(Control("BackColor"), nullptr, TRUE);
+    InvalidateRect(Control("TextColor"), nullptr, TRUE);
+}
+
+TColor THSVWin32Window::ShownPanelColor() const {
+    return FPreview ? RGBToColor(FPreview->Background.R, FPreview->Background.G, FPreview->Background.B) : FPanelColor;
+}
+
+TColor THSVWin32Window::ShownTextColor() const {
+    return FPreview ? RGBToColor(FPreview->Text.R, FPreview->Text.G, FPreview->Text.B) : FTextColor;
+}
+
 bool THSVWin32Window::OptionTicked(TOption option) const {
     return SendMessageW(OptionHandle(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -597,14 +611,14 @@ void THSVWin32Window::DrawLabel(const DRAWITEMSTRUCT& item) {
     const TControlRow& row = *control->Row;
     const bool sample = std::strcmp(row.Name, "TextColor") == 0;
     // The label fills its area with its parent's colour.
-    HBRUSH fill = sample ? CreateSolidBrush(Rgb(FPanelColor)) : FFaceBrush;
+    HBRUSH fill = sample ? CreateSolidBrush(Rgb(ShownPanelColor())) : FFaceBrush;
     FillRect(item.hDC, &item.rcItem, fill);
     if (sample) DeleteObject(fill);
     std::wstring text(GetWindowTextLengthW(item.hwndItem) + 1, L'\0');
     text.resize(GetWindowTextW(item.hwndItem, text.data(), static_cast<int>(text.size())));
     HGDIOBJ old = SelectObject(item.hDC, control->Font);
     SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, Rgb(sample ? FTextColor : row.Font->Color));
+    SetTextColor(item.hDC, Rgb(sample ? ShownTextColor() : row.Font->Color));
     UINT format = DT_SINGLELINE | DT_TOP;
     format |= row.Alignment == taCenter ? DT_CENTER : row.Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
     RECT area = item.rcItem;
@@ -677,7 +691,7 @@ LRESULT THSVWin32Window::Handle(HWND handle, UINT message, WPARAM wParam, LPARAM
                 HDC dc = BeginPaint(handle, &paint);
                 RECT area;
                 GetClientRect(handle, &area);
-                HBRUSH fill = CreateSolidBrush(Rgb(FPanelColor));
+                HBRUSH fill = CreateSolidBrush(Rgb(ShownPanelColor()));
                 FillRect(dc, &area, fill);
                 DeleteObject(fill);
                 DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);

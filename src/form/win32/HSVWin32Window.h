@@ -33,6 +33,7 @@
 
 #include "form/HSVFormLayout.h"
 #include "form/HSVFormView.h"
+#include "form/SampleMenuView.h"
 
 #include <windows.h>
 
@@ -109,6 +110,12 @@ public:
     void SetCodeLowerCase(bool lowerCase) override;
     TColor SampleColor(TSample sample) const override;
     void SetSampleColor(TSample sample, TColor color) override;
+    // The sample drawn in other colours than it holds, or in its own again
+    // (nullopt): a preview that changes no colour the window holds.
+    void SetSamplePreview(const std::optional<TSampleShownColors>& shown);
+    // The colours the panel and the caption are drawn in.
+    TColor ShownPanelColor() const;
+    TColor ShownTextColor() const;
     bool OptionTicked(TOption option) const override;
     void SetOptionTicked(TOption option, bool ticked) override;
     TPage ActivePage() const override;
@@ -141,6 +148,7 @@ private:
     HBRUSH FFieldBrush = nullptr;
     TColor FPanelColor = clBtnFace;
     TColor FTextColor = clBlack;
+    std::optional<TSampleShownColors> FPreview;  // what the sample is drawn in instead (See as)
     bool FCodeLowerCase = false;
     std::string FCodeText;
     bool FLastWasEndTrack = false;

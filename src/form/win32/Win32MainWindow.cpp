@@ -7,6 +7,9 @@ std::function<void()> TWin32MainWindow::EndSession = [] { ExitProcess(0); };
 TWin32MainWindow::TWin32MainWindow() {
     FSampleMenu = std::make_unique<TWin32SampleMenu>(FWindow.Handle(), FWindow.Control("BackColor"),
                                                      FWindow.Control("TextColor"), SampleCalls());
+    FSampleMenu->OnShowColors = [this](const std::optional<TSampleShownColors>& shown) {
+        FWindow.SetSamplePreview(shown);
+    };
     FForm = std::make_unique<THSVForm>(static_cast<THSVFormView&>(FWindow), FSampleMenu->Behaviour());
     HSVForm = FForm.get();
     BindEvents();

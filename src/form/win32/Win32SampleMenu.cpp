@@ -202,6 +202,10 @@ void TWin32SampleMenu::Announce(const std::string&) {}
 
 void TWin32SampleMenu::ShowMessageBox(const std::string& text) { ShowMessage(FWindow, text); }
 
+void TWin32SampleMenu::ShowSampleColors(const std::optional<TSampleShownColors>& shown) {
+    if (OnShowColors) OnShowColors(shown);
+}
+
 void TWin32SampleMenu::ShowSampleDescription(const std::string& toolTip, const std::string&) {
     FToolTipText = toolTip;
     std::wstring wide = Widen(toolTip);

@@ -27,6 +27,8 @@ public:
     TWin32SampleMenu& operator=(const TWin32SampleMenu&) = delete;
 
     TSampleBehaviour& Behaviour() { return FBehaviour; }
+    // The sample drawn in these colours (See as), or in its own again.
+    std::function<void(const std::optional<TSampleShownColors>& shown)> OnShowColors;
 
     // Builds the menu from the behaviour's items and opens it at a screen
     // point; the item chosen runs.
@@ -57,6 +59,7 @@ private:
     void Announce(const std::string& text) override;
     void ShowMessageBox(const std::string& text) override;
     void ShowSampleDescription(const std::string& toolTip, const std::string& description) override;
+    void ShowSampleColors(const std::optional<TSampleShownColors>& shown) override;
     std::string Translate(const char* context, const char* text) const override;
 
     // Appends the items to a menu; each chosen item's command by its number.

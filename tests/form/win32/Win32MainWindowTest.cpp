@@ -11,6 +11,8 @@
 #include "settings/SettingsFile.h"
 
 #include <commctrl.h>
+#include "model/VisionSimulation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -569,6 +571,20 @@ TEST_P(Win32PickCaseTest, TakesThePixelUnderThePointerOrCancels) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Win32PickCaseTest, ::testing::ValuesIn(kPickCases),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// See as draws the sample as that vision sees it and holds the real colours:
+// achromatopsia sees black text on white as it is, pure red as #7F7F7F.
+TEST_F(Win32MainWindowTest, SeeAsDrawsTheSampleAndKeepsItsColours) {
+    Open();
+    main->SampleMenu().Behaviour().ApplyColor(RGBToColor(255, 0, 0));
+    main->SampleMenu().Behaviour().Run(TSampleCommand::SeeAs, static_cast<std::size_t>(TVision::Achromatopsia));
+    EXPECT_EQ(main->Window().ShownTextColor(), RGBToColor(0x7F, 0x7F, 0x7F));
+    EXPECT_EQ(main->Window().ShownPanelColor(), RGBToColor(255, 255, 255));
+    EXPECT_EQ(main->Window().SampleColor(THSVFormView::TSample::Text), RGBToColor(255, 0, 0));
+    EXPECT_EQ(Code(), "FF0000");
+    main->SampleMenu().Behaviour().Run(TSampleCommand::SeeAs, static_cast<std::size_t>(TVision::Normal));
+    EXPECT_EQ(main->Window().ShownTextColor(), RGBToColor(255, 0, 0));
+}
 
 TEST_F(Win32MainWindowTest, RecentColourAndTheEditedElementAreChosenFromTheMenu) {
     Open();

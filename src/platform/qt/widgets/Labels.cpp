@@ -88,9 +88,19 @@ void TLabel::SizeToCaption() {
 
 void TLabel::SetFontColor(TColor color) {
     FFontColor = color;
+    FFontColorSet = true;
+    ShowFontColor();
+}
+
+void TLabel::SetPreviewFontColor(std::optional<TColor> color) {
+    FPreviewColor = color;
+    ShowFontColor();
+}
+
+void TLabel::ShowFontColor() {
     // Kept here and drawn by paintEvent, not put into the palette: a palette
     // change would go through Qt's whole propagation for every new colour.
-    const QColor shown = ToQColor(color);
+    const QColor shown = FPreviewColor ? ToQColor(*FPreviewColor) : FFontColorSet ? ToQColor(FFontColor) : QColor();
     if (shown == FTextColor) return;
     FTextColor = shown;
     update();
@@ -186,7 +196,16 @@ void TPanel::SetCaption(const QString& caption) {
 
 void TPanel::SetColor(TColor color) {
     FColor = color;
-    const QColor shown = ToQColor(color);
+    ShowColor();
+}
+
+void TPanel::SetPreviewColor(std::optional<TColor> color) {
+    FPreviewColor = color;
+    ShowColor();
+}
+
+void TPanel::ShowColor() {
+    const QColor shown = ToQColor(FPreviewColor.value_or(FColor));
     if (shown == FShownColor) return;
     FShownColor = shown;
     SetPaletteColor(this, QPalette::Window, shown);

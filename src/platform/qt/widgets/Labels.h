@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QStaticText>
 
+#include <optional>
+
 #include "platform/core/Color.h"
 #include "platform/core/ControlProperties.h"
 #include "platform/qt/widgets/ControlSettings.h"
@@ -45,6 +47,9 @@ public:
     void AdjustBounds();
     void SetFontColor(TColor color);
     TColor FontColor() const { return FFontColor; }
+    // The caption drawn in this colour instead of the font colour, which
+    // stays as it is (a preview); nothing: in the font colour again.
+    void SetPreviewFontColor(std::optional<TColor> color);
 
     // A click on the label raises this, and not the parent's OnClick.
     TNotifyEvent OnClick;
@@ -57,8 +62,11 @@ protected:
 
 private:
     void SizeToCaption();
+    void ShowFontColor();
     TAlignment FAlignment = taLeftJustify;
     TColor FFontColor = clWindowText;
+    bool FFontColorSet = false;
+    std::optional<TColor> FPreviewColor;
     // The colour the caption is drawn in, once SetFontColor has set one;
     // until then the caption takes the palette's text colour.
     QColor FTextColor;
@@ -81,6 +89,9 @@ public:
     // Children that follow their parent's colour repaint with it.
     void SetColor(TColor color);
     TColor Color() const { return FColor; }
+    // The panel drawn in this colour instead of Color, which stays as it
+    // is (a preview); nothing: in Color again.
+    void SetPreviewColor(std::optional<TColor> color);
 
     // A click on the panel outside its child controls.
     TNotifyEvent OnClick;
@@ -91,8 +102,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ShowColor();
     QString FCaption;
     TColor FColor = clBtnFace;
-    QColor FShownColor;  // the colour the palette holds for FColor
+    std::optional<TColor> FPreviewColor;
+    QColor FShownColor;  // the colour the palette holds for the colour drawn
     TClickTracker FClick;
 };
