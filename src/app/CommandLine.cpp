@@ -3,8 +3,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
-#include "model/CSSColor4Text.h"
-#include "model/ColorName.h"
 #include "model/ColorText.h"
 #include "model/NearestPassing.h"
 
@@ -218,22 +216,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 std::optional<TColor> ParseStartColor(const QString& text) {
-    // Anything beyond the reader's limit is refused before it is converted.
+    // Counted in UTF-16 units here, as the reader's limit is checked before
+    // the text is converted.
     if (static_cast<std::size_t>(text.size()) > kMaxColorTextLength) return std::nullopt;
-    const std::optional<TRGBValue> rgb = ParseColorText(text.toStdString());
-    if (!rgb) return std::nullopt;
-    return RGBToColor(rgb->R, rgb->G, rgb->B);
+    return StartColorNamed(text.toStdString());
 }
 
-std::optional<TPrintFormat> ParsePrintFormat(const QString& text) {
-    if (text == QLatin1String("code")) return TPrintFormat::Code;
-    if (text == QLatin1String("hash")) return TPrintFormat::Hash;
-    if (text == QLatin1String("rgb")) return TPrintFormat::Rgb;
-    if (text == QLatin1String("hsl")) return TPrintFormat::Hsl;
-    if (text == QLatin1String("oklch")) return TPrintFormat::Oklch;
-    if (text == QLatin1String("name")) return TPrintFormat::Name;
-    return std::nullopt;
-}
+std::optional<TPrintFormat> ParsePrintFormat(const QString& text) { return PrintFormatNamed(text.toStdString()); }
 
 std::optional<TVision> ParseSimulation(const QString& text) {
     const std::optional<TVision> vision = VisionNamed(text.toStdString());
@@ -274,17 +263,7 @@ std::optional<TRGBValue> ColorToPrint(const TCommandLine& commandLine, const TRG
 }
 
 QString PrintedColor(TPrintFormat format, const TRGBValue& rgb, bool lowerCase) {
-    std::string text;
-    switch (format) {
-        case TPrintFormat::Code: text = CodeText(rgb, lowerCase); break;
-        case TPrintFormat::Hash: text = HashText(rgb, lowerCase); break;
-        case TPrintFormat::Rgb: text = RGBFunctionText(rgb); break;
-        case TPrintFormat::Hsl: text = HSLFunctionText(rgb); break;
-        case TPrintFormat::Oklch: text = OKLCHFunctionText(rgb); break;
-        case TPrintFormat::Name: text = NearestColorName(rgb); break;
-        case TPrintFormat::None: break;
-    }
-    return QString::fromStdString(text);
+    return QString::fromStdString(PrintedColorText(format, rgb, lowerCase));
 }
 
-QString VersionText() { return QStringLiteral("Tintora " TINTORA_VERSION); }
+QString VersionText() { return QString::fromStdString(VersionLine()); }

@@ -6,6 +6,7 @@
 // Qt's application object exists, so that help, version and errors need no
 // display. Qt's own options (-platform, -display, -style ...) are left to Qt.
 
+#include "app/PrintFormat.h"
 #include "model/ColorTypes.h"
 #include "model/Contrast.h"
 #include "model/VisionSimulation.h"
@@ -15,8 +16,6 @@
 #include <QStringList>
 
 #include <optional>
-
-enum class TPrintFormat { None, Code, Hash, Rgb, Hsl, Oklch, Name };
 
 struct TCommandLine {
     enum class TAction { Run, Help, Version, Error };

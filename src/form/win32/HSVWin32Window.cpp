@@ -4,10 +4,12 @@
 #include "form/win32/HSVWin32Window.h"
 
 #include "form/win32/HueStripBitmap.h"
+#include "form/win32/Win32Clipboard.h"
 #include "form/win32/Win32Fonts.h"
 #include "form/win32/Win32Text.h"
 #include "platform/core/EditMask.h"
 #include "platform/core/Exception.h"
+#include "platform/win32/TranslationTable.h"
 
 #include <commctrl.h>
 
@@ -55,7 +57,7 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     try {
         return window->Handle(handle, message, wParam, lParam);
     } catch (const std::exception& error) {
-        THSVWin32Window::ShowErrorBox(window->Handle(), error.what());
+        THSVWin32Window::ShowErrorBox(window->Handle(), THSVWin32Window::ErrorText(error));
     } catch (...) {
     }
     return 0;
@@ -79,6 +81,9 @@ void RegisterClasses() {
     }
 }
 
+// The layout's captions in the user's language.
+std::wstring CaptionText(const char* caption) { return Widen(Translate(kLayoutContext, caption)); }
+
 void DefaultErrorBox(HWND owner, const std::string& text) {
     MessageBoxW(owner, Widen(text).c_str(), Widen(HSVFormWindow().Caption).c_str(), MB_OK | MB_ICONERROR);
 }
@@ -86,6 +91,14 @@ void DefaultErrorBox(HWND owner, const std::string& text) {
 }  // namespace
 
 std::function<void(HWND, const std::string&)> THSVWin32Window::ShowErrorBox = DefaultErrorBox;
+
+std::string THSVWin32Window::ErrorText(const std::exception& error) {
+    std::string text = error.what();
+    if (const auto* refused = dynamic_cast<const EIniFileException*>(&error))
+        text = RefusedWriteText(refused->FileName(), Translate("TApplication", RefusalWords(refused->Why())));
+    if (NeedsFullStop(text)) text += '.';
+    return text;
+}
 
 THSVWin32Window::THSVWin32Window() {
     RegisterClasses();
@@ -137,7 +150,7 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
-    std::wstring text = row.Caption ? Widen(row.Caption) : std::wstring();
+    std::wstring text = row.Caption ? CaptionText(row.Caption) : std::wstring();
     switch (row.Kind) {
         case TControlKind::Label:
         case TControlKind::Image:
@@ -293,9 +306,7 @@ bool THSVWin32Window::Raise(const std::function<void()>& event) {
         event();
         return true;
     } catch (const std::exception& error) {
-        std::string text = error.what();
-        if (NeedsFullStop(text)) text += '.';
-        ShowErrorBox(FWindow, text);
+        ShowErrorBox(FWindow, ErrorText(error));
     }
     return false;
 }
@@ -445,21 +456,7 @@ void THSVWin32Window::SetTopmost(bool topmost) {
 
 bool THSVWin32Window::Topmost() const { return (GetWindowLongPtrW(FWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-void THSVWin32Window::SetClipboardText(const std::string& code) {
-    if (!OpenClipboard(FWindow)) return;
-    EmptyClipboard();
-    const std::wstring wide = Widen(code);
-    const auto put = [](UINT format, const void* data, std::size_t bytes) {
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        if (!memory) return;
-        std::memcpy(GlobalLock(memory), data, bytes);
-        GlobalUnlock(memory);
-        if (!SetClipboardData(format, memory)) GlobalFree(memory);
-    };
-    put(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-    put(CF_TEXT, code.c_str(), code.size() + 1);
-    CloseClipboard();
-}
+void THSVWin32Window::SetClipboardText(const std::string& code) { PutClipboardText(FWindow, code); }
 
 // ---- Keys.
 
@@ -503,7 +500,24 @@ bool THSVWin32Window::PreTranslate(const MSG& message) {
     if (!focus || (focus != FWindow && !IsChild(FWindow, focus))) return false;
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const bool alt = message.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0;
+    const bool altHeld = GetKeyState(VK_MENU) < 0;
+    const bool alt = message.message == WM_SYSKEYDOWN || altHeld;
+    // F10 comes as a system key without Alt.
+    const bool shiftF10 = message.wParam == VK_F10 && shift && !ctrl && !altHeld;
+    if ((message.wParam == VK_APPS && !ctrl && !shift && !alt) || shiftF10) {
+        HWND copy = Control("ButtonCopy");
+        if (focus != copy) return shiftF10;  // Shift+F10 opens no system menu
+        RECT button;
+        GetWindowRect(copy, &button);
+        if (OnContextMenu) Raise([this, copy, button] { OnContextMenu(copy, POINT{button.left, button.bottom}); });
+        return true;
+    }
+    const bool paste =
+        (message.wParam == 'V' && ctrl && !shift && !alt) || (message.wParam == VK_INSERT && shift && !ctrl && !alt);
+    if (paste) {
+        Raise(OnPaste);
+        return true;
+    }
     switch (message.wParam) {
         case VK_TAB:
             if (alt) return false;
@@ -678,6 +692,22 @@ LRESULT THSVWin32Window::Handle(HWND handle, UINT message, WPARAM wParam, LPARAM
                 return 0;
             }
             break;
+        case WM_CONTEXTMENU: {
+            // A child's request comes up to its parent: the caption's to the
+            // panel, the copy button's to its page or the window.
+            HWND from = reinterpret_cast<HWND>(wParam);
+            const bool sample = from == Control("BackColor") || from == Control("TextColor");
+            if (!sample && from != Control("ButtonCopy")) break;
+            POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            if (lParam == -1) {
+                // From the keyboard: below the control.
+                RECT area;
+                GetWindowRect(from, &area);
+                at = {area.left, area.bottom};
+            }
+            if (OnContextMenu) Raise([this, from, at] { OnContextMenu(from, at); });
+            return 0;
+        }
         case WM_CLOSE:
             if (handle == FWindow) {
                 Close();

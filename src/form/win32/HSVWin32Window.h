@@ -21,7 +21,9 @@
 //   wrap-around, the controls Tab skips included; Ctrl+Tab and Ctrl+Shift+Tab
 //   choose the next and the previous page from anywhere; Alt+C anywhere, and
 //   C where the focus takes no typed text, click the copy button without
-//   moving the focus; Enter clicks a focused push button.
+//   moving the focus; Enter clicks a focused push button; the Menu key and
+//   Shift+F10 on the copy button ask for the sample's menu; Ctrl+V and
+//   Shift+Insert paste anywhere.
 // - Close, Alt+F4 and the system menu ask OnCloseQuery; an exception from it
 //   is shown in the error box and the window stays. WM_QUERYENDSESSION asks
 //   it too and answers FALSE after a refusal; WM_ENDSESSION runs OnEndSession
@@ -34,6 +36,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -60,6 +63,11 @@ public:
     std::function<void()> OnTextColorClick;       // the caption TextColor
     std::function<void()> OnCloseQuery;           // throws to keep the window open
     std::function<void()> OnEndSession;           // the session ends now
+    // The sample's menu asked for: a right click on the panel, its caption or
+    // the copy button (at the pointer), the Menu key or Shift+F10 on the copy
+    // button (below it); `at` in screen coordinates.
+    std::function<void(HWND control, POINT at)> OnContextMenu;
+    std::function<void()> OnPaste;  // Ctrl+V or Shift+Insert anywhere in the window
     // Runs after the window is destroyed by a granted close.
     std::function<void()> OnClosed;
 
@@ -67,6 +75,9 @@ public:
     // NeedsFullStop, titled "Tintora", the error icon, one OK, owned by the
     // window. Tests put a recorder in its place.
     static std::function<void(HWND owner, const std::string& message)> ShowErrorBox;
+    // What the error box says of an exception: a refused write in the user's
+    // language, every message with the full stop NeedsFullStop asks for.
+    static std::string ErrorText(const std::exception& error);
 
     // Shows the window (not activating it when `activate` is false).
     void Show(bool activate = true);

@@ -1,0 +1,21 @@
+#include "form/win32/Win32Clipboard.h"
+
+#include "form/win32/Win32Text.h"
+
+#include <cstring>
+
+void PutClipboardText(HWND owner, const std::string& text) {
+    if (!OpenClipboard(owner)) return;
+    EmptyClipboard();
+    const std::wstring wide = Widen(text);
+    const auto put = [](UINT format, const void* data, std::size_t bytes) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        if (!memory) return;
+        std::memcpy(GlobalLock(memory), data, bytes);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(format, memory)) GlobalFree(memory);
+    };
+    put(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    put(CF_TEXT, text.c_str(), text.size() + 1);
+    CloseClipboard();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The sample's context menu over Win32: the menu TSampleBehaviour describes,
+// built as a popup menu each time it opens and shown by TrackPopupMenu; the
+// clipboard as Unicode text both ways; the note of a refused paste, a small
+// window below the panel that goes after three seconds; the message box; the
+// sample's tooltip. Picking from the screen is not offered here: its item is
+// greyed and says so.
+
+#include "form/SampleBehaviour.h"
+#include "form/SampleMenuView.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TWin32SampleMenu : private TSampleMenuView {
+public:
+    // `window` owns the menu, its note, its boxes and its tooltip;
+    // `background` and `text` are the panel and its caption.
+    TWin32SampleMenu(HWND window, HWND background, HWND text, TSampleCalls calls);
+    ~TWin32SampleMenu();
+    TWin32SampleMenu(const TWin32SampleMenu&) = delete;
+    TWin32SampleMenu& operator=(const TWin32SampleMenu&) = delete;
+
+    TSampleBehaviour& Behaviour() { return FBehaviour; }
+
+    // Builds the menu from the behaviour's items and opens it at a screen
+    // point; the item chosen runs.
+    void Popup(POINT at);
+
+    // Chooses an item of an open menu: TrackPopupMenu's command, 0 for none.
+    // Tests put a chooser in its place.
+    static std::function<UINT(HMENU menu, HWND owner, POINT at)> ChooseItem;
+    // Shows a message in a box over the window; tests put a recorder in its place.
+    static std::function<void(HWND owner, const std::string& text)> ShowMessage;
+
+    // The note's window and its text, while it shows (null otherwise).
+    HWND Note() const { return FNote && IsWindowVisible(FNote) ? FNote : nullptr; }
+    std::string NoteText() const;
+    // The sample's tooltip text.
+    const std::string& ToolTip() const { return FToolTipText; }
+
+private:
+    // TSampleMenuView on Win32.
+    void ShowItems(const std::vector<TSampleMenuItem>& items) override;
+    void SetClipboardText(const std::string& text) override;
+    bool ClipboardMayHoldText() const override;
+    void ReadClipboardText(std::size_t maxBytes, int waitMilliseconds, TClipboardDone done) override;
+    void StartPick() override;
+    void ShowNote(const std::string& text) override;
+    void Announce(const std::string& text) override;
+    void ShowMessageBox(const std::string& text) override;
+    void ShowSampleDescription(const std::string& toolTip, const std::string& description) override;
+    std::string Translate(const char* context, const char* text) const override;
+
+    // Appends the items to a menu; each chosen item's command by its number.
+    void AddItems(HMENU menu, const std::vector<TSampleMenuItem>& items);
+
+    HWND FWindow;
+    HWND FBackground;
+    HWND FText;
+    TSampleBehaviour FBehaviour;
+    std::vector<TSampleMenuItem> FItems;                           // as last shown
+    std::vector<std::pair<TSampleCommand, std::size_t>> FChoices;  // by menu number - 1
+    std::vector<HBITMAP> FSwatches;                                // of the open menu
+    HWND FNote = nullptr;
+    HWND FToolTip = nullptr;
+    std::string FToolTipText;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The program's translations without Qt: the finished entries of every
+// translations/*.ts, written into a table at build time
+// (cmake/TranslationTable.py), and the lookup the Windows program's texts go
+// through, in the language chosen once at start.
+
+#include <cstddef>
+#include <string>
+
+struct TTranslationEntry {
+    const char* Language;  // "de", "en", "ja"
+    const char* Context;
+    const char* Source;
+    const char* Translation;  // UTF-8
+};
+
+extern const TTranslationEntry kTranslationTable[];
+extern const std::size_t kTranslationTableSize;
+
+// The language texts are looked up in; empty (the start) keeps the code's
+// own texts.
+void SetTranslationLanguage(const std::string& language);
+const std::string& TranslationLanguage();
+
+// The text in the chosen language, or `source` itself when it has none.
+std::string Translate(const char* context, const char* source);
+
+// The user's interface language among those the table has: "de", "ja" or "en".
+std::string UserInterfaceLanguage();
