@@ -8,8 +8,9 @@
 #   make screenshot docs/screenshot*.png drawn again by the program
 #   make translations   translations/*.ts brought up to date with the code
 #   make format  the code laid out by clang-format (.clang-format)
-#   make windows-test   the Qt-free libraries, tintora.exe and their tests built
-#                for Windows (MinGW-w64, in build-windows) and run under Wine
+#   make windows-test   the Windows program tintora.exe, the Qt-free libraries and
+#                their tests built for Windows (MinGW-w64, in build-windows), the
+#                tests run under Wine
 #   make windows  the Windows downloads: build-windows/tintora-<version>-windows-x64.zip
 #                and build-windows/tintora-<version>-windows-x64-setup.exe
 #   make tidy    clang-tidy's checks (.clang-tidy) over src/

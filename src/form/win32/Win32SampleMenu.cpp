@@ -9,16 +9,10 @@
 
 #include <algorithm>
 
-// lupdate finds the texts by this mark; without Qt it marks and does nothing.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
-
 namespace {
 
 using TKind = TSampleMenuItem::TKind;
 
-constexpr const char kNotHere[] = QT_TRANSLATE_NOOP("TWin32SampleMenu", "Pick from screen (not on Windows)");
 // How long the note of a refused paste shows.
 constexpr UINT kNoteMilliseconds = 3000;
 constexpr UINT_PTR kNoteTimer = 1;
@@ -112,10 +106,10 @@ void TWin32SampleMenu::AddItems(HMENU menu, const std::vector<TSampleMenuItem>& 
                         text.c_str());
             continue;
         }
-        const bool pick = item.Command == TSampleCommand::Pick;
-        if (pick) text = Widen(::Translate("TWin32SampleMenu", kNotHere));
-        // A read line is never chosen: it has no command number.
-        const bool chosen = item.Kind != TKind::Line && item.Enabled && !pick;
+        // The window's paste key, shown as Win32 menus show keys.
+        if (item.Command == TSampleCommand::Paste) text += L"\tCtrl+V";
+        // A read line is never chosen.
+        const bool chosen = item.Kind != TKind::Line && item.Enabled;
         FChoices.emplace_back(item.Command, item.Index);
         MENUITEMINFOW info{};
         info.cbSize = sizeof(info);
@@ -163,7 +157,13 @@ void TWin32SampleMenu::ReadClipboardText(std::size_t maxBytes, int, TClipboardDo
     done(result, text);
 }
 
-void TWin32SampleMenu::StartPick() {}
+void TWin32SampleMenu::StartPick() {
+    if (!FPicker) {
+        FPicker = std::make_unique<TWin32ScreenPicker>();
+        FPicker->OnPicked = [this](TColor color) { FBehaviour.TakePickedColor(color); };
+    }
+    FPicker->Start();
+}
 
 void TWin32SampleMenu::ShowNote(const std::string& text) {
     if (!FNote) {

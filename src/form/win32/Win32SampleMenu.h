@@ -3,15 +3,16 @@
 // built as a popup menu each time it opens and shown by TrackPopupMenu; the
 // clipboard as Unicode text both ways; the note of a refused paste, a small
 // window below the panel that goes after three seconds; the message box; the
-// sample's tooltip. Picking from the screen is not offered here: its item is
-// greyed and says so.
+// sample's tooltip; picking from the screen (TWin32ScreenPicker).
 
 #include "form/SampleBehaviour.h"
 #include "form/SampleMenuView.h"
+#include "form/win32/Win32ScreenPicker.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     // The note's window and its text, while it shows (null otherwise).
     HWND Note() const { return FNote && IsWindowVisible(FNote) ? FNote : nullptr; }
     std::string NoteText() const;
+    // The picker, made at the first pick (null until then).
+    TWin32ScreenPicker* Picker() const { return FPicker.get(); }
     // The sample's tooltip text.
     const std::string& ToolTip() const { return FToolTipText; }
 
@@ -66,6 +69,7 @@ private:
     std::vector<TSampleMenuItem> FItems;                           // as last shown
     std::vector<std::pair<TSampleCommand, std::size_t>> FChoices;  // by menu number - 1
     std::vector<HBITMAP> FSwatches;                                // of the open menu
+    std::unique_ptr<TWin32ScreenPicker> FPicker;
     HWND FNote = nullptr;
     HWND FToolTip = nullptr;
     std::string FToolTipText;

@@ -25,5 +25,8 @@ const std::string& TranslationLanguage();
 // The text in the chosen language, or `source` itself when it has none.
 std::string Translate(const char* context, const char* source);
 
-// The user's interface language among those the table has: "de", "ja" or "en".
+// A Windows language among those the table has: "de" for German, "ja" for
+// Japanese, "en" for any other.
+std::string LanguageOf(unsigned short languageId);
+// The user's interface language, so (GetUserDefaultUILanguage).
 std::string UserInterfaceLanguage();

@@ -25,10 +25,12 @@ std::string Translate(const char* context, const char* source) {
     return source;
 }
 
-std::string UserInterfaceLanguage() {
-    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+std::string LanguageOf(unsigned short languageId) {
+    switch (PRIMARYLANGID(languageId)) {
         case LANG_GERMAN: return "de";
         case LANG_JAPANESE: return "ja";
         default: return "en";
     }
 }
+
+std::string UserInterfaceLanguage() { return LanguageOf(GetUserDefaultUILanguage()); }

@@ -13,10 +13,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -77,17 +78,16 @@ protected:
         TWin32SampleMenu::ChooseItem = [this](HMENU menu, HWND, POINT at) -> UINT {
             ++menusOpened;
             menuAt = at;
-            // The top level's texts, and the item whose text starts so.
+            // The top level's texts, and the item whose text starts so, in
+            // a submenu too.
             shownItems.clear();
-            UINT chosen = 0;
             for (int i = 0; i < GetMenuItemCount(menu); ++i) {
                 shownItems.push_back(ItemText(menu, i));
-                if (!choose.empty() && shownItems.back().rfind(choose, 0) == 0 && !chosen)
-                    chosen = GetMenuItemID(menu, i);
-                if (shownItems.back().rfind(Translate("TWin32SampleMenu", "Pick from screen (not on Windows)"), 0) == 0)
-                    pickState = GetMenuState(menu, i, MF_BYPOSITION);
+                if (shownItems.back() == "Pick from screen") pickState = GetMenuState(menu, i, MF_BYPOSITION);
+                if (shownItems.back().rfind("Edit text colour", 0) == 0)
+                    editTextChecked = (GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) != 0;
             }
-            return chosen;
+            return choose.empty() ? 0 : FindItem(menu);
         };
         TWin32SampleMenu::ShowMessage = [this](HWND, const std::string& text) { messages.push_back(text); };
     }
@@ -100,6 +100,19 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
+    UINT FindItem(HMENU menu) const {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            if (HMENU submenu = GetSubMenu(menu, i)) {
+                if (const UINT found = FindItem(submenu)) return found;
+            } else if (ItemText(menu, i).rfind(choose, 0) == 0) {
+                return GetMenuItemID(menu, i);
+            }
+        }
+        return 0;
+    }
+    void OpenMenu() {
+        SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
+    }
     // The window made, created and shown as the program does.
     void Open() {
         main = std::make_unique<TWin32MainWindow>();
@@ -132,6 +145,7 @@ protected:
     std::string choose;
     std::function<void(HWND, const std::string&)> systemErrorBox;
     UINT pickState = 0;
+    bool editTextChecked = false;
     int sessionEnds = 0, menusOpened = 0;
     POINT menuAt{};
 };
@@ -189,6 +203,36 @@ TEST_F(Win32MainWindowTest, EndOnTheHueTrackBarShowsRed) {
     EXPECT_EQ(Code(), "FF0000");
 }
 
+// ---- The read pass: placing and options.
+
+TEST_F(Win32MainWindowTest, ReadPassPlacesTheWindowAndAppliesTheOptions) {
+    std::ofstream(settings, std::ios::binary) << "[Window Position]\r\nLeft=200\r\nTop=150\r\n[Option]\r\n"
+                                                 "Stay on Top=0\r\nRGB Hex=0\r\nRGB LowerCase=1\r\n";
+    Open();
+    RECT frame;
+    GetWindowRect(main->Window().Handle(), &frame);
+    EXPECT_EQ(frame.left, 200);
+    EXPECT_EQ(frame.top, 150);
+    EXPECT_FALSE(main->Window().Topmost());
+    EXPECT_EQ(SendMessageW(C("CheckLowerCase"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(C("CheckStayOnTop"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    // The code in lower case: blue's end.
+    TabCtrl_SetCurSel(C("MainPage"), 1);
+    NMHDR notice{C("MainPage"), 0, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(main->Window().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    Scroll("Scroll_B", SB_RIGHT);
+    EXPECT_EQ(Code(), "0000ff");
+}
+
+TEST_F(Win32MainWindowTest, WithoutAFileTheWindowIsOnTopAtTenTen) {
+    Open();
+    RECT frame;
+    GetWindowRect(main->Window().Handle(), &frame);
+    EXPECT_EQ(frame.left, 10);
+    EXPECT_EQ(frame.top, 10);
+    EXPECT_TRUE(main->Window().Topmost());
+}
+
 // ---- COPY.
 
 TEST_F(Win32MainWindowTest, CopyPutsTheCodeOnTheClipboard) {
@@ -242,8 +286,9 @@ TEST_P(Win32RefusalTest, RefusedCloseShowsTheErrorBoxAndTheWindowStays) {
     EXPECT_EQ(ReadFile(settings), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Win32RefusalTest, ::testing::ValuesIn(kRefusalCases),
-                         [](const auto& info) { return std::string(*info.param.Language ? info.param.Language : "none"); });
+INSTANTIATE_TEST_SUITE_P(Languages, Win32RefusalTest, ::testing::ValuesIn(kRefusalCases), [](const auto& info) {
+    return std::string(*info.param.Language ? info.param.Language : "none");
+});
 
 // What the system's box showed, read when it comes up; then its OK is pressed.
 struct BoxSeen {
@@ -362,12 +407,149 @@ TEST_F(Win32MainWindowTest, MenuKeyAndShiftF10OnCopyOpenTheMenuBelowIt) {
     EXPECT_EQ(menusOpened, 2);
 }
 
-TEST_F(Win32MainWindowTest, MenuShowsTheItemsAndThePickGreyed) {
+TEST_F(Win32MainWindowTest, MenuShowsTheItemsWithThePick) {
     Open();
+    pickState = MF_GRAYED;
     SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
     ASSERT_FALSE(shownItems.empty());
     EXPECT_EQ(shownItems[0], "Copy #000000");
-    EXPECT_TRUE(pickState & MF_GRAYED);
+    EXPECT_NE(std::find(shownItems.begin(), shownItems.end(), "Paste colour\tCtrl+V"), shownItems.end());
+    EXPECT_FALSE(pickState & MF_GRAYED);
+}
+
+// ---- Picking from the screen.
+
+// A window of one colour, shown at a place of the screen, to pick from.
+class ColorBlock {
+public:
+    ColorBlock(COLORREF color, RECT at) : FBrush(CreateSolidBrush(color)) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = FBrush;
+        windowClass.lpszClassName = L"TintoraTestBlock";
+        UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+        RegisterClassExW(&windowClass);
+        FWindow = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, at.left,
+                                  at.top, at.right - at.left, at.bottom - at.top, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+        ShowWindow(FWindow, SW_SHOWNOACTIVATE);
+        UpdateWindow(FWindow);
+        // Drawn before anything reads it.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        GdiFlush();
+    }
+    ~ColorBlock() {
+        DestroyWindow(FWindow);
+        DeleteObject(FBrush);
+    }
+    ColorBlock(const ColorBlock&) = delete;
+    ColorBlock& operator=(const ColorBlock&) = delete;
+
+private:
+    HBRUSH FBrush;
+    HWND FWindow = nullptr;
+};
+
+class Win32PickTest : public Win32MainWindowTest {
+protected:
+    void StartPick() {
+        choose = "Pick from screen";
+        SendMessageW(C("BackColor"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(C("BackColor")), MAKELPARAM(5, 5));
+        picker = main->SampleMenu().Picker();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->Picking());
+    }
+    void PickerKey(UINT key, bool shift = false) {
+        BYTE keys[256] = {};
+        if (shift) keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(picker->Handle(), WM_KEYDOWN, key, 0);
+        BYTE none[256] = {};
+        SetKeyboardState(none);
+    }
+    POINT Cursor() const {
+        POINT at;
+        GetCursorPos(&at);
+        return at;
+    }
+    TWin32ScreenPicker* picker = nullptr;
+};
+
+TEST_F(Win32PickTest, ArrowKeysMoveThePointerOneOrTenPixels) {
+    Open();
+    SetCursorPos(300, 300);
+    ASSERT_NO_FATAL_FAILURE(StartPick());
+    PickerKey(VK_RIGHT);
+    EXPECT_EQ(Cursor().x, 301);
+    PickerKey(VK_DOWN, true);
+    EXPECT_EQ(Cursor().y, 310);
+    PickerKey(VK_LEFT, true);
+    PickerKey(VK_UP);
+    EXPECT_EQ(Cursor().x, 291);
+    EXPECT_EQ(Cursor().y, 309);
+    PickerKey(VK_ESCAPE);
+    EXPECT_FALSE(picker->Picking());
+}
+
+struct PickCase {
+    const char* Name;
+    UINT Message;  // the key's WM_KEYDOWN, or a button's message
+    UINT Key;
+    bool Picks;
+};
+
+const PickCase kPickCases[] = {
+    {"Return", WM_KEYDOWN, VK_RETURN, true},     {"Space", WM_KEYDOWN, VK_SPACE, true},
+    {"a left click", WM_LBUTTONDOWN, 0, true},   {"Escape", WM_KEYDOWN, VK_ESCAPE, false},
+    {"a right click", WM_RBUTTONDOWN, 0, false},
+};
+
+class Win32PickCaseTest : public Win32PickTest, public ::testing::WithParamInterface<PickCase> {};
+
+// Pointed one block's width left of the colour, moved onto it by ten: the
+// pixel under the pointer, applied and copied as a pick copies it.
+TEST_P(Win32PickCaseTest, TakesThePixelUnderThePointerOrCancels) {
+    const PickCase& c = GetParam();
+    Open();
+    const ColorBlock block(RGB(0x3A, 0x7B, 0xD5), RECT{400, 400, 440, 440});
+    PutUnicodeText(L"before");
+    SetCursorPos(410, 420);
+    ASSERT_NO_FATAL_FAILURE(StartPick());
+    PickerKey(VK_RIGHT, true);
+    ASSERT_EQ(Cursor().x, 420);
+    SendMessageW(picker->Handle(), c.Message, c.Key, 0);
+    EXPECT_FALSE(picker->Picking());
+    EXPECT_EQ(Code(), c.Picks ? "3A7BD5" : "000000");
+    EXPECT_EQ(ClipboardText(), c.Picks ? "#3A7BD5" : "before");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Win32PickCaseTest, ::testing::ValuesIn(kPickCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(Win32MainWindowTest, RecentColourAndTheEditedElementAreChosenFromTheMenu) {
+    Open();
+    TabCtrl_SetCurSel(C("MainPage"), 1);
+    NMHDR notice{C("MainPage"), 0, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(main->Window().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    Scroll("Scroll_R", SB_RIGHT);
+    // The copy remembers red among the recent colours.
+    SendMessageW(C("ButtonCopy"), BM_CLICK, 0, 0);
+    Scroll("Scroll_R", SB_LEFT);
+    ASSERT_EQ(Code(), "000000");
+    choose = "FF0000";
+    OpenMenu();
+    EXPECT_EQ(Code(), "FF0000");
+    EXPECT_TRUE(editTextChecked);
+    // The panel chosen: the sliders edit its white.
+    choose = "Edit background colour";
+    OpenMenu();
+    EXPECT_EQ(Code(), "FFFFFF");
+    choose.clear();
+    OpenMenu();
+    EXPECT_FALSE(editTextChecked);
 }
 
 struct PasteCase {
@@ -400,7 +582,9 @@ TEST_P(Win32PasteTest, PasteTakesAColourOrSaysWhyNot) {
         Key(VK_INSERT, false, true);
     EXPECT_EQ(Code(), c.Code);
     EXPECT_EQ(main->SampleMenu().Note() != nullptr, *c.Note != '\0');
-    if (*c.Note) EXPECT_EQ(main->SampleMenu().NoteText(), c.Note);
+    if (*c.Note) {
+        EXPECT_EQ(main->SampleMenu().NoteText(), c.Note);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Win32PasteTest, ::testing::ValuesIn(kPasteCases),
@@ -421,6 +605,23 @@ TEST_F(Win32MainWindowTest, TheSampleToolTipTellsTheContrast) {
 }
 
 // ---- Texts in the user's language.
+
+struct LanguageIdCase {
+    LANGID Id;
+    const char* Language;
+};
+
+// Every German and Japanese the system names, any other English.
+const LanguageIdCase kLanguageIdCases[] = {
+    {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), "de"},          {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_SWISS), "de"},
+    {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_AUSTRIAN), "de"}, {MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), "ja"},
+    {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), "en"},     {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), "en"},
+    {MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), "en"},          {MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), "en"},
+};
+
+TEST(Win32LanguageChoice, GermanAndJapaneseAreTheirOwnAndTheRestEnglish) {
+    for (const LanguageIdCase& c : kLanguageIdCases) EXPECT_EQ(LanguageOf(c.Id), c.Language) << c.Id;
+}
 
 struct LanguageCase {
     const char* Language;
