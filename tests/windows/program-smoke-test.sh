@@ -32,14 +32,16 @@ cleanup() {
 trap cleanup EXIT
 cp "$exe" "$app/tintora.exe"
 
-check_eq "--version" "Tintora $version" "$("$wine" "$app/tintora.exe" --version </dev/null 2>&1 | head -n1 | tr -d '\r')"
+"$wine" "$app/tintora.exe" --version </dev/null >"$app/version" 2>"$app/version-errors"
+check_eq "--version" "Tintora $version" "$(head -n1 "$app/version" | tr -d '\r')"
+[ -s "$app/version" ] || sed 's/^/  standard error: /' "$app/version-errors"
 
 # The window as designed: the settings are read from an empty folder.
 LANG=C.UTF-8 "$wine" "$app/tintora.exe" </dev/null >"$app/log" 2>&1 &
 pid=$!
 window() { xdotool search --onlyvisible --name '^Tintora$' 2>/dev/null | head -n1; }
 shown() { test -n "$(window)"; }
-wait_until 300 shown || { fail "no window"; exit 1; }
+wait_until 600 shown || { fail "no window"; exit 1; }
 wid=$(window)
 echo "ok: window $wid"
 
@@ -66,7 +68,9 @@ else
 fi
 
 printf 'before' | xclip -selection clipboard
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+xdotool windowactivate "$wid" 2>/dev/null
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+wait_until 100 active || fail "the window did not become active"
 xdotool key --clearmodifiers alt+c
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 copied() { test "$(clipboard)" = 000000; }
