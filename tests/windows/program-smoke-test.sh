@@ -3,7 +3,8 @@
 # Wine of the Windows lane (scripts/with-wine: its prefix, its virtual display
 # with openbox), with only X's own tools. It prints its version; its window
 # appears, on top; COPY (Alt+C) puts the code on the X clipboard; Alt+F4
-# closes it and leaves the first close's settings file, byte for byte.
+# closes it and leaves the first close's settings file, byte for byte; so
+# does the end of the session (wineboot --end-session), which ends it.
 # Its title bar and task bar show the program's icon: the 32-pixel picture
 # Wine gives X is the theme's PNG of that size, pixel for pixel.
 # Usage: program-smoke-test.sh WINE TINTORA.EXE VERSION ICON-32.PNG
@@ -94,13 +95,31 @@ else
 fi
 printf '%s\r\n' "[Window Position]" "Left=10" "Top=10" "[Option]" "Stay on Top=1" "RGB Hex=1" \
   "RGB LowerCase=0" "Window Position=1" >"$app/expected.ini"
-if cmp -s "$app/expected.ini" "$app/tintora.ini"; then
-  echo "ok: tintora.ini is the eight lines of the first close"
+check_first_settings() { # what
+  if cmp -s "$app/expected.ini" "$app/tintora.ini"; then
+    echo "ok: $1: tintora.ini is the eight lines of the first close"
+  else
+    fail "$1: tintora.ini: expected"
+    od -c "$app/expected.ini"
+    echo "got:"
+    od -c "$app/tintora.ini"
+  fi
+}
+check_first_settings "Alt+F4"
+
+# Log-off as Wine stands in for it: the session asks, the program writes
+# its settings and ends.
+rm -f "$app/tintora.ini"
+"$wine" "$app/tintora.exe" </dev/null >>"$app/log" 2>&1 &
+pid=$!
+wait_until 600 shown || { fail "no window the second time"; exit 1; }
+wineboot --end-session </dev/null >/dev/null 2>&1
+if wait_until 200 ended; then
+  wait "$pid"
+  pid=
+  check_first_settings "session's end"
 else
-  fail "tintora.ini: expected"
-  od -c "$app/expected.ini"
-  echo "got:"
-  od -c "$app/tintora.ini"
+  fail "the session's end did not end the program"
 fi
 
 [ "$failures" -eq 0 ] || sed 's/^/  program: /' "$app/log"
