@@ -108,14 +108,16 @@ void TWin32SampleMenu::AddItems(HMENU menu, const std::vector<TSampleMenuItem>& 
         }
         // The window's paste key, shown as Win32 menus show keys.
         if (item.Command == TSampleCommand::Paste) text += L"\tCtrl+V";
-        // A read line is never chosen.
-        const bool chosen = item.Kind != TKind::Line && item.Enabled;
+        // A read line is never chosen, and drawn in the normal text colour:
+        // disabled without the grey (MF_DISABLED alone, which no MFS_ value
+        // names).
+        const UINT state = item.Kind == TKind::Line ? MF_DISABLED : item.Enabled ? MFS_ENABLED : MFS_GRAYED;
         FChoices.emplace_back(item.Command, item.Index);
         MENUITEMINFOW info{};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_ID | MIIM_STRING | MIIM_FTYPE | MIIM_STATE;
         info.fType = item.Kind == TKind::Choice ? MFT_RADIOCHECK : MFT_STRING;
-        info.fState = (chosen ? MFS_ENABLED : MFS_DISABLED) | (item.Checked ? MFS_CHECKED : 0);
+        info.fState = state | (item.Checked ? MFS_CHECKED : 0);
         info.wID = static_cast<UINT>(FChoices.size());
         info.dwTypeData = text.data();
         if (item.Swatch) {

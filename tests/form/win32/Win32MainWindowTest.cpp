@@ -84,6 +84,7 @@ protected:
             for (int i = 0; i < GetMenuItemCount(menu); ++i) {
                 shownItems.push_back(ItemText(menu, i));
                 if (shownItems.back() == "Pick from screen") pickState = GetMenuState(menu, i, MF_BYPOSITION);
+                if (shownItems.back().rfind("Contrast ", 0) == 0) lineState = GetMenuState(menu, i, MF_BYPOSITION);
                 if (shownItems.back().rfind("Edit text colour", 0) == 0)
                     editTextChecked = (GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) != 0;
             }
@@ -144,7 +145,7 @@ protected:
     std::vector<std::string> errors, messages, shownItems;
     std::string choose;
     std::function<void(HWND, const std::string&)> systemErrorBox;
-    UINT pickState = 0;
+    UINT pickState = 0, lineState = 0;
     bool editTextChecked = false;
     int sessionEnds = 0, menusOpened = 0;
     POINT menuAt{};
@@ -415,6 +416,9 @@ TEST_F(Win32MainWindowTest, MenuShowsTheItemsWithThePick) {
     EXPECT_EQ(shownItems[0], "Copy #000000");
     EXPECT_NE(std::find(shownItems.begin(), shownItems.end(), "Paste colour\tCtrl+V"), shownItems.end());
     EXPECT_FALSE(pickState & MF_GRAYED);
+    // The contrast is read, not chosen, and not greyed.
+    EXPECT_TRUE(lineState & MF_DISABLED);
+    EXPECT_FALSE(lineState & MF_GRAYED);
 }
 
 // ---- Picking from the screen.
