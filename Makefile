@@ -11,6 +11,8 @@
 #   make windows-test   the Windows program tintora.exe, the Qt-free libraries and
 #                their tests built for Windows (MinGW-w64, in build-windows), the
 #                tests run under Wine
+#   make windows  the Windows downloads: build-windows/tintora-<version>-windows-x64.zip
+#                and build-windows/tintora-<version>-windows-x64-setup.exe
 #   make tidy    clang-tidy's checks (.clang-tidy) over src/
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -18,7 +20,7 @@ CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format windows-test tidy
+.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format windows-test windows windows-configure tidy
 
 all: build
 
@@ -67,10 +69,17 @@ format: deps
 	@scripts/format
 
 # A build folder of its own (BUILD=... on the command line still chooses).
-windows-test: BUILD = build-windows
-windows-test: deps
+windows-test windows windows-configure: BUILD = build-windows
+windows-configure: deps
 	@cmake -S . -B $(BUILD) --toolchain cmake/x86_64-w64-mingw32.cmake -DTINTORA_WITH_QT=OFF \
 	  -DTINTORA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+
+# The program and the two downloads only, not the tests.
+windows: windows-configure
+	@cmake --build $(BUILD) -j $(JOBS) --target windows_packages
+	@ls -1 $(BUILD)/tintora-*-windows-x64.zip $(BUILD)/tintora-*-windows-x64-setup.exe
+
+windows-test: windows-configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/with-wine $(BUILD) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 

@@ -2,19 +2,25 @@
 // one description of its geometry:
 // - an ICO file with a 32 x 32 and a 16 x 16 image of 16 colours (4 bits per
 //   pixel, transparent outside the wheel), the window's icon;
+// - the Windows program's ICO (windows/tintora.ico), which Explorer, the Start
+//   menu and Apps & features show at every size: those two images as they
+//   are, 24 and 48 pixels in 32-bit colour with alpha, and 256 pixels as PNG;
+//   each image is the theme's PNG of its size pixel for pixel;
 // - PNG files for the desktop's icon theme: the 16 and 32 pixel pictures are
 //   the ICO's images pixel for pixel; the other sizes are drawn at their own
 //   size with smoothed edges, never scaled from a smaller picture;
 // - a scalable SVG file of the same wheel.
 //
 // Usage: make-icon OUTPUT-FOLDER
-// writes tintora.ico, tintora-SIZE.png for every theme size and tintora.svg.
+// writes tintora.ico, windows/tintora.ico, tintora-SIZE.png for every theme
+// size and tintora.svg.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -231,26 +237,62 @@ std::vector<std::uint8_t> IconImage(const Picture& p, int size) {
     return out;
 }
 
-std::vector<std::uint8_t> Ico(const std::vector<std::pair<int, Picture>>& images) {
+// One image of 32-bit colour: the bitmap header, the BGRA rows with their
+// alpha and the 1-bit mask rows (for programs that ignore the alpha), both
+// bottom row first and padded to 32 bits.
+std::vector<std::uint8_t> IconImage32(const Rgba& pixels, int size) {
+    std::vector<std::uint8_t> out;
+    const int maskStride = ((size + 31) / 32) * 4;
+    Put32(out, 40);
+    Put32(out, size);
+    Put32(out, size * 2);
+    Put16(out, 1);
+    Put16(out, 32);
+    Put32(out, 0);
+    Put32(out, (size * 4 + maskStride) * size);
+    for (int i = 0; i < 4; ++i) Put32(out, 0);
+    for (int y = size - 1; y >= 0; --y) {
+        for (int x = 0; x < size; ++x) {
+            const std::uint8_t* p = &pixels[4 * (y * size + x)];
+            out.insert(out.end(), {p[2], p[1], p[0], p[3]});
+        }
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        std::vector<std::uint8_t> row(maskStride, 0);
+        for (int x = 0; x < size; ++x)
+            if (pixels[4 * (y * size + x) + 3] == 0) row[x / 8] |= 0x80 >> (x % 8);
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
+// An image of the icon file as its directory entry describes it.
+struct IcoImage {
+    int size;
+    int colours;  // 0 for more than 256
+    int bitsPerPixel;
+    std::vector<std::uint8_t> data;
+};
+
+std::vector<std::uint8_t> Ico(const std::vector<IcoImage>& images) {
     std::vector<std::uint8_t> out;
     Put16(out, 0);
     Put16(out, 1);  // icon
     Put16(out, static_cast<std::uint32_t>(images.size()));
-    std::vector<std::vector<std::uint8_t>> data;
-    for (const auto& [size, p] : images) data.push_back(IconImage(p, size));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        out.push_back(static_cast<std::uint8_t>(images[i].first));
-        out.push_back(static_cast<std::uint8_t>(images[i].first));
-        out.push_back(16);  // colours
+    for (const IcoImage& image : images) {
+        // 256 pixels are written as 0.
+        out.push_back(static_cast<std::uint8_t>(image.size));
+        out.push_back(static_cast<std::uint8_t>(image.size));
+        out.push_back(static_cast<std::uint8_t>(image.colours));
         out.push_back(0);
         Put16(out, 1);  // planes
-        Put16(out, 4);  // bits per pixel
-        Put32(out, static_cast<std::uint32_t>(data[i].size()));
+        Put16(out, static_cast<std::uint32_t>(image.bitsPerPixel));
+        Put32(out, static_cast<std::uint32_t>(image.data.size()));
         Put32(out, offset);
-        offset += static_cast<std::uint32_t>(data[i].size());
+        offset += static_cast<std::uint32_t>(image.data.size());
     }
-    for (const auto& d : data) out.insert(out.end(), d.begin(), d.end());
+    for (const IcoImage& image : images) out.insert(out.end(), image.data.begin(), image.data.end());
     return out;
 }
 
@@ -314,11 +356,22 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argv[1]) + "/";
     const Picture big = Draw(32);
     const Picture small = Draw(16);
-    bool ok = Write(folder + "tintora.ico", Ico({{32, big}, {16, small}}));
+    const IcoImage big4{32, 16, 4, IconImage(big, 32)};
+    const IcoImage small4{16, 16, 4, IconImage(small, 16)};
+    bool ok = Write(folder + "tintora.ico", Ico({big4, small4}));
+    std::vector<IcoImage> windows{small4, big4};
     for (const int size : kThemeSizes) {
         const Rgba pixels = size == 32 ? ToRgba(big) : size == 16 ? ToRgba(small) : DrawSmooth(size);
-        ok = Write(folder + "tintora-" + std::to_string(size) + ".png", Png(pixels, size)) && ok;
+        const std::vector<std::uint8_t> png = Png(pixels, size);
+        ok = Write(folder + "tintora-" + std::to_string(size) + ".png", png) && ok;
+        if (size == 24 || size == 48) windows.push_back({size, 0, 32, IconImage32(pixels, size)});
+        if (size == 256) windows.push_back({size, 0, 32, png});
     }
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const IcoImage& a, const IcoImage& b) { return a.size < b.size; });
+    std::error_code error;
+    std::filesystem::create_directories(folder + "windows", error);
+    ok = Write(folder + "windows/tintora.ico", Ico(windows)) && ok;
     const std::string svg = Svg();
     ok = Write(folder + "tintora.svg", std::vector<std::uint8_t>(svg.begin(), svg.end())) && ok;
     return ok ? 0 : 1;

@@ -35,18 +35,7 @@ wait_exit() { # [COUNT]
     sleep 0.05
   done
 }
-# Runs COMMAND every 50 ms until it succeeds, COUNT times at most (5 s for
-# 100): after input, the checks wait for its outcome, not for a guess of how
-# long it takes. The status is the command's last.
-wait_until() { # count command...
-  local i count=$1
-  shift
-  for ((i = 1; i < count; i++)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  "$@"
-}
+. "$here/wait-until.sh"
 die() { echo "FAIL: $*"; [ -f "$app/log" ] && sed 's/^/  program: /' "$app/log"; exit 1; }
 
 # The window as designed, whatever the language of the desktop the tests

@@ -75,6 +75,8 @@ void RegisterClasses() {
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // The application icon of the program's resources (none in a test).
+        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = name;
         RegisterClassExW(&windowClass);
