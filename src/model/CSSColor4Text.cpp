@@ -196,7 +196,11 @@ std::optional<TRGBValue> CSSColor4FunctionColor(std::string_view name, std::stri
     if (name == "hwb") return HWBColor(*components);
     const std::optional<TLinearRGB> linear = LinearOf(name, *components);
     if (!linear) return std::nullopt;
-    return BytesOf(GamutMapped(*linear));
+    // A chroma so large that its light overflows names no colour: refused,
+    // not mapped.
+    const TCodedRGB mapped = GamutMapped(*linear);
+    if (!std::isfinite(mapped.R) || !std::isfinite(mapped.G) || !std::isfinite(mapped.B)) return std::nullopt;
+    return BytesOf(mapped);
 }
 
 std::string OKLCHFunctionText(const TRGBValue& rgb) {

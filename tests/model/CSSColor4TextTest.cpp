@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ExactColour, ::testing::Values(
     ExactCase{"hwb(0 -10% 0%)", std::nullopt}, ExactCase{"hwb(0, 10%, 0%)", std::nullopt},
     ExactCase{"lab(. 0 0)", std::nullopt}, ExactCase{"lab(1e 0 0)", std::nullopt},
     ExactCase{"lab(nan 0 0)", std::nullopt}, ExactCase{"lab(1e999 0 0)", std::nullopt},
-    ExactCase{"oklab()", std::nullopt}, ExactCase{"lab(nonee 0 0)", std::nullopt}),
+    ExactCase{"oklab()", std::nullopt}, ExactCase{"lab(nonee 0 0)", std::nullopt},
+    // A chroma whose light overflows the double (found by the fuzzer).
+    ExactCase{"lch(20 1e131 5630)", std::nullopt}, ExactCase{"lch(50 1e300 0)", std::nullopt}),
     testsupport::TPrintedCaseName());
 // clang-format on
 
