@@ -1,7 +1,8 @@
 # Tintora: the two commands of the README, and a few helpers.
 #   make run    build the program alone (no tests or benchmarks) and start it
 #   make test   build and run every test
-#   make bench  build and run the benchmarks
+#   make bench  build and run the benchmarks (with MinGW-w64 and Wine, also the
+#                start-up of tintora.exe under Wine, built in build-windows)
 #   make install / make uninstall   for the present user, under ~/.local
 #   make package    the Debian package build/tintora_<version>_<arch>.deb
 # install and package build only what they ship (the target "shipped").
@@ -20,7 +21,7 @@ CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build shipped test bench run clean install uninstall package screenshot translations format windows-test windows windows-configure tidy
+.PHONY: all deps configure build shipped test bench windows-bench-programs run clean install uninstall package screenshot translations format windows-test windows windows-configure tidy
 
 all: build
 
@@ -39,8 +40,18 @@ shipped: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
-bench: build
+bench: build windows-bench-programs
 	@scripts/run-benchmarks $(BUILD)
+
+# What bench/windows-startup.sh measures under Wine: tintora.exe and the bare
+# window, in the Windows build folder; nothing without MinGW-w64 and Wine.
+windows-bench-programs:
+	@if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then \
+	  $(MAKE) --no-print-directory windows-configure BUILD=build-windows CMAKE_FLAGS= && \
+	  cmake --build build-windows -j $(JOBS) --target tintora_win32 bench_bare_window; \
+	else \
+	  echo "bench: MinGW-w64 or Wine is missing: the start-up under Wine is not measured"; \
+	fi
 
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tintora
