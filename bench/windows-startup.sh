@@ -10,6 +10,7 @@
 # 1.10x the bare window, by the medians; the status says whether it is met.
 # Usage: bench/windows-startup.sh [BUILD] (WINDOWS_BUILD=build-windows, RUNS=15)
 set -euo pipefail
+self=$(realpath "$0")
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 windows=${WINDOWS_BUILD:-build-windows}
@@ -28,7 +29,7 @@ if [ -z "${TINTORA_STARTUP_UNDER_WINE:-}" ]; then
     exit 0
   fi
   command -v Xvfb >/dev/null || { echo "windows-startup: Xvfb is not installed; skipped"; exit 0; }
-  TINTORA_STARTUP_UNDER_WINE=1 exec scripts/with-wine "$windows" "$0" "$build"
+  TINTORA_STARTUP_UNDER_WINE=1 exec scripts/with-wine "$windows" "$self" "$build"
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintora-wine-startup.XXXXXX")
