@@ -8,13 +8,13 @@
 # as shipped; one start of each first is not counted (the server's and the
 # file cache's warm-up), then the runs alternate. Goal: tintora.exe at most
 # 1.10x the bare window, by the medians; the status says whether it is met.
-# Usage: bench/windows-startup.sh [BUILD] (WINDOWS_BUILD=build-windows, RUNS=15)
+# Usage: bench/windows-startup.sh [BUILD] (WINDOWS_BUILD=build-windows, RUNS=21)
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 windows=${WINDOWS_BUILD:-build-windows}
-runs=${RUNS:-15}
+runs=${RUNS:-21}
 goal=1.10
 
 if [ -z "${TINTORA_STARTUP_UNDER_WINE:-}" ]; then
