@@ -3,6 +3,8 @@
 
 #include "form/win32/HSVWin32Window.h"
 
+#include "ScaledLayoutChecks.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -114,6 +116,44 @@ TEST_F(Win32WindowTest, PagesFillTheDisplayAreaAndOnlyTheActiveOneShows) {
     }
     EXPECT_EQ(TabCtrl_GetItemCount(C("MainPage")), 4);
 }
+
+TEST_F(Win32WindowTest, FontsTabsAndLabelsAt96Dpi) {
+    EXPECT_EQ(window->Dpi(), kLayoutDpi);
+    scaledlayout::ExpectFontsAt(*window, kLayoutDpi);
+    scaledlayout::ExpectTabsAt(*window, kLayoutDpi);
+    scaledlayout::ExpectLabelsHoldOneLine(*window, kLayoutDpi);
+}
+
+// ---- Another screen's dpi: WM_DPICHANGED lays everything out again by the
+// layout's rule and puts the window where the system suggests (a suggestion
+// of any size: the client area is the layout's); back at 96 dpi, the rows.
+
+struct DpiCase {
+    const char* Name;
+    int Dpi;
+};
+
+class Win32DpiChangeTest : public Win32WindowTest, public ::testing::WithParamInterface<DpiCase> {};
+
+TEST_P(Win32DpiChangeTest, LaidOutAgainAtTheNewDpiWhereSuggested) {
+    const int dpi = GetParam().Dpi;
+    scaledlayout::SendDpiChanged(*window, dpi, RECT{40, 30, 41, 31});
+    EXPECT_EQ(window->Dpi(), dpi);
+    scaledlayout::ExpectLaidOutAt(*window, dpi);
+    RECT frame;
+    GetWindowRect(window->Handle(), &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+
+    scaledlayout::SendDpiChanged(*window, kLayoutDpi, RECT{50, 60, 51, 61});
+    EXPECT_EQ(window->Dpi(), kLayoutDpi);
+    scaledlayout::ExpectLaidOutAt(*window, kLayoutDpi);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, Win32DpiChangeTest,
+                         ::testing::Values(DpiCase{"dpi_120", 120}, DpiCase{"dpi_144", 144}, DpiCase{"dpi_192", 192}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Scroll bars: stepped and clamped here, a change reported only when
 // the position moves.
