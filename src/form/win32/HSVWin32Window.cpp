@@ -145,6 +145,10 @@ void THSVWin32Window::Create() {
     // Made at 96 dpi's size, then sized for the dpi of where it stands.
     FDpi = WindowDpi(FWindow);
     SizeWindow();
+    // A window of one size: the system menu offers neither Size nor Maximize.
+    HMENU systemMenu = GetSystemMenu(FWindow, FALSE);
+    EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
     FWindowFont = MakeFont(*row.Font, FDpi);
     SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
 
@@ -793,6 +797,11 @@ LRESULT THSVWin32Window::Handle(HWND handle, UINT message, WPARAM wParam, LPARAM
             if (OnContextMenu) Raise([this, from, at] { OnContextMenu(from, at); });
             return 0;
         }
+        case WM_SYSCOMMAND:
+            // Of one size: the system menu's Size and Maximize, or anyone's
+            // SC_SIZE and SC_MAXIMIZE, do nothing.
+            if (handle == FWindow && ((wParam & 0xFFF0) == SC_SIZE || (wParam & 0xFFF0) == SC_MAXIMIZE)) return 0;
+            break;
         case WM_DPICHANGED:
             if (handle == FWindow) {
                 ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

@@ -8,6 +8,10 @@
 // their messages, and reports the events below; it implements THSVFormView,
 // the plain values the window's behaviour reads and writes.
 //
+// The window is of one size: neither resized nor maximised (the style has no
+// thick frame nor maximise box, the system menu's Size and Maximize are
+// greyed, and SC_SIZE and SC_MAXIMIZE do nothing).
+//
 // WM_DPICHANGED lays every control out again at the new dpi and puts the
 // window where the system suggests, at the size of the layout at that dpi.
 //

@@ -155,6 +155,35 @@ INSTANTIATE_TEST_SUITE_P(Dpis, Win32DpiChangeTest,
                          ::testing::Values(DpiCase{"dpi_120", 120}, DpiCase{"dpi_144", 144}, DpiCase{"dpi_192", 192}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// ---- One size: minimised and closed, never resized nor maximised.
+
+TEST_F(Win32WindowTest, SystemMenuOffersNeitherSizeNorMaximize) {
+    HMENU menu = GetSystemMenu(window->Handle(), FALSE);
+    ASSERT_NE(menu, nullptr);
+    for (const UINT item : {SC_SIZE, SC_MAXIMIZE}) {
+        const UINT state = GetMenuState(menu, item, MF_BYCOMMAND);
+        EXPECT_TRUE(state == UINT(-1) || (state & (MF_GRAYED | MF_DISABLED)) != 0) << std::hex << item;
+    }
+    for (const UINT item : {SC_MINIMIZE, SC_CLOSE}) {
+        const UINT state = GetMenuState(menu, item, MF_BYCOMMAND);
+        EXPECT_TRUE(state != UINT(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0) << std::hex << item;
+    }
+    const auto style = GetWindowLongPtrW(window->Handle(), GWL_STYLE);
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_NE(style & WS_MINIMIZEBOX, 0);
+}
+
+TEST_F(Win32WindowTest, MaximizeLeavesTheWindowAsItIs) {
+    RECT before;
+    GetWindowRect(window->Handle(), &before);
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_FALSE(IsZoomed(window->Handle()));
+    RECT after;
+    GetWindowRect(window->Handle(), &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    scaledlayout::ExpectClientAreaAt(*window, kLayoutDpi);
+}
+
 // ---- Scroll bars: stepped and clamped here, a change reported only when
 // the position moves.
 
