@@ -1,12 +1,14 @@
 #pragma once
 // The layout's rows at a screen's dpi. The rows hold pixels at 96 dpi; at
-// another dpi each length is multiplied by dpi / 96 and rounded to the
-// nearest pixel, halves away from zero, as Qt multiplies its logical pixels by
-// the device pixel ratio and as MulDiv rounds. A rectangle's position and its
+// another dpi each length is multiplied by dpi / 96, as Qt multiplies its
+// logical pixels by the device pixel ratio. A rectangle's position and its
 // size are scaled each on its own (as Qt scales a window's geometry), so
-// controls of one size stay of one size; a font's character height is scaled
-// as the point size it stands for (at 96 dpi a pixel is three quarters of a
-// point).
+// controls of one size stay of one size, and rounded to the nearest pixel,
+// halves away from zero (as MulDiv rounds). A font's character height is
+// rounded to the nearest pixel too, but a half towards zero: Qt draws the
+// exact height (31.5 pixels for 21 at 150 %), GDI only whole ones, and the
+// smaller of the two keeps a caption that fits its label at 96 dpi within
+// the label's scaled width.
 
 #include "form/HSVFormLayout.h"
 
@@ -16,3 +18,5 @@ inline constexpr int kLayoutDpi = 96;
 int ScaledLength(int length, int dpi);
 // A control's bounds at `dpi`.
 TBounds ScaledBounds(const TBounds& bounds, int dpi);
+// A font's height of the rows (negative: the character height) at `dpi`.
+int ScaledFontHeight(int height, int dpi);

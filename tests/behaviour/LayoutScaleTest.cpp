@@ -1,6 +1,7 @@
 // The layout's lengths at a screen's dpi: the rows' pixels at 96 dpi times
-// dpi / 96, rounded to the nearest pixel with halves away from zero (Qt's
-// qRound of its logical pixels times the device pixel ratio; Win32's MulDiv).
+// dpi / 96, rounded to the nearest pixel; a length's half away from zero
+// (Qt's qRound of its logical pixels times the device pixel ratio; Win32's
+// MulDiv), a font height's half towards zero.
 
 #include "form/LayoutScale.h"
 
@@ -24,9 +25,8 @@ TEST_P(LayoutScaleTest, MultipliesByTheDpiOver96AndRoundsHalvesAway) {
     EXPECT_EQ(ScaledLength(c.Length, c.Dpi), c.Expected);
 }
 
-// The windows' usual settings: 100 % (96 dpi), 125 % (120), 150 % (144),
-// 200 % (192). A 9-point font is -MulDiv(9, dpi, 72) pixels high by the
-// LOGFONT documentation's formula: -12, -15, -18, -24.
+// Windows' usual settings: 100 % (96 dpi), 125 % (120), 150 % (144), 200 %
+// (192).
 const ScaleCase kScaleCases[] = {
     {"width_at_96", 297, 96, 297},
     {"width_at_120", 297, 120, 371},   // 371.25
@@ -38,15 +38,33 @@ const ScaleCase kScaleCases[] = {
     {"three_quarters_at_120", 3, 120, 4},     // 3.75
     {"one_and_a_quarter_at_120", 1, 120, 1},  // 1.25
     {"zero", 0, 144, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LayoutScaleTest, ::testing::ValuesIn(kScaleCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class FontScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(FontScaleTest, MultipliesByTheDpiOver96AndRoundsHalvesTowardsZero) {
+    const ScaleCase& c = GetParam();
+    EXPECT_EQ(ScaledFontHeight(c.Length, c.Dpi), c.Expected);
+}
+
+// A 9-point font is -MulDiv(9, dpi, 72) pixels high by the LOGFONT
+// documentation's formula: -12, -15, -18, -24 (no half on the way).
+const ScaleCase kFontCases[] = {
     {"nine_points_at_96", -12, 96, -12},
     {"nine_points_at_120", -12, 120, -15},
     {"nine_points_at_144", -12, 144, -18},
     {"nine_points_at_192", -12, 192, -24},
-    {"negative_half_away_from_zero", -13, 144, -20},  // -19.5
-    {"negative_quarter", -21, 120, -26},              // -26.25
+    {"quarter_down_at_120", -21, 120, -26},       // -26.25
+    {"three_quarters_up_at_120", -19, 120, -24},  // -23.75
+    {"half_towards_zero", -21, 144, -31},         // -31.5, where Qt draws 31.5
+    {"half_towards_zero_odd", -13, 144, -19},     // -19.5
+    {"cell_height", 13, 144, 19},                 // a positive cell height alike
 };
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LayoutScaleTest, ::testing::ValuesIn(kScaleCases),
+INSTANTIATE_TEST_SUITE_P(Heights, FontScaleTest, ::testing::ValuesIn(kFontCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // At 96 dpi every row stands as it is.

@@ -36,7 +36,7 @@ std::wstring InstalledFace(const char* face) {
 
 HFONT MakeFont(const TFontSpec& font, int dpi) {
     LOGFONTW log{};
-    log.lfHeight = ScaledLength(font.Height, dpi);
+    log.lfHeight = ScaledFontHeight(font.Height, dpi);
     log.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
     log.lfCharSet = DEFAULT_CHARSET;
     log.lfQuality = DEFAULT_QUALITY;

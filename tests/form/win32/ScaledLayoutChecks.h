@@ -64,7 +64,7 @@ inline void ExpectFontsAt(const THSVWin32Window& window, int dpi) {
         const auto font = reinterpret_cast<HFONT>(SendMessageW(window.Control(row.Name), WM_GETFONT, 0, 0));
         LOGFONTW log{};
         ASSERT_NE(GetObjectW(font, sizeof(log), &log), 0);
-        EXPECT_EQ(log.lfHeight, ScaledLength(spec.Height, dpi));
+        EXPECT_EQ(log.lfHeight, ScaledFontHeight(spec.Height, dpi));
     }
 }
 
