@@ -73,8 +73,13 @@ frame=$(xwininfo -id "$wid" -children | awk '/Parent window id/{print $4}')
 read -r frame_x frame_y < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
 xdotool mousemove $((frame_x + 60)) $((frame_y + 8)) click --repeat 2 --delay 80 1
 maximised() { xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED || [ "$(size)" != "$size_before" ]; }
-! wait_until 20 maximised && echo "ok: a double click on the title bar leaves it at $size_before" ||
+# Nothing to wait for when it holds: a second (bounded) for the window
+# manager to act.
+if wait_until 20 maximised; then
   fail "maximised by a double click on the title bar: $(size), $(xprop -id "$wid" _NET_WM_STATE)"
+else
+  echo "ok: a double click on the title bar leaves it at $size_before"
+fi
 
 # Each picture as ARGB numbers, one a line: the window's from its
 # _NET_WM_ICON (width, height, pixels, then the next size), the PNG's by
