@@ -6,7 +6,8 @@
 # closes it and leaves the first close's settings file, byte for byte; so
 # does the end of the session (wineboot --end-session), which ends it.
 # Its title bar and task bar show the program's icon: the 32-pixel picture
-# Wine gives X is the theme's PNG of that size, pixel for pixel.
+# Wine gives X is the theme's PNG of that size, pixel for pixel. It is of one
+# size: neither resized nor maximised by the window manager.
 # Usage: program-smoke-test.sh WINE TINTORA.EXE VERSION ICON-32.PNG
 set -uo pipefail
 wine=$1
@@ -48,6 +49,37 @@ echo "ok: window $wid"
 
 above() { xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 wait_until 100 above && echo "ok: stay on top: _NET_WM_STATE_ABOVE" || fail "not on top: $(xprop -id "$wid" _NET_WM_STATE)"
+
+# Of one size: Wine's Motif hints offer the window manager neither resizing
+# nor maximising, but minimising and closing (MWM_FUNC_RESIZE 0x2, MINIMIZE
+# 0x8, MAXIMIZE 0x10, CLOSE 0x20), the window manager allows the same, and a
+# double click on the title bar (openbox: ToggleMaximize) leaves the size.
+read -r _ _ mwm_flags mwm_functions _ < <(xprop -id "$wid" -notype _MOTIF_WM_HINTS | tr -d ,)
+if (( (mwm_flags & 1) && !(mwm_functions & 0x12) && (mwm_functions & 0x28) == 0x28 )); then
+  echo "ok: Motif functions $mwm_functions: no resize or maximise, minimise and close"
+else
+  fail "Motif hints: $(xprop -id "$wid" _MOTIF_WM_HINTS)"
+fi
+actions=$(xprop -id "$wid" _NET_WM_ALLOWED_ACTIONS)
+if ! grep -qE '_NET_WM_ACTION_(MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)' <<<"$actions" &&
+  grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" && grep -q _NET_WM_ACTION_CLOSE <<<"$actions"; then
+  echo "ok: allowed actions without maximise or resize"
+else
+  fail "allowed actions: $actions"
+fi
+size() { xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
+size_before=$(size)
+frame=$(xwininfo -id "$wid" -children | awk '/Parent window id/{print $4}')
+read -r frame_x frame_y < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+xdotool mousemove $((frame_x + 60)) $((frame_y + 8)) click --repeat 2 --delay 80 1
+maximised() { xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED || [ "$(size)" != "$size_before" ]; }
+# Nothing to wait for when it holds: a second (bounded) for the window
+# manager to act.
+if wait_until 20 maximised; then
+  fail "maximised by a double click on the title bar: $(size), $(xprop -id "$wid" _NET_WM_STATE)"
+else
+  echo "ok: a double click on the title bar leaves it at $size_before"
+fi
 
 # Each picture as ARGB numbers, one a line: the window's from its
 # _NET_WM_ICON (width, height, pixels, then the next size), the PNG's by

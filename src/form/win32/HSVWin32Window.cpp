@@ -5,6 +5,7 @@
 
 #include "form/win32/HueStripBitmap.h"
 #include "form/win32/Win32Clipboard.h"
+#include "form/win32/Win32Dpi.h"
 #include "form/win32/Win32Fonts.h"
 #include "form/win32/Win32Text.h"
 #include "platform/core/EditMask.h"
@@ -86,6 +87,19 @@ void RegisterClasses() {
 // The layout's captions in the user's language.
 std::wstring CaptionText(const char* caption) { return Widen(Translate(kLayoutContext, caption)); }
 
+// The height the tab control gives its tabs in a font: asked of a tab control
+// of the window's own style made for the question, since the window's has
+// its height fixed once it is set.
+int TabHeight(HFONT font, int tabWidth) {
+    HWND probe = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | TCS_FIXEDWIDTH, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (!probe) return 0;
+    SendMessageW(probe, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const LRESULT size = SendMessageW(probe, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth, 0));
+    DestroyWindow(probe);
+    return HIWORD(size);
+}
+
 void DefaultErrorBox(HWND owner, const std::string& text) {
     MessageBoxW(owner, Widen(text).c_str(), Widen(HSVFormWindow().Caption).c_str(), MB_OK | MB_ICONERROR);
 }
@@ -128,21 +142,21 @@ void THSVWin32Window::Create() {
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!FWindow) throw std::runtime_error("the window cannot be made");
-    FWindowFont = MakeFont(*row.Font);
+    // Made at 96 dpi's size, then sized for the dpi of where it stands.
+    FDpi = WindowDpi(FWindow);
+    SizeWindow();
+    // A window of one size: the system menu offers neither Size nor Maximize.
+    HMENU systemMenu = GetSystemMenu(FWindow, FALSE);
+    EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+    FWindowFont = MakeFont(*row.Font, FDpi);
     SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
 
     for (const TControlRow& control : HSVFormControls()) {
         const auto parent = control.Parent ? FByName.find(control.Parent) : FByName.end();
         CreateControl(control, parent == FByName.end() ? FWindow : FControls[parent->second].Handle);
     }
-    // The pages fill the tab control's display area below its row of tabs.
-    HWND tabs = Control("MainPage");
-    RECT area;
-    GetClientRect(tabs, &area);
-    TabCtrl_AdjustRect(tabs, FALSE, &area);
-    for (HWND page : FPages)
-        SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    PlacePages();
     BuildTabList();
     const auto active = std::find(FPages.begin(), FPages.end(), Control(row.ActivePage));
     ShowPage(static_cast<int>(active - FPages.begin()));
@@ -200,34 +214,17 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
             style |= WS_TABSTOP | BS_AUTOCHECKBOX;
             break;
     }
-    const TBounds& b = row.Bounds;
+    const TBounds b = ScaledBounds(row.Bounds, FDpi);
     HWND handle = CreateWindowExW(exStyle, windowClass, text.c_str(), style, b.Left, b.Top, b.Width, b.Height, parent,
                                   nullptr, GetModuleHandleW(nullptr), this);
     if (!handle) throw std::runtime_error(std::string("the control cannot be made: ") + row.Name);
-    HFONT font = row.Font ? MakeFont(*row.Font) : FWindowFont;
+    HFONT font = row.Font ? MakeFont(*row.Font, FDpi) : FWindowFont;
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     FByName[row.Name] = FControls.size();
     FControls.push_back({&row, handle, font});
+    FitToFont(FControls.back());
 
     switch (row.Kind) {
-        case TControlKind::Label:
-            // A label stored without a size takes the size of its caption.
-            if (b.Width == 0) {
-                HDC dc = GetDC(handle);
-                HGDIOBJ old = SelectObject(dc, font);
-                SIZE size{};
-                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-                SelectObject(dc, old);
-                ReleaseDC(handle, dc);
-                SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
-            break;
-        case TControlKind::PageControl: {
-            // Tabs of the fixed width, as high as the font makes them.
-            const LRESULT old = SendMessageW(handle, TCM_SETITEMSIZE, 0, MAKELPARAM(row.TabWidth, 0));
-            SendMessageW(handle, TCM_SETITEMSIZE, 0, MAKELPARAM(row.TabWidth, HIWORD(old)));
-            break;
-        }
         case TControlKind::TabSheet: {
             TCITEMW item{};
             item.mask = TCIF_TEXT;
@@ -253,6 +250,71 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
         default: break;
     }
     return handle;
+}
+
+void THSVWin32Window::FitToFont(const TControl& control) {
+    const TControlRow& row = *control.Row;
+    if (row.Kind == TControlKind::Label && row.Bounds.Width == 0) {
+        std::wstring text(GetWindowTextLengthW(control.Handle) + 1, L'\0');
+        text.resize(GetWindowTextW(control.Handle, text.data(), static_cast<int>(text.size())));
+        HDC dc = GetDC(control.Handle);
+        HGDIOBJ old = SelectObject(dc, control.Font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(control.Handle, dc);
+        SetWindowPos(control.Handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (row.Kind == TControlKind::PageControl) {
+        // Tabs of the fixed width, as high as the font makes them.
+        const int width = ScaledLength(row.TabWidth, FDpi);
+        SendMessageW(control.Handle, TCM_SETITEMSIZE, 0, MAKELPARAM(width, TabHeight(control.Font, width)));
+    }
+}
+
+// The pages fill the tab control's display area below its row of tabs.
+void THSVWin32Window::PlacePages() {
+    HWND tabs = Control("MainPage");
+    RECT area;
+    GetClientRect(tabs, &area);
+    TabCtrl_AdjustRect(tabs, FALSE, &area);
+    for (HWND page : FPages)
+        SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void THSVWin32Window::SizeWindow(const POINT* at) {
+    const TWindowRow& row = HSVFormWindow();
+    const SIZE frame = FrameSize(FWindow, ScaledLength(row.ClientWidth, FDpi), ScaledLength(row.ClientHeight, FDpi));
+    SetWindowPos(FWindow, nullptr, at ? at->x : 0, at ? at->y : 0, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE));
+}
+
+// Every control again at the new dpi: its place and size, its font (the old
+// ones go once no control holds them), what follows from the font.
+void THSVWin32Window::ChangeDpi(int dpi, const RECT& suggested) {
+    FDpi = dpi;
+    std::vector<HFONT> oldFonts{FWindowFont};
+    for (const TControl& control : FControls)
+        if (control.Font != FWindowFont) oldFonts.push_back(control.Font);
+    FWindowFont = MakeFont(*HSVFormWindow().Font, FDpi);
+    SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
+    for (TControl& control : FControls) {
+        const TControlRow& row = *control.Row;
+        control.Font = row.Font ? MakeFont(*row.Font, FDpi) : FWindowFont;
+        SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font), FALSE);
+        if (row.Kind != TControlKind::TabSheet) {
+            const TBounds b = ScaledBounds(row.Bounds, FDpi);
+            SetWindowPos(control.Handle, nullptr, b.Left, b.Top, b.Width, b.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        FitToFont(control);
+    }
+    PlacePages();
+    // Where the system suggests, at the layout's own size: the client area
+    // stays the rows' at the new dpi whatever rounding the suggestion took.
+    const POINT at{suggested.left, suggested.top};
+    SizeWindow(&at);
+    for (HFONT font : oldFonts) DeleteObject(font);
+    InvalidateRect(FWindow, nullptr, TRUE);
 }
 
 // The walk of Tab: the window's children by tab order, each container
@@ -735,6 +797,17 @@ LRESULT THSVWin32Window::Handle(HWND handle, UINT message, WPARAM wParam, LPARAM
             if (OnContextMenu) Raise([this, from, at] { OnContextMenu(from, at); });
             return 0;
         }
+        case WM_SYSCOMMAND:
+            // Of one size: the system menu's Size and Maximize, or anyone's
+            // SC_SIZE and SC_MAXIMIZE, do nothing.
+            if (handle == FWindow && ((wParam & 0xFFF0) == SC_SIZE || (wParam & 0xFFF0) == SC_MAXIMIZE)) return 0;
+            break;
+        case WM_DPICHANGED:
+            if (handle == FWindow) {
+                ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             if (handle == FWindow) {
                 Close();

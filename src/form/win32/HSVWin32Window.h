@@ -2,10 +2,18 @@
 // The program's one window over Win32's standard controls: a tab control
 // with four pages, a track bar, scroll bars, read-only edits, labels, a
 // panel, push buttons, check boxes and the hue strip, made from the layout's
-// rows (form/HSVFormLayout.h) at 96 dpi. It keeps the event rules of the
-// controls itself, at the level of their messages, and reports the events
-// below; it implements THSVFormView, the plain values the window's behaviour
-// reads and writes.
+// rows (form/HSVFormLayout.h) scaled to the window's dpi (form/LayoutScale.h:
+// every control's place and size, the client area, the fonts, the tabs'
+// width). It keeps the event rules of the controls itself, at the level of
+// their messages, and reports the events below; it implements THSVFormView,
+// the plain values the window's behaviour reads and writes.
+//
+// The window is of one size: neither resized nor maximised (the style has no
+// thick frame nor maximise box, the system menu's Size and Maximize are
+// greyed, and SC_SIZE and SC_MAXIMIZE do nothing).
+//
+// WM_DPICHANGED lays every control out again at the new dpi and puts the
+// window where the system suggests, at the size of the layout at that dpi.
 //
 // Event rules:
 // - The track bar reports every scroll notification of the user's action,
@@ -33,6 +41,7 @@
 
 #include "form/HSVFormLayout.h"
 #include "form/HSVFormView.h"
+#include "form/LayoutScale.h"
 #include "form/SampleMenuView.h"
 
 #include <windows.h>
@@ -52,6 +61,9 @@ public:
     THSVWin32Window& operator=(const THSVWin32Window&) = delete;
 
     HWND Handle() const { return FWindow; }
+    // The dpi the controls are laid out at: the window's own when it was
+    // made, then the one each WM_DPICHANGED gives.
+    int Dpi() const { return FDpi; }
     // The control of a row by its name (the tab sheets' pages included).
     HWND Control(const std::string& name) const;
 
@@ -139,6 +151,7 @@ private:
     };
 
     HWND FWindow = nullptr;
+    int FDpi = kLayoutDpi;
     HFONT FWindowFont = nullptr;
     std::vector<TControl> FControls;
     std::map<std::string, std::size_t> FByName;
@@ -157,6 +170,13 @@ private:
 
     void Create();
     HWND CreateControl(const TControlRow& row, HWND parent);
+    // What a control's size takes from its font: a label stored without a
+    // size is as large as its caption, the tabs as high as the font makes them.
+    void FitToFont(const TControl& control);
+    void PlacePages();
+    // The client area of the layout at FDpi; at `at` (screen coordinates) when given.
+    void SizeWindow(const POINT* at = nullptr);
+    void ChangeDpi(int dpi, const RECT& suggested);
     void BuildTabList();
     const TControl* Find(HWND handle) const;
     HWND SliderHandle(TSlider slider) const;

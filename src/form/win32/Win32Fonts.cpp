@@ -34,9 +34,9 @@ std::wstring InstalledFace(const char* face) {
     return own;
 }
 
-HFONT MakeFont(const TFontSpec& font) {
+HFONT MakeFont(const TFontSpec& font, int dpi) {
     LOGFONTW log{};
-    log.lfHeight = font.Height;
+    log.lfHeight = ScaledFontHeight(font.Height, dpi);
     log.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
     log.lfCharSet = DEFAULT_CHARSET;
     log.lfQuality = DEFAULT_QUALITY;

@@ -1,7 +1,8 @@
 #pragma once
-// The layout's fonts as GDI fonts at 96 dpi.
+// The layout's fonts as GDI fonts at a screen's dpi.
 
 #include "form/HSVFormLayout.h"
+#include "form/LayoutScale.h"
 
 #include <windows.h>
 
@@ -13,5 +14,6 @@
 std::wstring InstalledFace(const char* face);
 
 // A font of the row's face, height (negative: the character height in
-// pixels) and weight; the caller owns it.
-HFONT MakeFont(const TFontSpec& font);
+// pixels at 96 dpi) scaled to `dpi` (form/LayoutScale.h), and weight; the
+// caller owns it.
+HFONT MakeFont(const TFontSpec& font, int dpi);

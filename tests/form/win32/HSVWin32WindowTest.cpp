@@ -3,6 +3,8 @@
 
 #include "form/win32/HSVWin32Window.h"
 
+#include "ScaledLayoutChecks.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,73 @@ TEST_F(Win32WindowTest, PagesFillTheDisplayAreaAndOnlyTheActiveOneShows) {
         EXPECT_EQ(IsWindowVisible(C(name)) != 0, std::strcmp(name, "HSVTab") == 0) << name;
     }
     EXPECT_EQ(TabCtrl_GetItemCount(C("MainPage")), 4);
+}
+
+TEST_F(Win32WindowTest, FontsTabsAndLabelsAt96Dpi) {
+    EXPECT_EQ(window->Dpi(), kLayoutDpi);
+    scaledlayout::ExpectFontsAt(*window, kLayoutDpi);
+    scaledlayout::ExpectTabsAt(*window, kLayoutDpi);
+    scaledlayout::ExpectLabelsHoldOneLine(*window, kLayoutDpi);
+}
+
+// ---- Another screen's dpi: WM_DPICHANGED lays everything out again by the
+// layout's rule and puts the window where the system suggests (a suggestion
+// of any size: the client area is the layout's); back at 96 dpi, the rows.
+
+struct DpiCase {
+    const char* Name;
+    int Dpi;
+};
+
+class Win32DpiChangeTest : public Win32WindowTest, public ::testing::WithParamInterface<DpiCase> {};
+
+TEST_P(Win32DpiChangeTest, LaidOutAgainAtTheNewDpiWhereSuggested) {
+    const int dpi = GetParam().Dpi;
+    scaledlayout::SendDpiChanged(*window, dpi, RECT{40, 30, 41, 31});
+    EXPECT_EQ(window->Dpi(), dpi);
+    scaledlayout::ExpectLaidOutAt(*window, dpi);
+    RECT frame;
+    GetWindowRect(window->Handle(), &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+
+    scaledlayout::SendDpiChanged(*window, kLayoutDpi, RECT{50, 60, 51, 61});
+    EXPECT_EQ(window->Dpi(), kLayoutDpi);
+    scaledlayout::ExpectLaidOutAt(*window, kLayoutDpi);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, Win32DpiChangeTest,
+                         ::testing::Values(DpiCase{"dpi_120", 120}, DpiCase{"dpi_144", 144}, DpiCase{"dpi_192", 192}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- One size: minimised and closed, never resized nor maximised.
+
+TEST_F(Win32WindowTest, SystemMenuOffersNeitherSizeNorMaximize) {
+    HMENU menu = GetSystemMenu(window->Handle(), FALSE);
+    ASSERT_NE(menu, nullptr);
+    for (const UINT item : {SC_SIZE, SC_MAXIMIZE}) {
+        const UINT state = GetMenuState(menu, item, MF_BYCOMMAND);
+        EXPECT_TRUE(state == UINT(-1) || (state & (MF_GRAYED | MF_DISABLED)) != 0) << std::hex << item;
+    }
+    for (const UINT item : {SC_MINIMIZE, SC_CLOSE}) {
+        const UINT state = GetMenuState(menu, item, MF_BYCOMMAND);
+        EXPECT_TRUE(state != UINT(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0) << std::hex << item;
+    }
+    const auto style = GetWindowLongPtrW(window->Handle(), GWL_STYLE);
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_NE(style & WS_MINIMIZEBOX, 0);
+}
+
+TEST_F(Win32WindowTest, MaximizeLeavesTheWindowAsItIs) {
+    RECT before;
+    GetWindowRect(window->Handle(), &before);
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_FALSE(IsZoomed(window->Handle()));
+    RECT after;
+    GetWindowRect(window->Handle(), &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    scaledlayout::ExpectClientAreaAt(*window, kLayoutDpi);
 }
 
 // ---- Scroll bars: stepped and clamped here, a change reported only when
