@@ -7,9 +7,6 @@
 #include "platform/core/WideText.h"
 #include "settings/SettingsLocationSystem.h"
 
-#include <cstdint>
-#include <random>
-
 #include <windows.h>
 // After windows.h, which they need.
 #include <knownfolders.h>
@@ -86,21 +83,27 @@ bool IsSharedExecutableFolder(const std::string& folder, const TSettingsEnvironm
 }
 
 // The system decides, by the folder's access rules: a file can be made in
-// it or not. The probe is gone when its handle closes.
+// it or not. The probe is gone when its handle closes, even if the process
+// dies, so the process's id and a count name it uniquely enough; a name
+// taken all the same is passed over. (No random source: on Wine the first
+// one loads the cryptography libraries, a tenth of the start-up.)
 bool IsWritableFolder(const std::string& folder) {
     std::wstring wide;
     if (!Utf8ToWide(folder, wide)) return false;
-    std::random_device seed;
-    const std::uint64_t random = (static_cast<std::uint64_t>(seed()) << 32) ^ seed() ^ ::GetCurrentProcessId();
-    wchar_t name[40];
-    ::swprintf(name, sizeof name / sizeof name[0], L".tintora.%012llx.probe",
-               static_cast<unsigned long long>(random & 0xFFFFFFFFFFFFull));
-    const HANDLE probe =
-        ::CreateFileW((wide + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (probe == INVALID_HANDLE_VALUE) return false;
-    ::CloseHandle(probe);
-    return true;
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        wchar_t name[48];
+        ::swprintf(name, sizeof name / sizeof name[0], L".tintora.%08lx.%02x.probe",
+                   static_cast<unsigned long>(::GetCurrentProcessId()), attempt);
+        const HANDLE probe =
+            ::CreateFileW((wide + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (probe != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(probe);
+            return true;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS) return false;
+    }
+    return false;
 }
 
 bool Exists(const std::string& path) {
