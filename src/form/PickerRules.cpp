@@ -32,7 +32,8 @@ TPickerAction Action(TPickerAction::TKind kind, int dx = 0, int dy = 0, int step
 }  // namespace
 
 TMagnifiedView::TMagnifiedView()
-    : FZoom(IndexOf(kPickerZooms, kPickerDefaultZoom)), FSample(IndexOf(kPickerSampleSizes, kPickerDefaultSampleSize)) {}
+    : FZoom(IndexOf(kPickerZooms, kPickerDefaultZoom)),
+      FSample(IndexOf(kPickerSampleSizes, kPickerDefaultSampleSize)) {}
 
 int TMagnifiedView::Radius() const { return std::max((kPickerViewSide / Zoom() - 1) / 2, SampleSize() / 2 + 1); }
 

@@ -76,8 +76,22 @@ private:
 };
 
 // The keys a picker answers, as the toolkit names them.
-enum class TPickerKey { Escape, Return, Enter, Space, Left, Right, Up, Down, Plus, Equal, Minus, BracketRight,
-                        BracketLeft, Other };
+enum class TPickerKey {
+    Escape,
+    Return,
+    Enter,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Plus,
+    Equal,
+    Minus,
+    BracketRight,
+    BracketLeft,
+    Other
+};
 
 struct TPickerAction {
     enum class TKind { None, Cancel, Pick, Move, Zoom, Sample };

@@ -198,8 +198,8 @@ TEST(ViewPlaceTest, NeverCoversThePixelsRead) {
                                  {TPickerPoint{x, y}, TPickerPoint{screen.Left + screen.Width - 1, y},
                                   TPickerPoint{x, screen.Top + screen.Height - 1}}) {
                                 const TPickerPoint at = ViewPlace(p, w, h, screen, kPickerViewOffset * scale);
-                                const bool apart = at.X > p.X + r || at.X + w <= p.X - r || at.Y > p.Y + r ||
-                                                   at.Y + h <= p.Y - r;
+                                const bool apart =
+                                    at.X > p.X + r || at.X + w <= p.X - r || at.Y > p.Y + r || at.Y + h <= p.Y - r;
                                 ASSERT_TRUE(apart) << "pointer " << p.X << "," << p.Y << " zoom " << view.Zoom()
                                                    << " area " << view.SampleSize() << " scale " << scale;
                             }
