@@ -61,8 +61,8 @@ TWin32Magnifier::~TWin32Magnifier() {
 }
 
 void TWin32Magnifier::MoveTo(const RECT& bounds) {
-    SetWindowPos(FWindow, HWND_TOPMOST, bounds.left, bounds.top, bounds.right - bounds.left,
-                 bounds.bottom - bounds.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(FWindow, HWND_TOPMOST, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void TWin32Magnifier::Hide() { ShowWindow(FWindow, SW_HIDE); }

@@ -332,10 +332,10 @@ TEST_F(Win32ScreenPickerTest, CtrlArrowsStopAtTheScreensEdge) {
 
 struct MeanCase {
     const char* Name;
-    int X, Y;           // the pointer, from the checkerboard's corner
-    int SampleSteps;    // ] typed
-    bool AtTheCorner;   // the checkerboard at the screen's top left corner
-    const char* Code;   // by IEC 61966-2-1's transfer
+    int X, Y;          // the pointer, from the checkerboard's corner
+    int SampleSteps;   // ] typed
+    bool AtTheCorner;  // the checkerboard at the screen's top left corner
+    const char* Code;  // by IEC 61966-2-1's transfer
 };
 
 void PrintTo(const MeanCase& c, std::ostream* os) { *os << c.Name; }
@@ -343,12 +343,9 @@ void PrintTo(const MeanCase& c, std::ostream* os) { *os << c.Name; }
 // The means in linear light: 4/9 of white encodes to 177.9 of 255 (B2),
 // 5/9 to 196.6 (C5), 12/25 to 184.1 (B8), 1/2 to 187.5 (BC).
 const MeanCase kMeanCases[] = {
-    {"one_black", 20, 20, 0, false, "000000"},
-    {"one_white", 21, 20, 0, false, "FFFFFF"},
-    {"three_black_middle", 20, 20, 1, false, "B2B2B2"},
-    {"three_white_middle", 21, 20, 1, false, "C5C5C5"},
-    {"five_black_middle", 20, 20, 2, false, "B8B8B8"},
-    {"three_cut_at_the_corner", 0, 0, 1, true, "BCBCBC"},
+    {"one_black", 20, 20, 0, false, "000000"},          {"one_white", 21, 20, 0, false, "FFFFFF"},
+    {"three_black_middle", 20, 20, 1, false, "B2B2B2"}, {"three_white_middle", 21, 20, 1, false, "C5C5C5"},
+    {"five_black_middle", 20, 20, 2, false, "B8B8B8"},  {"three_cut_at_the_corner", 0, 0, 1, true, "BCBCBC"},
 };
 
 class Win32MeanTest : public Win32ScreenPickerTest, public ::testing::WithParamInterface<MeanCase> {};
@@ -371,8 +368,7 @@ TEST_P(Win32MeanTest, IsTheMeanOfTheCheckerboardsPixels) {
     EXPECT_FALSE(picker.Picking());
     ASSERT_EQ(picked.size(), 1U);
     char code[8];
-    std::snprintf(code, sizeof(code), "%02X%02X%02X", GetRValue(picked[0]), GetGValue(picked[0]),
-                  GetBValue(picked[0]));
+    std::snprintf(code, sizeof(code), "%02X%02X%02X", GetRValue(picked[0]), GetGValue(picked[0]), GetBValue(picked[0]));
     EXPECT_STREQ(code, c.Code);
 }
 
