@@ -63,7 +63,9 @@ view_shows() { # x y: the pointer
 pick() { # x y want keys...
   local x=$1 y=$2 want=$3
   shift 3
-  printf 'before' | xclip -selection clipboard
+  # xclip stays to serve the text: not on the test's output, which the test
+  # runner waits on.
+  printf 'before' | xclip -selection clipboard >/dev/null 2>&1
   xdotool windowactivate "$wid" 2>/dev/null
   active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
   wait_until 100 active || fail "the window did not become active"
