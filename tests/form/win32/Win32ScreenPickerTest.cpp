@@ -10,8 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,42 +105,48 @@ private:
 
 class Win32ScreenPickerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        picker.OnPicked = [this](TColor color) { picked.push_back(color); };
-        picker.OnCancelled = [this] { ++cancels; };
-        picker.CodeText = [](TColor color) {
+    void SetUp() override { Fresh(); }
+    // A new picker, at the first pick's zoom and area.
+    void Fresh() {
+        if (picker && picker->Picking()) Key(VK_ESCAPE);
+        picker = std::make_unique<TWin32ScreenPicker>();
+        picked.clear();
+        cancels = 0;
+        picker->OnPicked = [this](TColor color) { picked.push_back(color); };
+        picker->OnCancelled = [this] { ++cancels; };
+        picker->CodeText = [](TColor color) {
             char text[8];
             std::snprintf(text, sizeof(text), "%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
             return std::string(text);
         };
     }
     void TearDown() override {
-        if (picker.Picking()) Key(VK_ESCAPE);
+        if (picker->Picking()) Key(VK_ESCAPE);
         BYTE none[256] = {};
         SetKeyboardState(none);
     }
     void StartAt(int x, int y) {
         SetCursorPos(x, y);
-        picker.Start();
-        ASSERT_TRUE(picker.Picking());
+        picker->Start();
+        ASSERT_TRUE(picker->Picking());
     }
     void Key(UINT key, bool shift = false, bool ctrl = false) {
         BYTE keys[256] = {};
         if (shift) keys[VK_SHIFT] = 0x80;
         if (ctrl) keys[VK_CONTROL] = 0x80;
         SetKeyboardState(keys);
-        SendMessageW(picker.Handle(), WM_KEYDOWN, key, 0);
+        SendMessageW(picker->Handle(), WM_KEYDOWN, key, 0);
         BYTE none[256] = {};
         SetKeyboardState(none);
     }
-    void Char(wchar_t character) { SendMessageW(picker.Handle(), WM_CHAR, character, 0); }
+    void Char(wchar_t character) { SendMessageW(picker->Handle(), WM_CHAR, character, 0); }
     void MoveTo(int x, int y) {
         SetCursorPos(x, y);
-        SendMessageW(picker.Handle(), WM_MOUSEMOVE, 0, 0);
+        SendMessageW(picker->Handle(), WM_MOUSEMOVE, 0, 0);
     }
     RECT View() const {
         RECT at;
-        GetWindowRect(picker.MagnifierHandle(), &at);
+        GetWindowRect(picker->MagnifierHandle(), &at);
         return at;
     }
     static POINT Cursor() {
@@ -148,14 +154,14 @@ protected:
         GetCursorPos(&at);
         return at;
     }
-    TWin32ScreenPicker picker;
+    std::unique_ptr<TWin32ScreenPicker> picker;
     std::vector<TColor> picked;
     int cancels = 0;
 };
 
 TEST_F(Win32ScreenPickerTest, MagnifierIsATopmostPopupThatTakesNoActivation) {
     ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
-    HWND view = picker.MagnifierHandle();
+    HWND view = picker->MagnifierHandle();
     EXPECT_TRUE(IsWindowVisible(view));
     const LONG_PTR exStyle = GetWindowLongPtrW(view, GWL_EXSTYLE);
     EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
@@ -163,9 +169,9 @@ TEST_F(Win32ScreenPickerTest, MagnifierIsATopmostPopupThatTakesNoActivation) {
     EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
     EXPECT_TRUE(GetWindowLongPtrW(view, GWL_STYLE) & WS_POPUP);
     EXPECT_NE(GetForegroundWindow(), view);
-    EXPECT_EQ(GetFocus(), picker.Handle());
+    EXPECT_EQ(GetFocus(), picker->Handle());
     Key(VK_ESCAPE);
-    EXPECT_FALSE(picker.Picking());
+    EXPECT_FALSE(picker->Picking());
     EXPECT_FALSE(IsWindowVisible(view));
     EXPECT_EQ(cancels, 1);
 }
@@ -177,8 +183,6 @@ struct PlaceCase {
     double X, Y;  // of the virtual screen's width and height, 1 its last pixel
     int ZoomSteps, SampleSteps;
 };
-
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.Name; }
 
 const PlaceCase kPlaceCases[] = {
     {"middle", 0.5, 0.5, 0, 0},
@@ -196,35 +200,35 @@ const PlaceCase kPlaceCases[] = {
     {"near_the_bottom_edge", 0.3, 0.92, -2, 0},
 };
 
-class Win32ViewPlaceTest : public Win32ScreenPickerTest, public ::testing::WithParamInterface<PlaceCase> {};
-
-TEST_P(Win32ViewPlaceTest, NeverOverThePixelsRead) {
-    const PlaceCase& c = GetParam();
-    const RECT screen = VirtualScreen();
-    const int x = screen.left + static_cast<int>(c.X * (screen.right - screen.left - 1));
-    const int y = screen.top + static_cast<int>(c.Y * (screen.bottom - screen.top - 1));
-    ASSERT_NO_FATAL_FAILURE(StartAt(screen.left + 200, screen.top + 200));
-    for (int i = 0; i < std::abs(c.ZoomSteps); ++i) Char(c.ZoomSteps > 0 ? L'+' : L'-');
-    for (int i = 0; i < c.SampleSteps; ++i) Char(L']');
-    MoveTo(x, y);
-    const POINT centre = picker.ReadCentre();
-    ASSERT_EQ(centre.x, x);
-    ASSERT_EQ(centre.y, y);
-    const int r = picker.ViewRadius();
-    const RECT read{x - r, y - r, x + r + 1, y + r + 1};
-    const RECT view = View();
-    RECT overlap;
-    EXPECT_FALSE(IntersectRect(&overlap, &read, &view))
-        << "view " << view.left << "," << view.top << " - " << view.right << "," << view.bottom;
-    // And the whole view on the screen.
-    EXPECT_GE(view.left, screen.left);
-    EXPECT_GE(view.top, screen.top);
-    EXPECT_LE(view.right, screen.right);
-    EXPECT_LE(view.bottom, screen.bottom);
+// A fresh picker for each row, all in one program (each start of one under
+// Wine takes a second).
+TEST_F(Win32ScreenPickerTest, ViewIsNeverOverThePixelsRead) {
+    for (const PlaceCase& c : kPlaceCases) {
+        SCOPED_TRACE(c.Name);
+        Fresh();
+        const RECT screen = VirtualScreen();
+        const int x = screen.left + static_cast<int>(c.X * (screen.right - screen.left - 1));
+        const int y = screen.top + static_cast<int>(c.Y * (screen.bottom - screen.top - 1));
+        ASSERT_NO_FATAL_FAILURE(StartAt(screen.left + 200, screen.top + 200));
+        for (int i = 0; i < std::abs(c.ZoomSteps); ++i) Char(c.ZoomSteps > 0 ? L'+' : L'-');
+        for (int i = 0; i < c.SampleSteps; ++i) Char(L']');
+        MoveTo(x, y);
+        const POINT centre = picker->ReadCentre();
+        ASSERT_EQ(centre.x, x);
+        ASSERT_EQ(centre.y, y);
+        const int r = picker->ViewRadius();
+        const RECT read{x - r, y - r, x + r + 1, y + r + 1};
+        const RECT view = View();
+        RECT overlap;
+        EXPECT_FALSE(IntersectRect(&overlap, &read, &view))
+            << "view " << view.left << "," << view.top << " - " << view.right << "," << view.bottom;
+        // And the whole view on the screen.
+        EXPECT_GE(view.left, screen.left);
+        EXPECT_GE(view.top, screen.top);
+        EXPECT_LE(view.right, screen.right);
+        EXPECT_LE(view.bottom, screen.bottom);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, Win32ViewPlaceTest, ::testing::ValuesIn(kPlaceCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Zoom and area.
 
@@ -235,8 +239,6 @@ struct StepCase {
     int WheelTurn;                    // then the wheel, in eighths of a degree
     int Zoom, SampleSize, Radius;
 };
-
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.Name; }
 
 const StepCase kStepCases[] = {
     {"first_pick", {}, 0, 0, 8, 1, 5},
@@ -257,28 +259,29 @@ const StepCase kStepCases[] = {
     {"other_characters", {L'a', L'0', L' '}, 0, 0, 8, 1, 5},
 };
 
-class Win32StepTest : public Win32ScreenPickerTest, public ::testing::WithParamInterface<StepCase> {};
-
-TEST_P(Win32StepTest, StepsAndClamps) {
-    const StepCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
-    for (wchar_t character : c.Characters) Char(character);
-    if (c.CtrlKey) Key(c.CtrlKey, false, true);
-    if (c.WheelTurn) SendMessageW(picker.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, c.WheelTurn), MAKELPARAM(300, 300));
-    EXPECT_TRUE(picker.Picking());
-    EXPECT_EQ(picker.Zoom(), c.Zoom);
-    EXPECT_EQ(picker.SampleSize(), c.SampleSize);
-    EXPECT_EQ(picker.ViewRadius(), c.Radius);
-    // At 96 dpi: a magnified pixel of Zoom device pixels, the code's strip
-    // 20 high.
-    RECT client;
-    GetClientRect(picker.MagnifierHandle(), &client);
-    EXPECT_EQ(client.right, (2 * c.Radius + 1) * c.Zoom);
-    EXPECT_EQ(client.bottom, (2 * c.Radius + 1) * c.Zoom + 20);
+// A fresh picker for each row, all in one program (each start of one under
+// Wine takes a second).
+TEST_F(Win32ScreenPickerTest, ZoomAndAreaStepAndClamp) {
+    for (const StepCase& c : kStepCases) {
+        SCOPED_TRACE(c.Name);
+        Fresh();
+        ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
+        for (wchar_t character : c.Characters) Char(character);
+        if (c.CtrlKey) Key(c.CtrlKey, false, true);
+        if (c.WheelTurn)
+            SendMessageW(picker->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, c.WheelTurn), MAKELPARAM(300, 300));
+        EXPECT_TRUE(picker->Picking());
+        EXPECT_EQ(picker->Zoom(), c.Zoom);
+        EXPECT_EQ(picker->SampleSize(), c.SampleSize);
+        EXPECT_EQ(picker->ViewRadius(), c.Radius);
+        // At 96 dpi: a magnified pixel of Zoom device pixels, the code's strip
+        // 20 high.
+        RECT client;
+        GetClientRect(picker->MagnifierHandle(), &client);
+        EXPECT_EQ(client.right, (2 * c.Radius + 1) * c.Zoom);
+        EXPECT_EQ(client.bottom, (2 * c.Radius + 1) * c.Zoom + 20);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, Win32StepTest, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- The pointer's steps.
 
@@ -289,8 +292,6 @@ struct MoveCase {
     int Dx, Dy;
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.Name; }
-
 const MoveCase kMoveCases[] = {
     {"right", VK_RIGHT, false, false, 1, 0},           {"left", VK_LEFT, false, false, -1, 0},
     {"down_with_shift", VK_DOWN, true, false, 0, 10},  {"up_with_shift", VK_UP, true, false, 0, -10},
@@ -298,25 +299,25 @@ const MoveCase kMoveCases[] = {
     {"left_with_both", VK_LEFT, true, true, -50, 0},
 };
 
-class Win32MoveTest : public Win32ScreenPickerTest, public ::testing::WithParamInterface<MoveCase> {};
-
-TEST_P(Win32MoveTest, MovesThePointerAndTheView) {
-    const MoveCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
-    const RECT before = View();
-    Key(c.Key, c.Shift, c.Ctrl);
-    EXPECT_EQ(Cursor().x, 300 + c.Dx);
-    EXPECT_EQ(Cursor().y, 300 + c.Dy);
-    // The view followed at once, and read around the new place.
-    EXPECT_EQ(picker.ReadCentre().x, 300 + c.Dx);
-    EXPECT_EQ(picker.ReadCentre().y, 300 + c.Dy);
-    const RECT after = View();
-    EXPECT_EQ(after.left - before.left, c.Dx);
-    EXPECT_EQ(after.top - before.top, c.Dy);
+// A fresh picker for each row, all in one program (each start of one under
+// Wine takes a second).
+TEST_F(Win32ScreenPickerTest, ArrowsMoveThePointerAndTheView) {
+    for (const MoveCase& c : kMoveCases) {
+        SCOPED_TRACE(c.Name);
+        Fresh();
+        ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
+        const RECT before = View();
+        Key(c.Key, c.Shift, c.Ctrl);
+        EXPECT_EQ(Cursor().x, 300 + c.Dx);
+        EXPECT_EQ(Cursor().y, 300 + c.Dy);
+        // The view followed at once, and read around the new place.
+        EXPECT_EQ(picker->ReadCentre().x, 300 + c.Dx);
+        EXPECT_EQ(picker->ReadCentre().y, 300 + c.Dy);
+        const RECT after = View();
+        EXPECT_EQ(after.left - before.left, c.Dx);
+        EXPECT_EQ(after.top - before.top, c.Dy);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, Win32MoveTest, ::testing::ValuesIn(kMoveCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Win32ScreenPickerTest, CtrlArrowsStopAtTheScreensEdge) {
     const RECT screen = VirtualScreen();
@@ -325,7 +326,7 @@ TEST_F(Win32ScreenPickerTest, CtrlArrowsStopAtTheScreensEdge) {
     Key(VK_DOWN, false, true);
     EXPECT_EQ(Cursor().x, screen.left);
     EXPECT_EQ(Cursor().y, screen.bottom - 1);
-    EXPECT_EQ(picker.ReadCentre().x, screen.left);
+    EXPECT_EQ(picker->ReadCentre().x, screen.left);
 }
 
 // ---- The mean a pick takes.
@@ -338,8 +339,6 @@ struct MeanCase {
     const char* Code;  // by IEC 61966-2-1's transfer
 };
 
-void PrintTo(const MeanCase& c, std::ostream* os) { *os << c.Name; }
-
 // The means in linear light: 4/9 of white encodes to 177.9 of 255 (B2),
 // 5/9 to 196.6 (C5), 12/25 to 184.1 (B8), 1/2 to 187.5 (BC).
 const MeanCase kMeanCases[] = {
@@ -348,32 +347,33 @@ const MeanCase kMeanCases[] = {
     {"five_black_middle", 20, 20, 2, false, "B8B8B8"},  {"three_cut_at_the_corner", 0, 0, 1, true, "BCBCBC"},
 };
 
-class Win32MeanTest : public Win32ScreenPickerTest, public ::testing::WithParamInterface<MeanCase> {};
-
-TEST_P(Win32MeanTest, IsTheMeanOfTheCheckerboardsPixels) {
-    const MeanCase& c = GetParam();
-    const RECT screen = VirtualScreen();
-    const POINT corner = c.AtTheCorner ? POINT{screen.left, screen.top} : POINT{400, 300};
-    // Small enough at the corner that the view, 24 pixels off, stands clear.
-    std::optional<PaintedScreen> painted;
-    std::optional<PatternBlock> block;
-    if (c.AtTheCorner)
-        painted.emplace(RECT{corner.x, corner.y, corner.x + 16, corner.y + 16});
-    else
-        block.emplace(RECT{corner.x, corner.y, corner.x + 64, corner.y + 64}, true);
-    ASSERT_NO_FATAL_FAILURE(StartAt(corner.x + c.X, corner.y + c.Y));
-    for (int i = 0; i < c.SampleSteps; ++i) Char(L']');
-    EXPECT_EQ(picker.ShownCode(), c.Code);
-    Key(VK_RETURN);
-    EXPECT_FALSE(picker.Picking());
-    ASSERT_EQ(picked.size(), 1U);
-    char code[8];
-    std::snprintf(code, sizeof(code), "%02X%02X%02X", GetRValue(picked[0]), GetGValue(picked[0]), GetBValue(picked[0]));
-    EXPECT_STREQ(code, c.Code);
+// A fresh picker for each row, all in one program (each start of one under
+// Wine takes a second).
+TEST_F(Win32ScreenPickerTest, PickTakesTheMeanOfTheCheckerboardsPixels) {
+    for (const MeanCase& c : kMeanCases) {
+        SCOPED_TRACE(c.Name);
+        Fresh();
+        const RECT screen = VirtualScreen();
+        const POINT corner = c.AtTheCorner ? POINT{screen.left, screen.top} : POINT{400, 300};
+        // Small enough at the corner that the view, 24 pixels off, stands clear.
+        std::optional<PaintedScreen> painted;
+        std::optional<PatternBlock> block;
+        if (c.AtTheCorner)
+            painted.emplace(RECT{corner.x, corner.y, corner.x + 16, corner.y + 16});
+        else
+            block.emplace(RECT{corner.x, corner.y, corner.x + 64, corner.y + 64}, true);
+        ASSERT_NO_FATAL_FAILURE(StartAt(corner.x + c.X, corner.y + c.Y));
+        for (int i = 0; i < c.SampleSteps; ++i) Char(L']');
+        EXPECT_EQ(picker->ShownCode(), c.Code);
+        Key(VK_RETURN);
+        EXPECT_FALSE(picker->Picking());
+        ASSERT_EQ(picked.size(), 1U);
+        char code[8];
+        std::snprintf(code, sizeof(code), "%02X%02X%02X", GetRValue(picked[0]), GetGValue(picked[0]),
+                      GetBValue(picked[0]));
+        EXPECT_STREQ(code, c.Code);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, Win32MeanTest, ::testing::ValuesIn(kMeanCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Win32ScreenPickerTest, ZoomAndAreaStayForTheNextPick) {
     ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
@@ -381,10 +381,10 @@ TEST_F(Win32ScreenPickerTest, ZoomAndAreaStayForTheNextPick) {
     Char(L']');
     Char(L']');
     Key(VK_RETURN);
-    ASSERT_FALSE(picker.Picking());
+    ASSERT_FALSE(picker->Picking());
     ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
-    EXPECT_EQ(picker.Zoom(), 6);
-    EXPECT_EQ(picker.SampleSize(), 5);
+    EXPECT_EQ(picker->Zoom(), 6);
+    EXPECT_EQ(picker->SampleSize(), 5);
     // A new picker starts afresh.
     TWin32ScreenPicker other;
     EXPECT_EQ(other.Zoom(), 8);
@@ -397,26 +397,26 @@ TEST_F(Win32ScreenPickerTest, ZoomAndAreaStayForTheNextPick) {
 TEST_F(Win32ScreenPickerTest, AfterAJumpIntoItsPlaceTheViewShowsWhatIsBeneath) {
     const PatternBlock block({300, 300, 500, 500}, false, RGB(0x3A, 0x7B, 0xD5));
     ASSERT_NO_FATAL_FAILURE(StartAt(320, 320));
-    ASSERT_EQ(picker.ShownCode(), "3A7BD5");
+    ASSERT_EQ(picker->ShownCode(), "3A7BD5");
     const RECT view = View();
     MoveTo((view.left + view.right) / 2, (view.top + view.bottom) / 2);
     Pump();
-    SendMessageW(picker.Handle(), WM_TIMER, 1, 0);
-    EXPECT_EQ(picker.ShownCode(), "3A7BD5");
+    SendMessageW(picker->Handle(), WM_TIMER, 1, 0);
+    EXPECT_EQ(picker->ShownCode(), "3A7BD5");
     RECT overlap, now = View();
-    const int r = picker.ViewRadius();
-    const POINT centre = picker.ReadCentre();
+    const int r = picker->ViewRadius();
+    const POINT centre = picker->ReadCentre();
     const RECT read{centre.x - r, centre.y - r, centre.x + r + 1, centre.y + r + 1};
     EXPECT_FALSE(IntersectRect(&overlap, &read, &now));
 }
 
 TEST_F(Win32ScreenPickerTest, RightClickCancelsAndPicksNothing) {
     ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
-    SendMessageW(picker.Handle(), WM_RBUTTONDOWN, 0, 0);
-    EXPECT_FALSE(picker.Picking());
+    SendMessageW(picker->Handle(), WM_RBUTTONDOWN, 0, 0);
+    EXPECT_FALSE(picker->Picking());
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(picked.empty());
-    EXPECT_FALSE(IsWindowVisible(picker.MagnifierHandle()));
+    EXPECT_FALSE(IsWindowVisible(picker->MagnifierHandle()));
 }
 
 }  // namespace
