@@ -70,7 +70,7 @@ int Scaled(int layout, int dpi) { return std::max(1, MulDiv(layout, dpi, 96)); }
 
 }  // namespace
 
-TWin32ScreenPicker::TWin32ScreenPicker() {
+TWin32ScreenPicker::TWin32ScreenPicker() : MonitorDpi(DpiOf) {
     static const bool registered = [] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
@@ -136,7 +136,7 @@ void TWin32ScreenPicker::Follow() {
     info.cbSize = sizeof(info);
     RECT bounds{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (monitor && GetMonitorInfoW(monitor, &info)) bounds = info.rcMonitor;
-    const int dpi = DpiOf(monitor);
+    const int dpi = MonitorDpi ? MonitorDpi(monitor) : 96;
     const int radius = FView.Radius();
     const TWin32Magnifier::TLook look{.Pixel = Scaled(FView.Zoom(), dpi),
                                       .SampleStart = FView.SampleStart(),

@@ -34,6 +34,9 @@ public:
     // The code the magnified view shows for a colour, as the owner writes
     // codes; no code is shown without it.
     std::function<std::string(TColor color)> CodeText;
+    // The effective dpi of the monitor under the pointer, which scales the
+    // view (GetDpiForMonitor, 96 where it cannot say); tests give their own.
+    std::function<int(HMONITOR monitor)> MonitorDpi;
 
     void Start();
     bool Picking() const { return FPicking; }

@@ -283,6 +283,49 @@ TEST_F(Win32ScreenPickerTest, ZoomAndAreaStepAndClamp) {
     }
 }
 
+// ---- Above 96 dpi.
+
+struct ScaleCase {
+    const char* Name;
+    int Dpi;
+    int Pixel, CodeHeight, Offset;  // device pixels
+};
+
+// Each a layout length at the monitor's dpi: the zoom's 8, the strip's 20
+// and the distance's 24.
+const ScaleCase kScaleCases[] = {
+    {"100_percent", 96, 8, 20, 24},
+    {"125_percent", 120, 10, 25, 30},
+    {"150_percent", 144, 12, 30, 36},
+    {"200_percent", 192, 16, 40, 48},
+};
+
+TEST_F(Win32ScreenPickerTest, ViewIsScaledToTheMonitorsDpi) {
+    const RECT screen = VirtualScreen();
+    for (const ScaleCase& c : kScaleCases) {
+        SCOPED_TRACE(c.Name);
+        Fresh();
+        picker->MonitorDpi = [&c](HMONITOR) { return c.Dpi; };
+        ASSERT_NO_FATAL_FAILURE(StartAt(300, 300));
+        const int side = (2 * picker->ViewRadius() + 1) * c.Pixel;
+        RECT view = View();
+        EXPECT_EQ(view.left, 300 + c.Offset);
+        EXPECT_EQ(view.top, 300 + c.Offset);
+        EXPECT_EQ(view.right - view.left, side);
+        EXPECT_EQ(view.bottom - view.top, side + c.CodeHeight);
+        // In the screen's corner, on the other side and still clear of the
+        // pixels read.
+        const int r = picker->ViewRadius(), x = screen.right - 1, y = screen.bottom - 1;
+        MoveTo(x, y);
+        view = View();
+        EXPECT_EQ(view.right, x - c.Offset);
+        EXPECT_EQ(view.bottom, y - c.Offset);
+        const RECT read{x - r, y - r, x + r + 1, y + r + 1};
+        RECT overlap;
+        EXPECT_FALSE(IntersectRect(&overlap, &read, &view));
+    }
+}
+
 // ---- The pointer's steps.
 
 struct MoveCase {
