@@ -163,6 +163,7 @@ void TWin32SampleMenu::StartPick() {
     if (!FPicker) {
         FPicker = std::make_unique<TWin32ScreenPicker>();
         FPicker->OnPicked = [this](TColor color) { FBehaviour.TakePickedColor(color); };
+        FPicker->CodeText = [this](TColor color) { return FBehaviour.CodeText(color); };
     }
     FPicker->Start();
 }

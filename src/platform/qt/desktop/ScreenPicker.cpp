@@ -7,12 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
-#include <algorithm>
-#include <iterator>
 #include <optional>
-#include <vector>
-
-#include "model/AreaMean.h"
 
 #include "platform/qt/desktop/PointerMove.h"
 #include "platform/qt/desktop/ScreenPickerGrab.h"
@@ -20,31 +15,40 @@
 
 namespace {
 
-// The view stands this far from the pointer, so that it is never among the
-// pixels it shows.
-constexpr int kOffset = 24;
-// The strip under the magnified pixels that holds the code.
-constexpr int kCodeHeight = 20;
-// Device pixels an arrow key moves the pointer, with Shift, and with Ctrl.
-constexpr int kStep = 1;
-constexpr int kShiftStep = 10;
-constexpr int kCtrlStep = 50;
-// The wheel's turn of one notch.
-constexpr int kWheelNotch = 120;
-
-// The colour of the square of pixels `radius` around `centre` in an area read
-// from the screen: the mean of those that were readable, none if none was.
-std::optional<TColor> ColorOf(const QImage& area, QPoint centre, int radius) {
-    std::vector<TRGBValue> pixels;
-    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
-        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
-            if (!area.valid(x, y)) continue;
-            const QRgb pixel = area.pixel(x, y);
-            if (qAlpha(pixel) != 0) pixels.push_back({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+// The square of pixels read around the pointer, for the shared rules: a
+// transparent pixel is off the screen.
+TPickerArea AreaOf(const QImage& image, int radius) {
+    TPickerArea area{.Radius = radius, .Pixels = {}};
+    const int side = 2 * radius + 1;
+    area.Pixels.reserve(static_cast<std::size_t>(side) * side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const QRgb pixel = image.valid(x, y) ? image.pixel(x, y) : 0;
+            if (qAlpha(pixel) != 0)
+                area.Pixels.emplace_back(TRGBValue{qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            else
+                area.Pixels.emplace_back(std::nullopt);
         }
-    const std::optional<TRGBValue> mean = AreaMean(pixels);
-    if (!mean) return std::nullopt;
-    return RGBToColor(mean->R, mean->G, mean->B);
+    return area;
+}
+
+TPickerKey PickerKey(int key) {
+    switch (key) {
+        case Qt::Key_Escape: return TPickerKey::Escape;
+        case Qt::Key_Return: return TPickerKey::Return;
+        case Qt::Key_Enter: return TPickerKey::Enter;
+        case Qt::Key_Space: return TPickerKey::Space;
+        case Qt::Key_Left: return TPickerKey::Left;
+        case Qt::Key_Right: return TPickerKey::Right;
+        case Qt::Key_Up: return TPickerKey::Up;
+        case Qt::Key_Down: return TPickerKey::Down;
+        case Qt::Key_Plus: return TPickerKey::Plus;
+        case Qt::Key_Equal: return TPickerKey::Equal;
+        case Qt::Key_Minus: return TPickerKey::Minus;
+        case Qt::Key_BracketRight: return TPickerKey::BracketRight;
+        case Qt::Key_BracketLeft: return TPickerKey::BracketLeft;
+        default: return TPickerKey::Other;
+    }
 }
 
 // A line one layout pixel wide just outside `inside`, filled so that it
@@ -57,12 +61,6 @@ void FillRing(QPainter& painter, const QRect& inside, const QColor& color) {
     painter.fillRect(QRect(inside.right() + 1, inside.top(), 1, inside.height()), color);
 }
 
-// The index in `values` of `value`.
-template <std::size_t N>
-int IndexOf(const int (&values)[N], int value) {
-    return static_cast<int>(std::find(std::begin(values), std::end(values), value) - std::begin(values));
-}
-
 }  // namespace
 
 TScreenPicker::TScreenPicker()
@@ -70,9 +68,7 @@ TScreenPicker::TScreenPicker()
               Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
       FRead(ReadScreenAround),
       FMove(MovePointerBy),
-      FGrab(GrabPointerAndKeyboard),
-      FZoom(IndexOf(Zooms, DefaultZoom)),
-      FSample(IndexOf(SampleSizes, DefaultSampleSize)) {
+      FGrab(GrabPointerAndKeyboard) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Its own title, so that the window is never taken for the program's.
     setWindowTitle(tr("Pick a colour"));
@@ -127,8 +123,8 @@ void TScreenPicker::Finish() {
     hide();
 }
 
-// The view is moved before the screen is read. Its new place is kOffset from
-// the pointer, beyond the pixels read around it, and under X11 the move and
+// The view is moved before the screen is read. Its new place (ViewPlace) lies
+// beyond the pixels read around the pointer, and under X11 the move and
 // the read go to the server in this order on one connection, so the read
 // never holds the view itself, not even after a jump into the place it had:
 // motion events are merged, so a move may be of any length. What the view
@@ -140,21 +136,24 @@ void TScreenPicker::Follow(const QPointF& global) {
     const int radius = ViewRadius();
     FArea = FRead(global, radius);
     const std::optional<TColor> centre =
-        FArea.isNull() ? std::nullopt : ColorOf(FArea, QPoint(radius, radius), SampleSize() / 2);
+        FArea.isNull() ? std::nullopt : SampleColor(AreaOf(FArea, radius), SampleSize());
     FShownCode = centre && FCodeText ? FCodeText(*centre) : QString();
     update();
 }
 
-// Below and to the right of the pointer, or on the other side where the
-// screen ends.
+// The screen's bounds are those of the screen holding the pointer; off every
+// screen, none bounds it.
 QPoint TScreenPicker::PlaceFor(const QPointF& global) const {
-    QPoint place = global.toPoint() + QPoint(kOffset, kOffset);
-    if (const QScreen* screen = QGuiApplication::screenAt(global.toPoint())) {
-        const QRect bounds = screen->geometry();
-        if (place.x() + width() > bounds.right()) place.rx() = global.toPoint().x() - kOffset - width();
-        if (place.y() + height() > bounds.bottom()) place.ry() = global.toPoint().y() - kOffset - height();
+    const QPoint pointer = global.toPoint();
+    TPickerRect bounds{.Left = pointer.x(), .Top = pointer.y(), .Width = QWIDGETSIZE_MAX, .Height = QWIDGETSIZE_MAX};
+    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
+        const QRect geometry = screen->geometry();
+        bounds = {
+            .Left = geometry.left(), .Top = geometry.top(), .Width = geometry.width(), .Height = geometry.height()};
     }
-    return place;
+    const TPickerPoint place =
+        ViewPlace({.X = pointer.x(), .Y = pointer.y()}, width(), height(), bounds, kPickerViewOffset);
+    return {place.X, place.Y};
 }
 
 void TScreenPicker::mouseMoveEvent(QMouseEvent* event) {
@@ -181,7 +180,7 @@ void TScreenPicker::Pick(const QPointF& global) {
     const int radius = SampleSize() / 2;
     const QImage area = FRead(global, radius);
     Finish();
-    const std::optional<TColor> color = area.isNull() ? std::nullopt : ColorOf(area, QPoint(radius, radius), radius);
+    const std::optional<TColor> color = area.isNull() ? std::nullopt : SampleColor(AreaOf(area, radius), SampleSize());
     if (!color) {
         if (OnFailed) OnFailed(tr("The screen could not be read at that point."));
         return;
@@ -193,26 +192,22 @@ void TScreenPicker::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!FGrabbed) return;
     const Qt::KeyboardModifiers mods = event->modifiers();
-    const int step = mods & Qt::ControlModifier ? kCtrlStep : mods & Qt::ShiftModifier ? kShiftStep : kStep;
-    switch (event->key()) {
-        case Qt::Key_Escape:
+    const TPickerAction action =
+        PickerActionFor(PickerKey(event->key()), mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
+    switch (action.Kind) {
+        case TPickerAction::TKind::Cancel:
             Finish();
             if (OnCancelled) OnCancelled();
             break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space: Pick(FPointer); break;
-        case Qt::Key_Left: Follow(FMove(-step, 0)); break;
-        case Qt::Key_Right: Follow(FMove(step, 0)); break;
-        case Qt::Key_Up: Follow(FMove(0, -step)); break;
-        case Qt::Key_Down: Follow(FMove(0, step)); break;
-        // + is Shift and = on many keyboards.
-        case Qt::Key_Plus:
-        case Qt::Key_Equal: StepZoom(1); break;
-        case Qt::Key_Minus: StepZoom(-1); break;
-        case Qt::Key_BracketRight: StepSample(1); break;
-        case Qt::Key_BracketLeft: StepSample(-1); break;
-        default: break;
+        case TPickerAction::TKind::Pick: Pick(FPointer); break;
+        case TPickerAction::TKind::Move: Follow(FMove(action.Dx, action.Dy)); break;
+        case TPickerAction::TKind::Zoom:
+            if (FView.StepZoom(action.Steps)) Changed();
+            break;
+        case TPickerAction::TKind::Sample:
+            if (FView.StepSample(action.Steps)) Changed();
+            break;
+        case TPickerAction::TKind::None: break;
     }
 }
 
@@ -220,34 +215,15 @@ void TScreenPicker::keyPressEvent(QKeyEvent* event) {
 void TScreenPicker::wheelEvent(QWheelEvent* event) {
     event->accept();
     if (!FGrabbed) return;
-    FWheel += event->angleDelta().y();
-    const int notches = FWheel / kWheelNotch;
-    FWheel -= notches * kWheelNotch;
-    if (notches != 0) StepZoom(notches);
+    if (FView.TurnWheel(event->angleDelta().y())) Changed();
 }
 
-void TScreenPicker::StepZoom(int by) {
-    const int zoom = std::clamp(FZoom + by, 0, static_cast<int>(std::size(Zooms)) - 1);
-    if (zoom == FZoom) return;
-    FZoom = zoom;
+void TScreenPicker::Changed() {
     Resize();
     Follow(FPointer);
 }
 
-void TScreenPicker::StepSample(int by) {
-    const int sample = std::clamp(FSample + by, 0, static_cast<int>(std::size(SampleSizes)) - 1);
-    if (sample == FSample) return;
-    FSample = sample;
-    Resize();
-    Follow(FPointer);
-}
-
-int TScreenPicker::ViewRadius() const { return std::max((ViewSide / Zoom() - 1) / 2, SampleSize() / 2 + 1); }
-
-void TScreenPicker::Resize() {
-    const int side = (2 * ViewRadius() + 1) * Zoom();
-    setFixedSize(side, side + kCodeHeight);
-}
+void TScreenPicker::Resize() { setFixedSize(FView.Side(), FView.Height()); }
 
 void TScreenPicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -255,13 +231,13 @@ void TScreenPicker::paintEvent(QPaintEvent*) {
     const QRect pixels(0, 0, width(), width());
     if (!FArea.isNull()) painter.drawImage(pixels, FArea);
     // The code under the pixels, dark on light whatever the colours around.
-    const QRect strip(0, pixels.bottom() + 1, width(), kCodeHeight);
+    const QRect strip(0, pixels.bottom() + 1, width(), kPickerCodeHeight);
     painter.fillRect(strip, Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(strip, Qt::AlignCenter, FShownCode);
     // The pixels whose colour a click takes, framed in black and white so
     // that the frame shows on any colour.
-    const int zoom = Zoom(), first = ViewRadius() - SampleSize() / 2;
+    const int zoom = Zoom(), first = FView.SampleStart();
     const QRect centre(first * zoom, first * zoom, SampleSize() * zoom, SampleSize() * zoom);
     FillRing(painter, centre, Qt::black);
     FillRing(painter, centre.adjusted(-1, -1, 1, 1), Qt::white);

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "form/PickerRules.h"
 #include "platform/core/Color.h"
 
 class TScreenPicker : public QWidget {
@@ -65,29 +66,15 @@ public:
     // of another program the pointer until it closes: about a second.
     static constexpr int GrabAttempts = 21;
     static constexpr int GrabRetryMs = 50;
-    // While picking, the view is read again this often: what the view moved
-    // off is drawn again by its owner only after the move, and the screen
-    // under a still pointer may change.
-    static constexpr int RefreshMs = 50;
+    // While picking, the view is read again this often (kPickerRefreshMs).
+    static constexpr int RefreshMs = kPickerRefreshMs;
 
-    // Layout pixels per magnified pixel, from the least to the most, and the
-    // first pick's.
-    static constexpr int Zooms[] = {4, 6, 8, 12, 16};
-    static constexpr int DefaultZoom = 8;
-    // The sides of the squares of device pixels a pick may take the mean of,
-    // centred on the pointer's, and the first pick's. Where the screen ends,
-    // the square is cut to the pixels on the screen.
-    static constexpr int SampleSizes[] = {1, 3, 5, 9};
-    static constexpr int DefaultSampleSize = 1;
-    // The magnified view's side in layout pixels, about: as many magnified
-    // pixels as fit (an odd number), but always one on each side of the area
-    // sampled.
-    static constexpr int ViewSide = 88;
-
-    int Zoom() const { return Zooms[FZoom]; }
-    int SampleSize() const { return SampleSizes[FSample]; }
+    // The zoom, the area sampled and the view's size follow the rules every
+    // picker shares (PickerRules.h).
+    int Zoom() const { return FView.Zoom(); }
+    int SampleSize() const { return FView.SampleSize(); }
     // Device pixels on each side of the pointer's in the magnified view.
-    int ViewRadius() const;
+    int ViewRadius() const { return FView.Radius(); }
     // The code the magnified view shows now: of the colour a pick would take.
     QString ShownCode() const { return FShownCode; }
 
@@ -104,9 +91,8 @@ private:
     void Follow(const QPointF& global);
     QPoint PlaceFor(const QPointF& global) const;
     void Pick(const QPointF& global);
-    // Steps through Zooms or SampleSizes; the view is sized and read again.
-    void StepZoom(int by);
-    void StepSample(int by);
+    // After the zoom or the area changed: the view is sized and read again.
+    void Changed();
     void Resize();
     void Finish();
     TScreenReader FRead;
@@ -119,9 +105,7 @@ private:
     bool FPicking = false;
     bool FGrabbed = false;
     int FGrabTries = 0;  // of this pick
-    int FZoom;           // index in Zooms
-    int FSample;         // index in SampleSizes
-    int FWheel = 0;      // the wheel's turn not yet taken, in eighths of a degree
+    TMagnifiedView FView;
     QTimer FGrabRetry;
     QTimer FRefresh;
 };
