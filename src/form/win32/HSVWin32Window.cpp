@@ -4,6 +4,7 @@
 #include "form/win32/HSVWin32Window.h"
 
 #include "form/win32/HueStripBitmap.h"
+#include "form/win32/Win32Accessibility.h"
 #include "form/win32/Win32Clipboard.h"
 #include "form/win32/Win32Fonts.h"
 #include "form/win32/Win32Text.h"
@@ -12,6 +13,7 @@
 #include "platform/win32/TranslationTable.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -144,6 +146,7 @@ void THSVWin32Window::Create() {
         SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     BuildTabList();
+    MakeAccessible();
     const auto active = std::find(FPages.begin(), FPages.end(), Control(row.ActivePage));
     ShowPage(static_cast<int>(active - FPages.begin()));
 }
@@ -275,6 +278,52 @@ void THSVWin32Window::BuildTabList() {
     add(add, nullptr);
 }
 
+// What a screen reader is told, as the Linux window tells it: the rows'
+// accessible names in the user's language, the sliders read in their unit,
+// the fields as the program wrote them.
+void THSVWin32Window::MakeAccessible() {
+    for (const TControl& control : FControls) {
+        const TControlRow& row = *control.Row;
+        TAccessibleTexts texts;
+        if (row.AccessibleName) texts.Name = CaptionText(row.AccessibleName);
+        HWND handle = control.Handle;
+        switch (row.Kind) {
+            case TControlKind::TrackBar:
+            case TControlKind::ScrollBar:
+                texts.Role = ROLE_SYSTEM_SLIDER;
+                texts.Value = [handle, unit = row.Unit, trackBar = row.Kind == TControlKind::TrackBar] {
+                    const int position = trackBar ? static_cast<int>(SendMessageW(handle, TBM_GETPOS, 0, 0))
+                                                  : GetScrollPos(handle, SB_CTL);
+                    return Widen(AccessibleValueText(unit, position, UserDecimalSeparator()));
+                };
+                break;
+            case TControlKind::MaskEdit: texts.Value = [this, handle] { return FieldValue(handle); }; break;
+            default:
+                if (!row.AccessibleName) continue;
+                break;
+        }
+        SetAccessibleTexts(handle, std::move(texts));
+    }
+}
+
+// A field read as the program wrote it, without the blanks of its mask; a
+// field nothing was written in yet reads as it shows.
+std::wstring THSVWin32Window::FieldValue(HWND field) const {
+    const auto isBlank = [](char c) { return c == ' '; };
+    const auto trimmed = [&](const std::string& text) {
+        const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+        const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+        return first < last ? std::string(first, last) : std::string();
+    };
+    const auto written = FWritten.find(field);
+    const std::string value = written == FWritten.end() ? std::string() : trimmed(written->second);
+    if (std::any_of(value.begin(), value.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return Widen(value);
+    std::wstring shown(GetWindowTextLengthW(field) + 1, L'\0');
+    shown.resize(GetWindowTextW(field, shown.data(), static_cast<int>(shown.size())));
+    return Widen(trimmed(Narrow(shown)));
+}
+
 HWND THSVWin32Window::Control(const std::string& name) const {
     const auto found = FByName.find(name);
     return found == FByName.end() ? nullptr : FControls[found->second].Handle;
@@ -398,6 +447,7 @@ void THSVWin32Window::SetFieldText(TField field, const std::string& text) {
                                                  : std::toupper(static_cast<unsigned char>(c)));
     }
     HWND handle = FieldHandle(field);
+    FWritten[handle] = shown;
     SetWindowTextW(handle, Widen(FormatMaskText(RowOf(handle)->EditMask, shown)).c_str());
 }
 

@@ -151,6 +151,7 @@ private:
     std::optional<TSampleShownColors> FPreview;  // what the sample is drawn in instead (See as)
     bool FCodeLowerCase = false;
     std::string FCodeText;
+    std::map<HWND, std::string> FWritten;  // what the program wrote in each field, in its letter case
     bool FLastWasEndTrack = false;
     bool FClosing = false;  // a granted close is destroying the window
     bool FPanelPressed = false;
@@ -158,6 +159,8 @@ private:
     void Create();
     HWND CreateControl(const TControlRow& row, HWND parent);
     void BuildTabList();
+    void MakeAccessible();
+    std::wstring FieldValue(HWND field) const;
     const TControl* Find(HWND handle) const;
     HWND SliderHandle(TSlider slider) const;
     HWND FieldHandle(TField field) const;

@@ -1,5 +1,6 @@
 #include "form/win32/Win32SampleMenu.h"
 
+#include "form/win32/Win32Accessibility.h"
 #include "form/win32/Win32Clipboard.h"
 #include "form/win32/Win32Text.h"
 #include "platform/win32/TranslationTable.h"
@@ -206,10 +207,12 @@ void TWin32SampleMenu::ShowSampleColors(const std::optional<TSampleShownColors>&
     if (OnShowColors) OnShowColors(shown);
 }
 
-void TWin32SampleMenu::ShowSampleDescription(const std::string& toolTip, const std::string&) {
+void TWin32SampleMenu::ShowSampleDescription(const std::string& toolTip, const std::string& description) {
     FToolTipText = toolTip;
     std::wstring wide = Widen(toolTip);
+    const std::wstring described = Widen(description);
     for (HWND control : {FBackground, FText}) {
+        SetAccessibleDescription(control, described);
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
         tool.hwnd = FWindow;

@@ -3,7 +3,8 @@
 // built as a popup menu each time it opens and shown by TrackPopupMenu; the
 // clipboard as Unicode text both ways; the note of a refused paste, a small
 // window below the panel that goes after three seconds; the message box; the
-// sample's tooltip; picking from the screen (TWin32ScreenPicker).
+// sample's tooltip and accessible description; picking from the screen
+// (TWin32ScreenPicker).
 
 #include "form/SampleBehaviour.h"
 #include "form/SampleMenuView.h"
