@@ -58,7 +58,11 @@ std::function<UINT(HMENU, HWND, POINT)> TWin32SampleMenu::ChooseItem = TrackMenu
 std::function<void(HWND, const std::string&)> TWin32SampleMenu::ShowMessage = InformationBox;
 
 TWin32SampleMenu::TWin32SampleMenu(HWND window, HWND background, HWND text, TSampleCalls calls)
-    : FWindow(window), FBackground(background), FText(text), FBehaviour(*this, std::move(calls)) {
+    : FWindow(window),
+      FBackground(background),
+      FText(text),
+      FAnnouncement(window),
+      FBehaviour(*this, std::move(calls)) {
     // The sample's tooltip, on the panel and on its caption.
     FToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
                                0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -198,8 +202,7 @@ std::string TWin32SampleMenu::NoteText() const {
     return Narrow(text);
 }
 
-// No screen reader is reached from here yet.
-void TWin32SampleMenu::Announce(const std::string&) {}
+void TWin32SampleMenu::Announce(const std::string& text) { FAnnouncement.Announce(Widen(text)); }
 
 void TWin32SampleMenu::ShowMessageBox(const std::string& text) { ShowMessage(FWindow, text); }
 

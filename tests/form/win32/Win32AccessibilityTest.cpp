@@ -1,7 +1,8 @@
 // What a screen reader is told of the Windows program's window, read as a
 // reader reads it: each control's client object (AccessibleObjectFromWindow)
 // gives the name, value, description and role the Linux window gives over
-// AT-SPI, in the user's language.
+// AT-SPI, in the user's language; an announcement raises the events of a
+// live region, caught by an in-context event hook.
 
 #include "form/win32/Win32MainWindow.h"
 
@@ -63,6 +64,19 @@ Accessible Read(HWND control) {
     return read;
 }
 
+// The events an announcement raises, as an in-context hook sees them (it
+// runs inside NotifyWinEvent, so nothing needs to be waited for).
+struct WinEvent {
+    DWORD Event;
+    HWND Window;
+    LONG Object;
+};
+std::vector<WinEvent> gEvents;
+
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD) {
+    gEvents.push_back({event, window, object});
+}
+
 class Win32AccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,8 +87,11 @@ protected:
         OverrideSettingsPath((folder / kSettingsFileName).string());
         THSVWin32Window::ShowErrorBox = [](HWND, const std::string& text) { ADD_FAILURE() << text; };
         TWin32MainWindow::EndSession = [] {};
+        gEvents.clear();
     }
     void TearDown() override {
+        if (hook) UnhookWinEvent(hook);
+        TWin32Announcement::RaiseNotification = systemNotification;
         main.reset();
         SetTranslationLanguage("");
         OverrideSettingsPath("");
@@ -99,10 +116,22 @@ protected:
         NMHDR notice{C("MainPage"), 0, static_cast<UINT>(TCN_SELCHANGE)};
         SendMessageW(main->Window().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
     }
+    void Hook() {
+        hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, GetModuleHandleW(nullptr),
+                               RecordEvent, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
+        ASSERT_NE(hook, nullptr);
+    }
+    bool Raised(DWORD event, HWND window) const {
+        for (const WinEvent& e : gEvents)
+            if (e.Event == event && e.Window == window && e.Object == OBJID_CLIENT) return true;
+        return false;
+    }
     HWND C(const char* name) const { return main->Window().Control(name); }
 
     std::filesystem::path folder;
     std::unique_ptr<TWin32MainWindow> main;
+    HWINEVENTHOOK hook = nullptr;
+    const std::function<bool(HWND, const std::wstring&)> systemNotification = TWin32Announcement::RaiseNotification;
 };
 
 // ---- Every control as the Linux window names and reads it.
@@ -185,6 +214,68 @@ TEST_P(Win32SampleDescriptionTest, PanelAndCaptionDescribeTheSample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Win32SampleDescriptionTest, ::testing::ValuesIn(kDescriptionCases),
+                         [](const auto& info) { return std::string(info.param.Language); });
+
+// ---- Announcements.
+
+struct AnnounceCase {
+    const char* Language;
+    const wchar_t* Pasted;
+    const char* Announced;
+};
+
+const AnnounceCase kAnnounceCases[] = {
+    {"en", L"#C87D7D", "Colour #C87D7D"},
+    {"de", L"#3366cc", "Farbe #3366CC"},
+};
+
+class Win32AnnounceTest : public Win32AccessibilityTest, public ::testing::WithParamInterface<AnnounceCase> {
+protected:
+    void Paste(const wchar_t* text) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        const std::size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), text, bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+        main->SampleMenu().Behaviour().PasteColor();
+    }
+};
+
+// Without UI Automation's notification (Wine 8 has none), the live region
+// takes the sentence and says so.
+TEST_P(Win32AnnounceTest, PasteIsAnnouncedByTheLiveRegion) {
+    const AnnounceCase& c = GetParam();
+    Open(c.Language, RGBToColor(0, 0, 0));
+    TWin32Announcement::RaiseNotification = [](HWND, const std::wstring&) { return false; };
+    Hook();
+    Paste(c.Pasted);
+    HWND region = main->SampleMenu().LiveRegion();
+    ASSERT_NE(region, nullptr);
+    EXPECT_TRUE(Raised(EVENT_OBJECT_LIVEREGIONCHANGED, region));
+    EXPECT_TRUE(Raised(EVENT_OBJECT_NAMECHANGE, region));
+    EXPECT_EQ(Read(region).Name, c.Announced);
+}
+
+// Where the system raises the notification, the live region stays silent.
+TEST_P(Win32AnnounceTest, NotificationTakesThePlaceOfTheLiveRegion) {
+    const AnnounceCase& c = GetParam();
+    Open(c.Language, RGBToColor(0, 0, 0));
+    std::vector<std::string> notified;
+    TWin32Announcement::RaiseNotification = [&](HWND window, const std::wstring& text) {
+        EXPECT_EQ(window, main->Window().Handle());
+        notified.push_back(Narrow(text));
+        return true;
+    };
+    Hook();
+    Paste(c.Pasted);
+    EXPECT_EQ(notified, std::vector<std::string>{c.Announced});
+    EXPECT_FALSE(Raised(EVENT_OBJECT_LIVEREGIONCHANGED, main->SampleMenu().LiveRegion()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Win32AnnounceTest, ::testing::ValuesIn(kAnnounceCases),
                          [](const auto& info) { return std::string(info.param.Language); });
 
 // ---- A slider's value text, in each language and with either separator.
