@@ -5,7 +5,9 @@
 // rows (form/HSVFormLayout.h) at 96 dpi. It keeps the event rules of the
 // controls itself, at the level of their messages, and reports the events
 // below; it implements THSVFormView, the plain values the window's behaviour
-// reads and writes.
+// reads and writes. Screen readers are told what the Linux window tells them
+// (Win32Accessibility.h): each row's accessible name in the user's language,
+// a slider's position in its unit, a field's text as the program wrote it.
 //
 // Event rules:
 // - The track bar reports every scroll notification of the user's action,
