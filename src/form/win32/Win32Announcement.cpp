@@ -69,13 +69,12 @@ std::function<bool(HWND, const std::wstring&)> TWin32Announcement::RaiseNotifica
 TWin32Announcement::TWin32Announcement(HWND window) : FWindow(window) {
     FRegion = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-    if (FRegion) MarkPolite(FRegion);
 }
 
 TWin32Announcement::~TWin32Announcement() {
     if (!FRegion) return;
     // The system keeps an annotation until it is cleared.
-    if (IAccPropServices* services = PropertyServices()) {
+    if (IAccPropServices* services = FMarked ? PropertyServices() : nullptr) {
         services->ClearHwndProps(FRegion, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &kLiveSettingProperty, 1);
         services->Release();
     }
@@ -85,6 +84,10 @@ TWin32Announcement::~TWin32Announcement() {
 void TWin32Announcement::Announce(const std::wstring& text) {
     if (RaiseNotification && RaiseNotification(FWindow, text)) return;
     if (!FRegion) return;
+    // Marked at the first sentence, not at the start: COM and the
+    // annotation's object cost nothing until they are needed.
+    if (!FMarked) MarkPolite(FRegion);
+    FMarked = true;
     SetWindowTextW(FRegion, text.c_str());
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, FRegion, OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, FRegion, OBJID_CLIENT, CHILDID_SELF);

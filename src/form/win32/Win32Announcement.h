@@ -32,4 +32,5 @@ public:
 private:
     HWND FWindow;
     HWND FRegion = nullptr;
+    bool FMarked = false;  // the live region is marked polite
 };
