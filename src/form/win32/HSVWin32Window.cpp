@@ -391,6 +391,7 @@ void THSVWin32Window::Track(int code) {
     // Wine's track bar ends a mouse action with two TB_ENDTRACK.
     const bool repeatedEnd = code == TB_ENDTRACK && FLastWasEndTrack;
     FLastWasEndTrack = code == TB_ENDTRACK;
+    if (code != TB_ENDTRACK) NotifyValueChanged(Control("Track_H"));
     if (!repeatedEnd && OnSliderChange) Raise([this] { OnSliderChange(TSlider::H); });
 }
 
@@ -414,6 +415,7 @@ void THSVWin32Window::Scroll(HWND bar, int code) {
     position = std::clamp(position, 0, row->Max);
     if (position == info.nPos) return;
     SetScrollPos(bar, SB_CTL, position, TRUE);
+    NotifyValueChanged(bar);
     const auto slider =
         static_cast<TSlider>(std::find_if(std::begin(kSliderNames), std::end(kSliderNames),
                                           [row](const char* name) { return std::strcmp(name, row->Name) == 0; }) -
@@ -430,10 +432,12 @@ int THSVWin32Window::SliderPosition(TSlider slider) const {
 void THSVWin32Window::SetSliderPosition(TSlider slider, int position) {
     HWND handle = SliderHandle(slider);
     const int clamped = std::clamp(position, 0, RowOf(handle)->Max);
+    if (clamped == SliderPosition(slider)) return;
     if (slider == TSlider::H)
         SendMessageW(handle, TBM_SETPOS, TRUE, clamped);
     else
         SetScrollPos(handle, SB_CTL, clamped, TRUE);
+    NotifyValueChanged(handle);
 }
 
 // ---- Fields, sample and options.

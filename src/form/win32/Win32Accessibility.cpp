@@ -223,6 +223,8 @@ void SetAccessibleDescription(HWND control, const std::wstring& description) {
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
+void NotifyValueChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF); }
+
 std::string AccessibleValueText(TValueUnit unit, int position, const std::string& decimalSeparator) {
     switch (unit) {
         case TValueUnit::Number: break;

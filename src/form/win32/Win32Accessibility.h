@@ -25,6 +25,10 @@ struct TAccessibleTexts {
 
 // Gives the control these texts, for as long as it lives.
 void SetAccessibleTexts(HWND control, TAccessibleTexts texts);
+// Tells a listening screen reader that a control's value changed (the
+// system says so for some controls and not for others, and Wine for none of
+// a position set by the program).
+void NotifyValueChanged(HWND control);
 // Replaces the description of a control (keeping the other texts it was
 // given), and tells a listening screen reader that it changed.
 void SetAccessibleDescription(HWND control, const std::wstring& description);

@@ -187,6 +187,48 @@ TEST_P(Win32AccessibleControlTest, ControlIsNamedAndReadAsOnLinux) {
 INSTANTIATE_TEST_SUITE_P(Cases, Win32AccessibleControlTest, ::testing::ValuesIn(kControlCases),
                          [](const auto& info) { return std::string(info.param.Language) + info.param.Control; });
 
+// ---- A slider's new value is told to a listening reader.
+
+enum class Move { Page, EndKey, Model };
+
+struct ValueChangeCase {
+    const char* Control;
+    Move How;  // its page step, the track bar's own End key, or a colour applied
+    const char* Value;
+};
+
+// From #3366CC: saturation 150 half percents and a page of 20; the end of
+// the hue's circle; white's value is 100 %.
+const ValueChangeCase kValueChangeCases[] = {
+    {"Scroll_S", Move::Page, "85 %"},
+    {"Track_H", Move::EndKey, "360 degrees"},
+    {"Scroll_V", Move::Model, "100 %"},
+};
+
+class Win32ValueChangeTest : public Win32AccessibilityTest, public ::testing::WithParamInterface<ValueChangeCase> {};
+
+TEST_P(Win32ValueChangeTest, NewValueRaisesTheEventAndReads) {
+    const ValueChangeCase& c = GetParam();
+    Open("en", RGBToColor(0x33, 0x66, 0xCC));
+    Hook();
+    HWND slider = C(c.Control);
+    switch (c.How) {
+        case Move::Page:
+            SendMessageW(GetParent(slider), WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), reinterpret_cast<LPARAM>(slider));
+            break;
+        case Move::EndKey:
+            SetFocus(slider);
+            SendMessageW(slider, WM_KEYDOWN, VK_END, 0);
+            break;
+        case Move::Model: main->SampleMenu().Behaviour().ApplyColor(RGBToColor(255, 255, 255)); break;
+    }
+    EXPECT_TRUE(Raised(EVENT_OBJECT_VALUECHANGE, slider));
+    EXPECT_EQ(Read(slider).Value, c.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Win32ValueChangeTest, ::testing::ValuesIn(kValueChangeCases),
+                         [](const auto& info) { return std::string(info.param.Control); });
+
 // ---- The sample's description, on the panel and on its caption.
 
 struct DescriptionCase {
