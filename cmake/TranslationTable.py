@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the program's translations as a C++ table, for a build without Qt's
 translation files: every finished entry of translations/tintora_<language>.ts
-as {language, context, source, translation}, UTF-8. Numerus entries keep their
-first form.
+as {language, context, source, translation, plural}, UTF-8. A numerus entry's
+translation is its first form (a count of one where the language has two
+forms) and its plural the second (any other count), or null.
 Usage: TranslationTable.py <output.cpp> <tintora_xx.ts> ...
 """
 import re
@@ -36,8 +37,9 @@ def entries(path):
                 continue
             forms = translation.findall("numerusform")
             text = forms[0].text if forms else translation.text
+            plural = forms[1].text if len(forms) > 1 else None
             if text:
-                yield language, name, source, text
+                yield language, name, source, text, plural
 
 
 def main():
@@ -48,7 +50,7 @@ def main():
         file.write('#include "platform/win32/TranslationTable.h"\n\n')
         file.write("extern const TTranslationEntry kTranslationTable[] = {\n")
         for row in rows:
-            file.write("    {" + ", ".join(literal(part) for part in row) + "},\n")
+            file.write("    {" + ", ".join("nullptr" if part is None else literal(part) for part in row) + "},\n")
         file.write("};\n")
         file.write("extern const std::size_t kTranslationTableSize = %d;\n" % len(rows))
 

@@ -4,6 +4,7 @@
 #include "form/win32/HSVWin32Window.h"
 
 #include "form/win32/HueStripBitmap.h"
+#include "form/win32/Win32Accessibility.h"
 #include "form/win32/Win32Clipboard.h"
 #include "form/win32/Win32Dpi.h"
 #include "form/win32/Win32Fonts.h"
@@ -13,6 +14,7 @@
 #include "platform/win32/TranslationTable.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -158,6 +160,7 @@ void THSVWin32Window::Create() {
     }
     PlacePages();
     BuildTabList();
+    MakeAccessible();
     const auto active = std::find(FPages.begin(), FPages.end(), Control(row.ActivePage));
     ShowPage(static_cast<int>(active - FPages.begin()));
 }
@@ -337,6 +340,52 @@ void THSVWin32Window::BuildTabList() {
     add(add, nullptr);
 }
 
+// What a screen reader is told, as the Linux window tells it: the rows'
+// accessible names in the user's language, the sliders read in their unit,
+// the fields as the program wrote them.
+void THSVWin32Window::MakeAccessible() {
+    for (const TControl& control : FControls) {
+        const TControlRow& row = *control.Row;
+        TAccessibleTexts texts;
+        if (row.AccessibleName) texts.Name = CaptionText(row.AccessibleName);
+        HWND handle = control.Handle;
+        switch (row.Kind) {
+            case TControlKind::TrackBar:
+            case TControlKind::ScrollBar:
+                texts.Role = ROLE_SYSTEM_SLIDER;
+                texts.Value = [handle, unit = row.Unit, trackBar = row.Kind == TControlKind::TrackBar] {
+                    const int position = trackBar ? static_cast<int>(SendMessageW(handle, TBM_GETPOS, 0, 0))
+                                                  : GetScrollPos(handle, SB_CTL);
+                    return Widen(AccessibleValueText(unit, position, UserDecimalSeparator()));
+                };
+                break;
+            case TControlKind::MaskEdit: texts.Value = [this, handle] { return FieldValue(handle); }; break;
+            default:
+                if (!row.AccessibleName) continue;
+                break;
+        }
+        SetAccessibleTexts(handle, std::move(texts));
+    }
+}
+
+// A field read as the program wrote it, without the blanks of its mask; a
+// field nothing was written in yet reads as it shows.
+std::wstring THSVWin32Window::FieldValue(HWND field) const {
+    const auto isBlank = [](char c) { return c == ' '; };
+    const auto trimmed = [&](const std::string& text) {
+        const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+        const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+        return first < last ? std::string(first, last) : std::string();
+    };
+    const auto written = FWritten.find(field);
+    const std::string value = written == FWritten.end() ? std::string() : trimmed(written->second);
+    if (std::any_of(value.begin(), value.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return Widen(value);
+    std::wstring shown(GetWindowTextLengthW(field) + 1, L'\0');
+    shown.resize(GetWindowTextW(field, shown.data(), static_cast<int>(shown.size())));
+    return Widen(trimmed(Narrow(shown)));
+}
+
 HWND THSVWin32Window::Control(const std::string& name) const {
     const auto found = FByName.find(name);
     return found == FByName.end() ? nullptr : FControls[found->second].Handle;
@@ -404,6 +453,7 @@ void THSVWin32Window::Track(int code) {
     // Wine's track bar ends a mouse action with two TB_ENDTRACK.
     const bool repeatedEnd = code == TB_ENDTRACK && FLastWasEndTrack;
     FLastWasEndTrack = code == TB_ENDTRACK;
+    if (code != TB_ENDTRACK) NotifyValueChanged(Control("Track_H"));
     if (!repeatedEnd && OnSliderChange) Raise([this] { OnSliderChange(TSlider::H); });
 }
 
@@ -427,6 +477,7 @@ void THSVWin32Window::Scroll(HWND bar, int code) {
     position = std::clamp(position, 0, row->Max);
     if (position == info.nPos) return;
     SetScrollPos(bar, SB_CTL, position, TRUE);
+    NotifyValueChanged(bar);
     const auto slider =
         static_cast<TSlider>(std::find_if(std::begin(kSliderNames), std::end(kSliderNames),
                                           [row](const char* name) { return std::strcmp(name, row->Name) == 0; }) -
@@ -443,10 +494,12 @@ int THSVWin32Window::SliderPosition(TSlider slider) const {
 void THSVWin32Window::SetSliderPosition(TSlider slider, int position) {
     HWND handle = SliderHandle(slider);
     const int clamped = std::clamp(position, 0, RowOf(handle)->Max);
+    if (clamped == SliderPosition(slider)) return;
     if (slider == TSlider::H)
         SendMessageW(handle, TBM_SETPOS, TRUE, clamped);
     else
         SetScrollPos(handle, SB_CTL, clamped, TRUE);
+    NotifyValueChanged(handle);
 }
 
 // ---- Fields, sample and options.
@@ -460,6 +513,7 @@ void THSVWin32Window::SetFieldText(TField field, const std::string& text) {
                                                  : std::toupper(static_cast<unsigned char>(c)));
     }
     HWND handle = FieldHandle(field);
+    FWritten[handle] = shown;
     SetWindowTextW(handle, Widen(FormatMaskText(RowOf(handle)->EditMask, shown)).c_str());
 }
 

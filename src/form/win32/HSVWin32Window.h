@@ -6,7 +6,10 @@
 // every control's place and size, the client area, the fonts, the tabs'
 // width). It keeps the event rules of the controls itself, at the level of
 // their messages, and reports the events below; it implements THSVFormView,
-// the plain values the window's behaviour reads and writes.
+// the plain values the window's behaviour reads and writes. Screen readers
+// are told what the Linux window tells them (Win32Accessibility.h): each
+// row's accessible name in the user's language, a slider's position in its
+// unit, a field's text as the program wrote it.
 //
 // The window is of one size: neither resized nor maximised (the style has no
 // thick frame nor maximise box, the system menu's Size and Maximize are
@@ -164,6 +167,7 @@ private:
     std::optional<TSampleShownColors> FPreview;  // what the sample is drawn in instead (See as)
     bool FCodeLowerCase = false;
     std::string FCodeText;
+    std::map<HWND, std::string> FWritten;  // what the program wrote in each field, in its letter case
     bool FLastWasEndTrack = false;
     bool FClosing = false;  // a granted close is destroying the window
     bool FPanelPressed = false;
@@ -178,6 +182,8 @@ private:
     void SizeWindow(const POINT* at = nullptr);
     void ChangeDpi(int dpi, const RECT& suggested);
     void BuildTabList();
+    void MakeAccessible();
+    std::wstring FieldValue(HWND field) const;
     const TControl* Find(HWND handle) const;
     HWND SliderHandle(TSlider slider) const;
     HWND FieldHandle(TField field) const;

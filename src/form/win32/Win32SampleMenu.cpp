@@ -1,5 +1,6 @@
 #include "form/win32/Win32SampleMenu.h"
 
+#include "form/win32/Win32Accessibility.h"
 #include "form/win32/Win32Clipboard.h"
 #include "form/win32/Win32Text.h"
 #include "platform/win32/TranslationTable.h"
@@ -57,7 +58,11 @@ std::function<UINT(HMENU, HWND, POINT)> TWin32SampleMenu::ChooseItem = TrackMenu
 std::function<void(HWND, const std::string&)> TWin32SampleMenu::ShowMessage = InformationBox;
 
 TWin32SampleMenu::TWin32SampleMenu(HWND window, HWND background, HWND text, TSampleCalls calls)
-    : FWindow(window), FBackground(background), FText(text), FBehaviour(*this, std::move(calls)) {
+    : FWindow(window),
+      FBackground(background),
+      FText(text),
+      FAnnouncement(window),
+      FBehaviour(*this, std::move(calls)) {
     // The sample's tooltip, on the panel and on its caption.
     FToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
                                0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -198,8 +203,7 @@ std::string TWin32SampleMenu::NoteText() const {
     return Narrow(text);
 }
 
-// No screen reader is reached from here yet.
-void TWin32SampleMenu::Announce(const std::string&) {}
+void TWin32SampleMenu::Announce(const std::string& text) { FAnnouncement.Announce(Widen(text)); }
 
 void TWin32SampleMenu::ShowMessageBox(const std::string& text) { ShowMessage(FWindow, text); }
 
@@ -207,10 +211,12 @@ void TWin32SampleMenu::ShowSampleColors(const std::optional<TSampleShownColors>&
     if (OnShowColors) OnShowColors(shown);
 }
 
-void TWin32SampleMenu::ShowSampleDescription(const std::string& toolTip, const std::string&) {
+void TWin32SampleMenu::ShowSampleDescription(const std::string& toolTip, const std::string& description) {
     FToolTipText = toolTip;
     std::wstring wide = Widen(toolTip);
+    const std::wstring described = Widen(description);
     for (HWND control : {FBackground, FText}) {
+        SetAccessibleDescription(control, described);
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
         tool.hwnd = FWindow;

@@ -3,10 +3,12 @@
 // built as a popup menu each time it opens and shown by TrackPopupMenu; the
 // clipboard as Unicode text both ways; the note of a refused paste, a small
 // window below the panel that goes after three seconds; the message box; the
-// sample's tooltip; picking from the screen (TWin32ScreenPicker).
+// sample's tooltip and accessible description; announcements to screen
+// readers (TWin32Announcement); picking from the screen (TWin32ScreenPicker).
 
 #include "form/SampleBehaviour.h"
 #include "form/SampleMenuView.h"
+#include "form/win32/Win32Announcement.h"
 #include "form/win32/Win32ScreenPicker.h"
 
 #include <windows.h>
@@ -47,6 +49,8 @@ public:
     TWin32ScreenPicker* Picker() const { return FPicker.get(); }
     // The sample's tooltip text.
     const std::string& ToolTip() const { return FToolTipText; }
+    // The live region the announcements fall back to.
+    HWND LiveRegion() const { return FAnnouncement.LiveRegion(); }
 
 private:
     // TSampleMenuView on Win32.
@@ -68,6 +72,7 @@ private:
     HWND FWindow;
     HWND FBackground;
     HWND FText;
+    TWin32Announcement FAnnouncement;  // before the behaviour, which may announce
     TSampleBehaviour FBehaviour;
     std::vector<TSampleMenuItem> FItems;                           // as last shown
     std::vector<std::pair<TSampleCommand, std::size_t>> FChoices;  // by menu number - 1
