@@ -110,11 +110,16 @@ struct TOptionRow {
     bool TakesValue;
 };
 constexpr std::array kOptions{
-    TOptionRow{TOption::Help, "h", false},           TOptionRow{TOption::Help, "help", false},
-    TOptionRow{TOption::Version, "version", false},  TOptionRow{TOption::Color, "color", true},
-    TOptionRow{TOption::Print, "print", true},       TOptionRow{TOption::Pick, "pick", false},
-    TOptionRow{TOption::Simulate, "simulate", true}, TOptionRow{TOption::Background, "background", true},
-    TOptionRow{TOption::FixContrast, "fix-contrast", true}, TOptionRow{TOption::NoWindow, "no-window", false},
+    TOptionRow{TOption::Help, "h", false},
+    TOptionRow{TOption::Help, "help", false},
+    TOptionRow{TOption::Version, "version", false},
+    TOptionRow{TOption::Color, "color", true},
+    TOptionRow{TOption::Print, "print", true},
+    TOptionRow{TOption::Pick, "pick", false},
+    TOptionRow{TOption::Simulate, "simulate", true},
+    TOptionRow{TOption::Background, "background", true},
+    TOptionRow{TOption::FixContrast, "fix-contrast", true},
+    TOptionRow{TOption::NoWindow, "no-window", false},
 };
 
 const TOptionRow* OptionNamed(std::string_view name) {
@@ -399,8 +404,8 @@ TPrintOutcome PrintOutcome(const TCommandLineRequest& request, const TRGBValue& 
     return {.Output = PrintedColorText(request.Print, *printed, lowerCase) + '\n', .Error = {}, .Status = 0};
 }
 
-TPrintOutcome PickOutcome(const TCommandLineRequest& request, const std::optional<TRGBValue>& picked,
-                          bool lowerCase, const std::string& failure, TTranslate translate) {
+TPrintOutcome PickOutcome(const TCommandLineRequest& request, const std::optional<TRGBValue>& picked, bool lowerCase,
+                          const std::string& failure, TTranslate translate) {
     TPrintOutcome outcome = picked ? PrintOutcome(request, *picked, lowerCase, translate) : TPrintOutcome{};
     if (!picked) outcome.Status = 1;
     if (!failure.empty()) outcome.Error = "tintora: " + failure + '\n' + outcome.Error;

@@ -86,8 +86,8 @@ TPrintOutcome PrintOutcome(const TCommandLineRequest& request, const TRGBValue& 
 // --pick with --print: the picked colour printed as after a close, or
 // status 1 when nothing was picked; `failure` (when the picker could not
 // be reached) is said on standard error.
-TPrintOutcome PickOutcome(const TCommandLineRequest& request, const std::optional<TRGBValue>& picked,
-                          bool lowerCase, const std::string& failure, TTranslate translate);
+TPrintOutcome PickOutcome(const TCommandLineRequest& request, const std::optional<TRGBValue>& picked, bool lowerCase,
+                          const std::string& failure, TTranslate translate);
 
 // The line on standard error when standard output could not be written
 // (status 1); `reason` is the system's.
