@@ -141,19 +141,16 @@ public:
         bool positional = false;
         for (FAt = 0; FAt < FArguments.size(); ++FAt) {
             const std::string& argument = FArguments[FAt];
-            if (positional) {
+            // After "--", and a lone "-" (standard input), are no options.
+            if (positional || argument == "-" || !argument.starts_with('-')) {
                 FPositional.push_back(argument);
+            } else if (argument == "--") {
+                positional = true;
             } else if (argument.starts_with("--")) {
-                if (argument.size() == 2) {
-                    positional = true;
-                    continue;
-                }
                 const std::string name = argument.substr(2, argument.find('=', 2) - 2);
                 if (!Found(name) || !ReadValue(name, argument)) ok = false;
-            } else if (argument.starts_with('-') && argument.size() > 1) {
-                if (!ReadShortOptions(argument)) ok = false;
-            } else {
-                FPositional.push_back(argument);
+            } else if (!ReadShortOptions(argument)) {
+                ok = false;
             }
         }
         return ok;

@@ -53,7 +53,10 @@ const ParseCase kParseCases[] = {
     {"help before version", {"--version", "--help"}, TAction::Help, {}, kUsage},
     {"help with a pick", {"--pick", "--help"}, TAction::Help, {.Pick = true}, kUsage},
     {"version", {"--version"}, TAction::Version, {}, "Tintora " TINTORA_VERSION "\n" TINTORA_COPYRIGHT "\n"},
-    {"version over what would run", {"--pick", "--print", "--version"}, TAction::Version, {.Print = Code, .Pick = true},
+    {"version over what would run",
+     {"--pick", "--print", "--version"},
+     TAction::Version,
+     {.Print = Code, .Pick = true},
      "Tintora "},
     {"a code", {"--color", "3A7BD5"}, TAction::Run, {.StartColor = 0xD57B3A}, ""},
     {"attached, a name", {"--color=rebeccapurple"}, TAction::Run, {.StartColor = 0x993366}, ""},
@@ -147,14 +150,26 @@ const ParseCase kParseCases[] = {
      TAction::Error,
      {},
      "tintora: Missing value after '--fix-contrast'.\n" + kUsage},
-    {"a switch with a value", {"--pick=hash"}, TAction::Error, {}, "tintora: Unexpected value after '--pick'.\n" + kUsage},
+    {"a switch with a value",
+     {"--pick=hash"},
+     TAction::Error,
+     {},
+     "tintora: Unexpected value after '--pick'.\n" + kUsage},
     {"a letter with a value", {"-xh=1"}, TAction::Error, {}, "tintora: Unexpected value after '-xh'.\n" + kUsage},
     {"a stray argument", {"foo"}, TAction::Error, {}, "tintora: unexpected argument 'foo'\n" + kUsage},
-    {"the format only attached", {"--print", "hash"}, TAction::Error, {}, "tintora: unexpected argument 'hash'\n" + kUsage},
+    {"the format only attached",
+     {"--print", "hash"},
+     TAction::Error,
+     {},
+     "tintora: unexpected argument 'hash'\n" + kUsage},
     {"options end at --", {"--", "--help"}, TAction::Error, {}, "tintora: unexpected argument '--help'\n" + kUsage},
     {"a lone dash", {"-"}, TAction::Error, {}, "tintora: unexpected argument '-'\n" + kUsage},
     {"made one line", {"a\nb\x7f"}, TAction::Error, {}, "tintora: unexpected argument 'a?b?'\n" + kUsage},
-    {"an unknown option made one line", {"--bo\ngus"}, TAction::Error, {}, "tintora: Unknown option 'bo?gus'.\n" + kUsage},
+    {"an unknown option made one line",
+     {"--bo\ngus"},
+     TAction::Error,
+     {},
+     "tintora: Unknown option 'bo?gus'.\n" + kUsage},
     {"no abbreviations", {"--col", "3366cc"}, TAction::Error, {}, "tintora: Unknown option 'col'.\n" + kUsage},
 };
 
@@ -185,8 +200,7 @@ TEST_P(ParseTest, AsksForWhatTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseTest, ::testing::ValuesIn(kParseCases), [](const auto& info) {
     std::string name;
-    for (const char* c = info.param.Name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = info.param.Name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
 
@@ -198,9 +212,9 @@ TEST(CommandLineHelp, ListsEveryOptionOfTheUsage) {
         const std::string help = Help(program);
         EXPECT_EQ(help.rfind(kUsage, 0), 0u);
         EXPECT_EQ(help.back(), '\n');
-        for (const char* option : {"\n  -h, --help ", "\n  --version ", "\n  --color CODE ", "\n  --pick ",
-                                   "\n  --print[=FORMAT] ", "\n  --background CODE ", "\n  --fix-contrast LEVEL\n",
-                                   "\n  --simulate=VISION ", "\n  --no-window "})
+        for (const char* option :
+             {"\n  -h, --help ", "\n  --version ", "\n  --color CODE ", "\n  --pick ", "\n  --print[=FORMAT] ",
+              "\n  --background CODE ", "\n  --fix-contrast LEVEL\n", "\n  --simulate=VISION ", "\n  --no-window "})
             EXPECT_NE(help.find(option), std::string::npos) << option;
         EXPECT_TRUE(help.ends_with("2 for a bad command line.\n"));
         for (std::size_t line = 0, next = 0; line < help.size(); line = next + 1) {
@@ -311,8 +325,7 @@ TEST_P(OutcomeTest, PrintsAndEndsAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutcomeTest, ::testing::ValuesIn(kOutcomeCases), [](const auto& info) {
     std::string name;
-    for (const char* c = info.param.Name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = info.param.Name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
 
