@@ -99,6 +99,10 @@ done
 ! grep -q -e Qt -e -platform "$app/help" || fail "--help on Windows names Qt's options"
 check_eq "--help: standard error" "" "$(cat "$app/help-errors")"
 
+"$wine" "$app/tintora.exe" --pick --version </dev/null >"$app/out" 2>"$app/err"
+check_eq "--pick --version: status" 0 "$?"
+check_eq "--pick --version" "Tintora $version" "$(head -n1 "$app/out")"
+
 # Standard output that cannot be written: status 1 and why on standard error.
 "$wine" "$app/tintora.exe" --version </dev/null >/dev/full 2>"$app/err"
 check_eq "--version to a full device: status" 1 "$?"
