@@ -55,8 +55,8 @@ struct StartPickCase {
 };
 
 const StartPickCase kCases[] = {
-    {"Return", WM_KEYDOWN, VK_RETURN, true},    {"Space", WM_KEYDOWN, VK_SPACE, true},
-    {"LeftClick", WM_LBUTTONDOWN, 0, true},     {"Escape", WM_KEYDOWN, VK_ESCAPE, false},
+    {"Return", WM_KEYDOWN, VK_RETURN, true},  {"Space", WM_KEYDOWN, VK_SPACE, true},
+    {"LeftClick", WM_LBUTTONDOWN, 0, true},   {"Escape", WM_KEYDOWN, VK_ESCAPE, false},
     {"RightClick", WM_RBUTTONDOWN, 0, false},
 };
 
