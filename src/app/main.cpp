@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,28 +61,31 @@ struct TOutput {
     }
 };
 
+std::string Translated(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 // Standard output that could not be written: said on stderr, status 1.
 int OutputFailed() {
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    Write(stderr, QCoreApplication::translate("main", "tintora: cannot write to standard output: %1\n").arg(reason));
+    const std::string reason = QString::fromLocal8Bit(std::strerror(errno)).toStdString();
+    Write(stderr, QString::fromStdString(CannotWriteOutput(reason, Translated)));
     return 1;
+}
+
+// What a print ends in (CommandLineRules.h), written out.
+int Finish(const TPrintOutcome& outcome, const TOutput& output) {
+    if (!outcome.Error.empty()) Write(stderr, QString::fromStdString(outcome.Error));
+    if (outcome.Output.empty()) return outcome.Status;
+    // A reader that has gone away is a failed print, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (!output.Print(QString::fromStdString(outcome.Output))) return OutputFailed();
+    return outcome.Status;
 }
 
 // The edited colour printed as the command line asks (ColorToPrint), or
 // status 1 when --fix-contrast finds no colour, said on stderr.
 int PrintColor(const TCommandLine& commandLine, const TRGBValue& edited, bool lowerCase, const TOutput& output) {
-    const std::optional<TRGBValue> printed = ColorToPrint(commandLine, edited);
-    if (!printed) {
-        Write(stderr, QCoreApplication::translate("main", "tintora: no colour reaches %1 (%2:1) against %3\n")
-                          .arg(ContrastLevelName(*commandLine.FixContrast),
-                               QString::number(RequiredRatio(*commandLine.FixContrast)),
-                               PrintedColor(TPrintFormat::Hash, ContrastBackground(commandLine), lowerCase)));
-        return 1;
-    }
-    // A reader that has gone away is a failed print, not a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    if (!output.Print(PrintedColor(commandLine.Print, *printed, lowerCase) + u'\n')) return OutputFailed();
-    return 0;
+    return Finish(PrintOutcome(commandLine, edited, lowerCase, Translated), output);
 }
 
 TRGBValue EditedColor() { return {ColorModel.R(), ColorModel.G(), ColorModel.B()}; }
@@ -88,10 +93,13 @@ TRGBValue EditedColor() { return {ColorModel.R(), ColorModel.G(), ColorModel.B()
 // --pick with --print: the picked colour as the code field would show it, or
 // status 1 when nothing was picked (a failure says why on standard error).
 int PrintPick(const TStartPick& pick, const TCommandLine& commandLine, const TOutput& output) {
-    if (pick.Result == TStartPick::TResult::Failed) Write(stderr, QStringLiteral("tintora: ") + pick.Message + u'\n');
-    if (pick.Result != TStartPick::TResult::Picked) return 1;
-    ColorModel.SetColor(pick.Color);
-    return PrintColor(commandLine, EditedColor(), HSVForm->RGBLowerCase(), output);
+    std::optional<TRGBValue> picked;
+    if (pick.Result == TStartPick::TResult::Picked) {
+        ColorModel.SetColor(pick.Color);
+        picked = EditedColor();
+    }
+    const std::string failure = pick.Result == TStartPick::TResult::Failed ? pick.Message.toStdString() : "";
+    return Finish(PickOutcome(commandLine, picked, HSVForm->RGBLowerCase(), failure, Translated), output);
 }
 
 // --no-window: the start colour (black without --color) printed at once in
