@@ -29,7 +29,7 @@ constexpr char kHelpStart[] =
     "                    lch(L C H), oklab(L a b), oklch(L C H) (a colour\n"
     "                    outside sRGB gamut mapped as CSS does) or a CSS\n"
     "                    colour name, in any case.\n";
-constexpr char kQtPick[] =
+constexpr char kHelpPick[] =
     "  --pick            Pick a colour from the screen before the window shows:\n"
     "                    click, or move with the arrow keys (Shift: ten pixels,\n"
     "                    Ctrl: fifty) and press Return or Space; ] and [ take\n"
@@ -37,12 +37,6 @@ constexpr char kQtPick[] =
     "                    then shows the picked colour and #RRGGBB is on the\n"
     "                    clipboard; Escape or a right click keeps the start\n"
     "                    colour.\n";
-constexpr char kWin32Pick[] =
-    "  --pick            Pick a colour from the screen before the window shows:\n"
-    "                    click, or move with the arrow keys (Shift: ten pixels)\n"
-    "                    and press Return or Space. The window then shows the\n"
-    "                    picked colour and #RRGGBB is on the clipboard; Escape\n"
-    "                    or a right click keeps the start colour.\n";
 constexpr char kHelpPrint[] =
     "                    With --print no window shows: the picked colour is\n"
     "                    printed, and a cancelled pick prints nothing and\n"
@@ -268,7 +262,7 @@ TParsedCommandLine Error(const std::string& message, bool withUsage) {
 
 std::string HelpText(TCommandLineProgram program) {
     const bool qt = program == TCommandLineProgram::Qt;
-    return std::string(kUsage) + '\n' + kHelpStart + (qt ? kQtPick : kWin32Pick) + kHelpPrint +
+    return std::string(kUsage) + '\n' + kHelpStart + kHelpPick + kHelpPrint +
            (qt ? kQtNothingPrinted : kWin32NothingPrinted) + kHelpContrast + (qt ? kQtHelpEnd : kWin32HelpEnd);
 }
 

@@ -229,16 +229,17 @@ TEST(CommandLineHelp, ListsEveryOptionOfTheUsage) {
 TEST(CommandLineHelp, TellsWhatTheProgramDoes) {
     const std::string qt = Help(Qt);
     const std::string win32 = Help(Win32);
-    // Qt's own options and its picker's keys.
+    // Qt's own options; both pickers' keys.
     EXPECT_NE(qt.find("Qt's own options"), std::string::npos);
-    EXPECT_NE(qt.find("Ctrl: fifty"), std::string::npos);
+    for (const std::string* help : {&qt, &win32}) {
+        EXPECT_NE(help->find("Ctrl: fifty"), std::string::npos);
+        EXPECT_NE(help->find("] and [ take\n                    the mean"), std::string::npos);
+    }
     EXPECT_NE(qt.find("no display is needed"), std::string::npos);
     EXPECT_NE(qt.find("when a signal ends"), std::string::npos);
-    // None of those on Windows: its picker steps one or ten pixels and takes
-    // one pixel; a session's end ends it.
-    for (const char* absent : {"Qt", "-platform", "Ctrl", "mean", "display", "signal"})
+    // None of Qt's on Windows; a session's end ends it there.
+    for (const char* absent : {"Qt", "-platform", "display", "signal"})
         EXPECT_EQ(win32.find(absent), std::string::npos) << absent;
-    EXPECT_NE(win32.find("(Shift: ten pixels)"), std::string::npos);
     EXPECT_NE(win32.find("ends with the\n                    session."), std::string::npos);
 }
 
