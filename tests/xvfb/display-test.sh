@@ -388,7 +388,7 @@ refused-write-languages)
     chmod 444 "$ini"
     expected=$(printf "$message" "$ini")
     start env LANG="$desktop" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    ask_to_close
+    close_and_wait_box
     box=$("$here/accessible-texts.py" tintora alert 30) || fail "$desktop: no error box read"
     check_eq "$desktop: the box's text" "label: $expected" "$(grep '^label: ' <<<"$box")"
     check_eq "$desktop: the box's button" "push button: OK" "$(grep '^push button: ' <<<"$box")"
