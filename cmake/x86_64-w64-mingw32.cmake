@@ -18,7 +18,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(TINTORA_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${TINTORA_WINE})
+# Through a launcher that runs a program again once when Wine, not the
+# program, failed it (scripts/wine-test-run says when).
+get_filename_component(TINTORA_WINE_TEST_RUN ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-test-run ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TINTORA_WINE_TEST_RUN} ${TINTORA_WINE})
 
 # A test program is listed by running it, which under Wine is slow to start:
 # list the tests when CTest runs them, not when the program is linked.
