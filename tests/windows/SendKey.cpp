@@ -2,8 +2,8 @@
 // tests from outside: once the foreground window is tintora.exe's (waited
 // for, at most the seconds given), the key goes to it by SendInput, so it
 // reaches a window of the program that X never shows, such as the picker's;
-// Alt, Ctrl and Shift are let go first.
-// Usage: send-key.exe Return|Escape|space SECONDS
+// Alt, Ctrl and Shift are let go first ("release": only that).
+// Usage: send-key.exe Return|Escape|space|release SECONDS
 // Status: 0 sent, 1 no window of tintora.exe came to the foreground, 2 a
 // bad command line.
 
@@ -33,9 +33,10 @@ bool ForegroundIsTintora() {
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3) return 2;
     const std::wstring name = argv[1];
+    const bool releaseOnly = name == L"release";
     const WORD key = name == L"Return" ? VK_RETURN : name == L"Escape" ? VK_ESCAPE : name == L"space" ? VK_SPACE : 0;
     const long seconds = std::wcstol(argv[2], nullptr, 10);
-    if (!key || seconds <= 0) return 2;
+    if ((!key && !releaseOnly) || seconds <= 0) return 2;
     for (long waited = 0; !ForegroundIsTintora(); waited += 50) {
         if (waited >= seconds * 1000) return 1;
         Sleep(50);
@@ -50,5 +51,6 @@ int wmain(int argc, wchar_t** argv) {
         inputs[i].ki.wVk = keys[i];
         inputs[i].ki.dwFlags = i == 3 ? 0 : KEYEVENTF_KEYUP;
     }
-    return SendInput(5, inputs, sizeof(INPUT)) == 5 ? 0 : 1;
+    const UINT count = releaseOnly ? 3 : 5;
+    return SendInput(count, inputs, sizeof(INPUT)) == count ? 0 : 1;
 }

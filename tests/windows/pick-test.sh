@@ -9,10 +9,11 @@
 # encodes to #B2B2B2, 5/9 to #C5C5C5, by the sRGB transfer function); the
 # area stays for the next pick; Ctrl+Right moves the pointer 50 pixels;
 # Escape takes nothing.
-# Usage: pick-test.sh WINE TINTORA.EXE
+# Usage: pick-test.sh WINE TINTORA.EXE SEND-KEY.EXE
 set -uo pipefail
 wine=$1
 exe=$2
+send_key=$3
 here=$(dirname "$0")
 . "$here/../xvfb/wait-until.sh"
 [ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: run under scripts/with-wine"; exit 1; }
@@ -42,6 +43,10 @@ window() { xdotool search --onlyvisible --name '^Tintora$' 2>/dev/null | head -n
 shown() { test -n "$(window)"; }
 wait_until 600 shown || { fail "no window"; exit 1; }
 wid=$(window)
+# A window an earlier test closed by Alt+F4 never saw Alt go up, and Wine
+# still holds it down: the first Return would come as a system key.
+xdotool windowactivate "$wid" 2>/dev/null
+"$wine" "$send_key" release 60 </dev/null || fail "the modifiers could not be let go"
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 # One pixel of the screen as it shows now, as six hex digits.
