@@ -89,17 +89,22 @@ void RegisterClasses() {
 // The layout's captions in the user's language.
 std::wstring CaptionText(const char* caption) { return Widen(Translate(kLayoutContext, caption)); }
 
-// The height the tab control gives its tabs in a font: asked of a tab control
-// of the window's own style made for the question, since the window's has
-// its height fixed once it is set.
+// The height a tab control gives its tabs in its font, while no height was
+// set: what it reports when asked to keep its height (a set height stays).
+int OwnTabHeight(HWND tabs, int tabWidth) {
+    return HIWORD(SendMessageW(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth, 0)));
+}
+
+// The same in another font for a tab control whose height is set already:
+// asked of one of the window's style made for the question.
 int TabHeight(HFONT font, int tabWidth) {
     HWND probe = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | TCS_FIXEDWIDTH, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     if (!probe) return 0;
     SendMessageW(probe, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const LRESULT size = SendMessageW(probe, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth, 0));
+    const int height = OwnTabHeight(probe, tabWidth);
     DestroyWindow(probe);
-    return HIWORD(size);
+    return height;
 }
 
 void DefaultErrorBox(HWND owner, const std::string& text) {
@@ -160,7 +165,6 @@ void THSVWin32Window::Create() {
     }
     PlacePages();
     BuildTabList();
-    MakeAccessible();
     const auto active = std::find(FPages.begin(), FPages.end(), Control(row.ActivePage));
     ShowPage(static_cast<int>(active - FPages.begin()));
 }
@@ -225,7 +229,7 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     FByName[row.Name] = FControls.size();
     FControls.push_back({&row, handle, font});
-    FitToFont(FControls.back());
+    FitToFont(FControls.back(), true);
 
     switch (row.Kind) {
         case TControlKind::TabSheet: {
@@ -255,7 +259,7 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
     return handle;
 }
 
-void THSVWin32Window::FitToFont(const TControl& control) {
+void THSVWin32Window::FitToFont(const TControl& control, bool made) {
     const TControlRow& row = *control.Row;
     if (row.Kind == TControlKind::Label && row.Bounds.Width == 0) {
         std::wstring text(GetWindowTextLengthW(control.Handle) + 1, L'\0');
@@ -270,7 +274,8 @@ void THSVWin32Window::FitToFont(const TControl& control) {
     } else if (row.Kind == TControlKind::PageControl) {
         // Tabs of the fixed width, as high as the font makes them.
         const int width = ScaledLength(row.TabWidth, FDpi);
-        SendMessageW(control.Handle, TCM_SETITEMSIZE, 0, MAKELPARAM(width, TabHeight(control.Font, width)));
+        const int height = made ? OwnTabHeight(control.Handle, width) : TabHeight(control.Font, width);
+        SendMessageW(control.Handle, TCM_SETITEMSIZE, 0, MAKELPARAM(width, height));
     }
 }
 
@@ -309,7 +314,7 @@ void THSVWin32Window::ChangeDpi(int dpi, const RECT& suggested) {
             const TBounds b = ScaledBounds(row.Bounds, FDpi);
             SetWindowPos(control.Handle, nullptr, b.Left, b.Top, b.Width, b.Height, SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        FitToFont(control);
+        FitToFont(control, false);
     }
     PlacePages();
     // Where the system suggests, at the layout's own size: the client area
@@ -346,7 +351,9 @@ void THSVWin32Window::BuildTabList() {
 void THSVWin32Window::MakeAccessible() {
     for (const TControl& control : FControls) {
         const TControlRow& row = *control.Row;
+        // A description given before (the sample's) stays.
         TAccessibleTexts texts;
+        texts.Description = AccessibleTexts(control.Handle).Description;
         if (row.AccessibleName) texts.Name = CaptionText(row.AccessibleName);
         HWND handle = control.Handle;
         switch (row.Kind) {
@@ -409,6 +416,14 @@ HWND THSVWin32Window::OptionHandle(TOption option) const { return Control(kOptio
 void THSVWin32Window::Show(bool activate) {
     ShowWindow(FWindow, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     UpdateWindow(FWindow);
+    if (!FPainted) {
+        // After the first frame, which they are no part of (on Wine they
+        // cost a tenth of the start-up): what a screen reader is told, and
+        // whatever else waits for the first paint.
+        FPainted = true;
+        MakeAccessible();
+        Raise(OnFirstPainted);
+    }
     // The first tab stop of the walk: the row of tabs.
     SetFocus(Control("MainPage"));
 }
@@ -583,6 +598,10 @@ void THSVWin32Window::SetWindowPosition(int left, int top) {
 }
 
 void THSVWin32Window::SetTopmost(bool topmost) {
+    // A window not shown yet that is made so already is left alone: it
+    // comes up at the top of its band anyway, and on Wine the move costs
+    // what a tenth of the start-up does.
+    if (!IsWindowVisible(FWindow) && Topmost() == topmost) return;
     SetWindowPos(FWindow, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -215,9 +215,13 @@ void SetAccessibleTexts(HWND control, TAccessibleTexts texts) {
     SetPropW(control, kTextsProperty, owned);
 }
 
+TAccessibleTexts AccessibleTexts(HWND control) {
+    const TTextsHolder* held = HolderOf(control);
+    return held ? **held : TAccessibleTexts();
+}
+
 void SetAccessibleDescription(HWND control, const std::wstring& description) {
-    TAccessibleTexts texts;
-    if (TTextsHolder* held = HolderOf(control)) texts = **held;
+    TAccessibleTexts texts = AccessibleTexts(control);
     texts.Description = description;
     SetAccessibleTexts(control, std::move(texts));
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
