@@ -156,12 +156,13 @@ void THSVWin32Window::Create() {
     HMENU systemMenu = GetSystemMenu(FWindow, FALSE);
     EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
     EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-    FWindowFont = MakeFont(*row.Font, FDpi);
+    TFontMaker fonts(FDpi);
+    FWindowFont = fonts.Make(*row.Font);
     SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
 
     for (const TControlRow& control : HSVFormControls()) {
         const auto parent = control.Parent ? FByName.find(control.Parent) : FByName.end();
-        CreateControl(control, parent == FByName.end() ? FWindow : FControls[parent->second].Handle);
+        CreateControl(control, parent == FByName.end() ? FWindow : FControls[parent->second].Handle, fonts);
     }
     PlacePages();
     BuildTabList();
@@ -169,7 +170,7 @@ void THSVWin32Window::Create() {
     ShowPage(static_cast<int>(active - FPages.begin()));
 }
 
-HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
+HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent, TFontMaker& fonts) {
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
@@ -225,7 +226,7 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
     HWND handle = CreateWindowExW(exStyle, windowClass, text.c_str(), style, b.Left, b.Top, b.Width, b.Height, parent,
                                   nullptr, GetModuleHandleW(nullptr), this);
     if (!handle) throw std::runtime_error(std::string("the control cannot be made: ") + row.Name);
-    HFONT font = row.Font ? MakeFont(*row.Font, FDpi) : FWindowFont;
+    HFONT font = row.Font ? fonts.Make(*row.Font) : FWindowFont;
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     FByName[row.Name] = FControls.size();
     FControls.push_back({&row, handle, font});
@@ -304,11 +305,12 @@ void THSVWin32Window::ChangeDpi(int dpi, const RECT& suggested) {
     std::vector<HFONT> oldFonts{FWindowFont};
     for (const TControl& control : FControls)
         if (control.Font != FWindowFont) oldFonts.push_back(control.Font);
-    FWindowFont = MakeFont(*HSVFormWindow().Font, FDpi);
+    TFontMaker fonts(FDpi);
+    FWindowFont = fonts.Make(*HSVFormWindow().Font);
     SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
     for (TControl& control : FControls) {
         const TControlRow& row = *control.Row;
-        control.Font = row.Font ? MakeFont(*row.Font, FDpi) : FWindowFont;
+        control.Font = row.Font ? fonts.Make(*row.Font) : FWindowFont;
         SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font), FALSE);
         if (row.Kind != TControlKind::TabSheet) {
             const TBounds b = ScaledBounds(row.Bounds, FDpi);

@@ -55,6 +55,8 @@
 #include <string>
 #include <vector>
 
+class TFontMaker;
+
 class THSVWin32Window : public THSVFormView {
 public:
     // Makes the window and its controls from the rows, hidden.
@@ -177,7 +179,7 @@ private:
     bool FPainted = false;  // shown and painted once
 
     void Create();
-    HWND CreateControl(const TControlRow& row, HWND parent);
+    HWND CreateControl(const TControlRow& row, HWND parent, TFontMaker& fonts);
     // What a control's size takes from its font: a label stored without a
     // size is as large as its caption, the tabs as high as the font makes them.
     // `made` says the control was just made (never fitted before).
