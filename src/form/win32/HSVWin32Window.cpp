@@ -78,8 +78,17 @@ void RegisterClasses() {
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        // The application icon of the program's resources (none in a test).
-        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+        if (name == kWindowClass) {
+            // The application icon of the program's resources (none in a
+            // test), large and small: the small one its own image, not the
+            // copy the system would make of the large one (on Wine a few
+            // milliseconds of the start-up for each class). The pages and
+            // the panel show no icon.
+            windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+            windowClass.hIconSm =
+                static_cast<HICON>(LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        }
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = name;
         RegisterClassExW(&windowClass);
@@ -294,6 +303,11 @@ void THSVWin32Window::PlacePages() {
 void THSVWin32Window::SizeWindow(const POINT* at) {
     const TWindowRow& row = HSVFormWindow();
     const SIZE frame = FrameSize(FWindow, ScaledLength(row.ClientWidth, FDpi), ScaledLength(row.ClientHeight, FDpi));
+    RECT now;
+    GetWindowRect(FWindow, &now);
+    // Made at the right size already (at 96 dpi): no move, which on Wine
+    // is not free even for a hidden window.
+    if (!at && now.right - now.left == frame.cx && now.bottom - now.top == frame.cy) return;
     SetWindowPos(FWindow, nullptr, at ? at->x : 0, at ? at->y : 0, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE));
 }
@@ -419,9 +433,10 @@ void THSVWin32Window::Show(bool activate) {
     ShowWindow(FWindow, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     UpdateWindow(FWindow);
     if (!FPainted) {
-        // After the first frame, which they are no part of (on Wine they
-        // cost a tenth of the start-up): what a screen reader is told, and
-        // whatever else waits for the first paint.
+        // After the first frame, which they are no part of (on Wine the
+        // subclassing of every control and the sample's tooltip delay it
+        // by a few percent): what a screen reader is told, and whatever
+        // else waits for the first paint.
         FPainted = true;
         MakeAccessible();
         Raise(OnFirstPainted);
@@ -596,13 +611,16 @@ int THSVWin32Window::WindowTop() const {
 }
 
 void THSVWin32Window::SetWindowPosition(int left, int top) {
+    RECT frame;
+    GetWindowRect(FWindow, &frame);
+    if (frame.left == left && frame.top == top) return;  // no move, as in SizeWindow
     SetWindowPos(FWindow, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void THSVWin32Window::SetTopmost(bool topmost) {
     // A window not shown yet that is made so already is left alone: it
-    // comes up at the top of its band anyway, and on Wine the move costs
-    // what a tenth of the start-up does.
+    // comes up at the top of its band anyway, and on Wine the move delays
+    // the first frame by a few percent.
     if (!IsWindowVisible(FWindow) && Topmost() == topmost) return;
     SetWindowPos(FWindow, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }

@@ -13,8 +13,8 @@
 namespace ole_access {
 
 HRESULT CreateStdAccessibleObject(HWND window, LONG objectId, REFIID id, void** object);  // E_FAIL without oleacc
-LRESULT LresultFromObject(REFIID id, WPARAM wParam, IUnknown* object);  // 0 without oleacc
-BSTR SysAllocStringLen(const OLECHAR* text, UINT length);               // null without oleaut32
+LRESULT LresultFromObject(REFIID id, WPARAM wParam, IUnknown* object);                    // 0 without oleacc
+BSTR SysAllocStringLen(const OLECHAR* text, UINT length);                                 // null without oleaut32
 void SysFreeString(BSTR text);
 
 }  // namespace ole_access
