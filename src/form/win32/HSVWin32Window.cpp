@@ -466,7 +466,10 @@ void THSVWin32Window::SetPageIndex(int index) { ShowPage(index); }
 
 void THSVWin32Window::ShowPage(int index) {
     SendMessageW(Control("MainPage"), TCM_SETCURSEL, index, 0);
-    for (int i = 0; i < static_cast<int>(FPages.size()); ++i) ShowWindow(FPages[i], i == index ? SW_SHOW : SW_HIDE);
+    // Only the pages that change: the others are as they should be.
+    for (int i = 0; i < static_cast<int>(FPages.size()); ++i)
+        if (((GetWindowLongPtrW(FPages[i], GWL_STYLE) & WS_VISIBLE) != 0) != (i == index))
+            ShowWindow(FPages[i], i == index ? SW_SHOW : SW_HIDE);
     // A focus left on a hidden page goes to the row of tabs.
     HWND focus = GetFocus();
     if (focus && IsChild(FWindow, focus) && !IsWindowVisible(focus)) SetFocus(Control("MainPage"));
@@ -545,6 +548,11 @@ void THSVWin32Window::SetFieldText(TField field, const std::string& text) {
                                                  : std::toupper(static_cast<unsigned char>(c)));
     }
     HWND handle = FieldHandle(field);
+    // The behaviour's refreshes when it is made and when the window shows
+    // write the same texts: before the first paint (nobody has selected
+    // anything in a field yet) the same text again is not written.
+    const auto written = FWritten.find(handle);
+    if (!FPainted && written != FWritten.end() && written->second == shown) return;
     FWritten[handle] = shown;
     SetWindowTextW(handle, Widen(FormatMaskText(RowOf(handle)->EditMask, shown)).c_str());
 }
