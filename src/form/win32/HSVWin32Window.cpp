@@ -78,8 +78,17 @@ void RegisterClasses() {
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        // The application icon of the program's resources (none in a test).
-        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+        if (name == kWindowClass) {
+            // The application icon of the program's resources (none in a
+            // test), large and small: the small one its own image, not the
+            // copy the system would make of the large one (on Wine a few
+            // milliseconds of the start-up for each class). The pages and
+            // the panel show no icon.
+            windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+            windowClass.hIconSm =
+                static_cast<HICON>(LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        }
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = name;
         RegisterClassExW(&windowClass);
@@ -89,17 +98,22 @@ void RegisterClasses() {
 // The layout's captions in the user's language.
 std::wstring CaptionText(const char* caption) { return Widen(Translate(kLayoutContext, caption)); }
 
-// The height the tab control gives its tabs in a font: asked of a tab control
-// of the window's own style made for the question, since the window's has
-// its height fixed once it is set.
+// The height a tab control gives its tabs in its font, while no height was
+// set: what it reports when asked to keep its height (a set height stays).
+int OwnTabHeight(HWND tabs, int tabWidth) {
+    return HIWORD(SendMessageW(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth, 0)));
+}
+
+// The same in another font for a tab control whose height is set already:
+// asked of one of the window's style made for the question.
 int TabHeight(HFONT font, int tabWidth) {
     HWND probe = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | TCS_FIXEDWIDTH, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     if (!probe) return 0;
     SendMessageW(probe, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const LRESULT size = SendMessageW(probe, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth, 0));
+    const int height = OwnTabHeight(probe, tabWidth);
     DestroyWindow(probe);
-    return HIWORD(size);
+    return height;
 }
 
 void DefaultErrorBox(HWND owner, const std::string& text) {
@@ -151,21 +165,21 @@ void THSVWin32Window::Create() {
     HMENU systemMenu = GetSystemMenu(FWindow, FALSE);
     EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
     EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-    FWindowFont = MakeFont(*row.Font, FDpi);
+    TFontMaker fonts(FDpi);
+    FWindowFont = fonts.Make(*row.Font);
     SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
 
     for (const TControlRow& control : HSVFormControls()) {
         const auto parent = control.Parent ? FByName.find(control.Parent) : FByName.end();
-        CreateControl(control, parent == FByName.end() ? FWindow : FControls[parent->second].Handle);
+        CreateControl(control, parent == FByName.end() ? FWindow : FControls[parent->second].Handle, fonts);
     }
     PlacePages();
     BuildTabList();
-    MakeAccessible();
     const auto active = std::find(FPages.begin(), FPages.end(), Control(row.ActivePage));
     ShowPage(static_cast<int>(active - FPages.begin()));
 }
 
-HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
+HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent, TFontMaker& fonts) {
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
@@ -221,11 +235,11 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
     HWND handle = CreateWindowExW(exStyle, windowClass, text.c_str(), style, b.Left, b.Top, b.Width, b.Height, parent,
                                   nullptr, GetModuleHandleW(nullptr), this);
     if (!handle) throw std::runtime_error(std::string("the control cannot be made: ") + row.Name);
-    HFONT font = row.Font ? MakeFont(*row.Font, FDpi) : FWindowFont;
+    HFONT font = row.Font ? fonts.Make(*row.Font) : FWindowFont;
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     FByName[row.Name] = FControls.size();
     FControls.push_back({&row, handle, font});
-    FitToFont(FControls.back());
+    FitToFont(FControls.back(), true);
 
     switch (row.Kind) {
         case TControlKind::TabSheet: {
@@ -255,7 +269,7 @@ HWND THSVWin32Window::CreateControl(const TControlRow& row, HWND parent) {
     return handle;
 }
 
-void THSVWin32Window::FitToFont(const TControl& control) {
+void THSVWin32Window::FitToFont(const TControl& control, bool made) {
     const TControlRow& row = *control.Row;
     if (row.Kind == TControlKind::Label && row.Bounds.Width == 0) {
         std::wstring text(GetWindowTextLengthW(control.Handle) + 1, L'\0');
@@ -270,7 +284,8 @@ void THSVWin32Window::FitToFont(const TControl& control) {
     } else if (row.Kind == TControlKind::PageControl) {
         // Tabs of the fixed width, as high as the font makes them.
         const int width = ScaledLength(row.TabWidth, FDpi);
-        SendMessageW(control.Handle, TCM_SETITEMSIZE, 0, MAKELPARAM(width, TabHeight(control.Font, width)));
+        const int height = made ? OwnTabHeight(control.Handle, width) : TabHeight(control.Font, width);
+        SendMessageW(control.Handle, TCM_SETITEMSIZE, 0, MAKELPARAM(width, height));
     }
 }
 
@@ -288,6 +303,11 @@ void THSVWin32Window::PlacePages() {
 void THSVWin32Window::SizeWindow(const POINT* at) {
     const TWindowRow& row = HSVFormWindow();
     const SIZE frame = FrameSize(FWindow, ScaledLength(row.ClientWidth, FDpi), ScaledLength(row.ClientHeight, FDpi));
+    RECT now;
+    GetWindowRect(FWindow, &now);
+    // Made at the right size already (at 96 dpi): no move, which on Wine
+    // is not free even for a hidden window.
+    if (!at && now.right - now.left == frame.cx && now.bottom - now.top == frame.cy) return;
     SetWindowPos(FWindow, nullptr, at ? at->x : 0, at ? at->y : 0, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE));
 }
@@ -299,17 +319,18 @@ void THSVWin32Window::ChangeDpi(int dpi, const RECT& suggested) {
     std::vector<HFONT> oldFonts{FWindowFont};
     for (const TControl& control : FControls)
         if (control.Font != FWindowFont) oldFonts.push_back(control.Font);
-    FWindowFont = MakeFont(*HSVFormWindow().Font, FDpi);
+    TFontMaker fonts(FDpi);
+    FWindowFont = fonts.Make(*HSVFormWindow().Font);
     SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FWindowFont), FALSE);
     for (TControl& control : FControls) {
         const TControlRow& row = *control.Row;
-        control.Font = row.Font ? MakeFont(*row.Font, FDpi) : FWindowFont;
+        control.Font = row.Font ? fonts.Make(*row.Font) : FWindowFont;
         SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font), FALSE);
         if (row.Kind != TControlKind::TabSheet) {
             const TBounds b = ScaledBounds(row.Bounds, FDpi);
             SetWindowPos(control.Handle, nullptr, b.Left, b.Top, b.Width, b.Height, SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        FitToFont(control);
+        FitToFont(control, false);
     }
     PlacePages();
     // Where the system suggests, at the layout's own size: the client area
@@ -346,7 +367,9 @@ void THSVWin32Window::BuildTabList() {
 void THSVWin32Window::MakeAccessible() {
     for (const TControl& control : FControls) {
         const TControlRow& row = *control.Row;
+        // A description given before (the sample's) stays.
         TAccessibleTexts texts;
+        texts.Description = AccessibleTexts(control.Handle).Description;
         if (row.AccessibleName) texts.Name = CaptionText(row.AccessibleName);
         HWND handle = control.Handle;
         switch (row.Kind) {
@@ -409,6 +432,15 @@ HWND THSVWin32Window::OptionHandle(TOption option) const { return Control(kOptio
 void THSVWin32Window::Show(bool activate) {
     ShowWindow(FWindow, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     UpdateWindow(FWindow);
+    if (!FPainted) {
+        // After the first frame, which they are no part of (on Wine the
+        // subclassing of every control and the sample's tooltip delay it
+        // by a few percent): what a screen reader is told, and whatever
+        // else waits for the first paint.
+        FPainted = true;
+        MakeAccessible();
+        Raise(OnFirstPainted);
+    }
     // The first tab stop of the walk: the row of tabs.
     SetFocus(Control("MainPage"));
 }
@@ -434,7 +466,10 @@ void THSVWin32Window::SetPageIndex(int index) { ShowPage(index); }
 
 void THSVWin32Window::ShowPage(int index) {
     SendMessageW(Control("MainPage"), TCM_SETCURSEL, index, 0);
-    for (int i = 0; i < static_cast<int>(FPages.size()); ++i) ShowWindow(FPages[i], i == index ? SW_SHOW : SW_HIDE);
+    // Only the pages that change: the others are as they should be.
+    for (int i = 0; i < static_cast<int>(FPages.size()); ++i)
+        if (((GetWindowLongPtrW(FPages[i], GWL_STYLE) & WS_VISIBLE) != 0) != (i == index))
+            ShowWindow(FPages[i], i == index ? SW_SHOW : SW_HIDE);
     // A focus left on a hidden page goes to the row of tabs.
     HWND focus = GetFocus();
     if (focus && IsChild(FWindow, focus) && !IsWindowVisible(focus)) SetFocus(Control("MainPage"));
@@ -513,6 +548,11 @@ void THSVWin32Window::SetFieldText(TField field, const std::string& text) {
                                                  : std::toupper(static_cast<unsigned char>(c)));
     }
     HWND handle = FieldHandle(field);
+    // The behaviour's refreshes when it is made and when the window shows
+    // write the same texts: before the first paint (nobody has selected
+    // anything in a field yet) the same text again is not written.
+    const auto written = FWritten.find(handle);
+    if (!FPainted && written != FWritten.end() && written->second == shown) return;
     FWritten[handle] = shown;
     SetWindowTextW(handle, Widen(FormatMaskText(RowOf(handle)->EditMask, shown)).c_str());
 }
@@ -579,10 +619,17 @@ int THSVWin32Window::WindowTop() const {
 }
 
 void THSVWin32Window::SetWindowPosition(int left, int top) {
+    RECT frame;
+    GetWindowRect(FWindow, &frame);
+    if (frame.left == left && frame.top == top) return;  // no move, as in SizeWindow
     SetWindowPos(FWindow, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void THSVWin32Window::SetTopmost(bool topmost) {
+    // A window not shown yet that is made so already is left alone: it
+    // comes up at the top of its band anyway, and on Wine the move delays
+    // the first frame by a few percent.
+    if (!IsWindowVisible(FWindow) && Topmost() == topmost) return;
     SetWindowPos(FWindow, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -55,6 +55,8 @@
 #include <string>
 #include <vector>
 
+class TFontMaker;
+
 class THSVWin32Window : public THSVFormView {
 public:
     // Makes the window and its controls from the rows, hidden.
@@ -88,6 +90,9 @@ public:
     std::function<void()> OnPickKey;      // P where the focus takes no typed text
     // Runs after the window is destroyed by a granted close.
     std::function<void()> OnClosed;
+    // Runs once, when the window has been shown and painted the first time:
+    // what the first frame does not need is made then.
+    std::function<void()> OnFirstPainted;
 
     // Shows an error: the message, a full stop added by the rule of
     // NeedsFullStop, titled "Tintora", the error icon, one OK, owned by the
@@ -171,12 +176,14 @@ private:
     bool FLastWasEndTrack = false;
     bool FClosing = false;  // a granted close is destroying the window
     bool FPanelPressed = false;
+    bool FPainted = false;  // shown and painted once
 
     void Create();
-    HWND CreateControl(const TControlRow& row, HWND parent);
+    HWND CreateControl(const TControlRow& row, HWND parent, TFontMaker& fonts);
     // What a control's size takes from its font: a label stored without a
     // size is as large as its caption, the tabs as high as the font makes them.
-    void FitToFont(const TControl& control);
+    // `made` says the control was just made (never fitted before).
+    void FitToFont(const TControl& control, bool made);
     void PlacePages();
     // The client area of the layout at FDpi; at `at` (screen coordinates) when given.
     void SizeWindow(const POINT* at = nullptr);

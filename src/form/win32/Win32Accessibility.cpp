@@ -1,5 +1,6 @@
 #include "form/win32/Win32Accessibility.h"
 
+#include "form/win32/Win32OleAccess.h"
 #include "form/win32/Win32Text.h"
 #include "platform/core/SysUtils.h"
 #include "platform/win32/TranslationTable.h"
@@ -23,7 +24,7 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 
 HRESULT Answer(const std::wstring& text, BSTR* out) {
     if (!out) return E_POINTER;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = ole_access::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -155,12 +156,12 @@ private:
 LRESULT AnswerObject(HWND control, WPARAM wParam, const TTextsHolder& texts) {
     InitializeAccessibilityCom();
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
+    if (FAILED(ole_access::CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&standard))))
         return 0;
     auto* object = new TAccessibleControl(standard, control, texts);
     standard->Release();
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
+    const LRESULT result = ole_access::LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;
 }
@@ -215,9 +216,13 @@ void SetAccessibleTexts(HWND control, TAccessibleTexts texts) {
     SetPropW(control, kTextsProperty, owned);
 }
 
+TAccessibleTexts AccessibleTexts(HWND control) {
+    const TTextsHolder* held = HolderOf(control);
+    return held ? **held : TAccessibleTexts();
+}
+
 void SetAccessibleDescription(HWND control, const std::wstring& description) {
-    TAccessibleTexts texts;
-    if (TTextsHolder* held = HolderOf(control)) texts = **held;
+    TAccessibleTexts texts = AccessibleTexts(control);
     texts.Description = description;
     SetAccessibleTexts(control, std::move(texts));
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);

@@ -25,6 +25,8 @@ struct TAccessibleTexts {
 
 // Gives the control these texts, for as long as it lives.
 void SetAccessibleTexts(HWND control, TAccessibleTexts texts);
+// The texts the control was given (none given: all empty).
+TAccessibleTexts AccessibleTexts(HWND control);
 // Tells a listening screen reader that a control's value changed (the
 // system says so for some controls and not for others, and Wine for none of
 // a position set by the program).

@@ -1,8 +1,11 @@
 #include "form/win32/Win32Announcement.h"
 
 #include "form/win32/Win32Accessibility.h"
+#include "form/win32/Win32OleAccess.h"
 
 #include <oleacc.h>
+
+#include <iterator>
 
 namespace {
 
@@ -32,12 +35,13 @@ bool RaiseUiaNotification(HWND window, const std::wstring& text) {
     if (!hostProvider || !raise) return false;
     IUnknown* provider = nullptr;
     if (FAILED(hostProvider(window, &provider)) || !provider) return false;
-    BSTR sentence = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    BSTR activity = SysAllocString(L"Tintora.Announcement");
+    constexpr wchar_t kActivity[] = L"Tintora.Announcement";
+    BSTR sentence = ole_access::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    BSTR activity = ole_access::SysAllocStringLen(kActivity, static_cast<UINT>(std::size(kActivity) - 1));
     const HRESULT raised =
         raise(provider, kNotificationKindActionCompleted, kNotificationProcessingAll, sentence, activity);
-    SysFreeString(activity);
-    SysFreeString(sentence);
+    ole_access::SysFreeString(activity);
+    ole_access::SysFreeString(sentence);
     provider->Release();
     return SUCCEEDED(raised);
 }
@@ -54,8 +58,7 @@ IAccPropServices* PropertyServices() {
 void MarkPolite(HWND region) {
     IAccPropServices* services = PropertyServices();
     if (!services) return;
-    VARIANT polite;
-    VariantInit(&polite);
+    VARIANT polite{};  // as VariantInit leaves it
     polite.vt = VT_I4;
     polite.lVal = kLiveSettingPolite;
     services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, polite);

@@ -34,12 +34,14 @@ std::wstring InstalledFace(const char* face) {
     return own;
 }
 
-HFONT MakeFont(const TFontSpec& font, int dpi) {
+HFONT TFontMaker::Make(const TFontSpec& font) {
+    auto face = FFaces.find(font.Face);
+    if (face == FFaces.end()) face = FFaces.emplace(font.Face, InstalledFace(font.Face)).first;
     LOGFONTW log{};
-    log.lfHeight = ScaledFontHeight(font.Height, dpi);
+    log.lfHeight = ScaledFontHeight(font.Height, FDpi);
     log.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
     log.lfCharSet = DEFAULT_CHARSET;
     log.lfQuality = DEFAULT_QUALITY;
-    wcsncpy(log.lfFaceName, InstalledFace(font.Face).c_str(), LF_FACESIZE - 1);
+    wcsncpy(log.lfFaceName, face->second.c_str(), LF_FACESIZE - 1);
     return CreateFontIndirectW(&log);
 }

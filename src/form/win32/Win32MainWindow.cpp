@@ -70,6 +70,7 @@ void TWin32MainWindow::BindEvents() {
     FWindow.OnCloseQuery = [form] { form->FormCloseQuery(); };
     FWindow.OnEndSession = [] { EndSession(); };
     FWindow.OnClosed = [this] { FClosedByUser = true; };
+    FWindow.OnFirstPainted = [this] { FSampleMenu->MakeToolTip(); };
     FWindow.OnContextMenu = [this](HWND, POINT at) { FSampleMenu->Popup(at); };
     FWindow.OnPaste = [this] { FSampleMenu->Behaviour().PasteColor(); };
     FWindow.OnCopyHashKey = [this] { FSampleMenu->Behaviour().Run(TSampleCommand::CopyHex); };

@@ -3,7 +3,8 @@
 // and their event rules) joined to the window's behaviour THSVForm and to the
 // sample's menu, as the Qt window joins them. Making it builds the window and
 // the behaviour and sets HSVForm; Create runs FormCreate (the read pass,
-// placing, options), Show runs FormShow and shows the window. Every close
+// placing, options), Show runs FormShow and shows the window (the sample's
+// tooltip is made once it has painted the first time). Every close
 // (the close box, Alt+F4, the system menu) and the session's end question run
 // FormCloseQuery, whose refused write keeps the window and shows the error
 // box; the session's end itself ends the program at once.

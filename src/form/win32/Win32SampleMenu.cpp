@@ -62,25 +62,29 @@ TWin32SampleMenu::TWin32SampleMenu(HWND window, HWND background, HWND text, TSam
       FBackground(background),
       FText(text),
       FAnnouncement(window),
-      FBehaviour(*this, std::move(calls)) {
-    // The sample's tooltip, on the panel and on its caption.
-    FToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
-                               0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(FToolTip, TTM_SETMAXTIPWIDTH, 0, 400);
-    for (HWND control : {FBackground, FText}) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof(tool);
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = window;
-        tool.uId = reinterpret_cast<UINT_PTR>(control);
-        tool.lpszText = const_cast<wchar_t*>(L"");
-        SendMessageW(FToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-}
+      FBehaviour(*this, std::move(calls)) {}
 
 TWin32SampleMenu::~TWin32SampleMenu() {
     if (FNote) DestroyWindow(FNote);
     if (FToolTip) DestroyWindow(FToolTip);
+}
+
+void TWin32SampleMenu::MakeToolTip() {
+    if (FToolTip) return;
+    // On the panel and on its caption, with the text shown so far.
+    FToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
+                               0, 0, FWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(FToolTip, TTM_SETMAXTIPWIDTH, 0, 400);
+    std::wstring text = Widen(FToolTipText);
+    for (HWND control : {FBackground, FText}) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = FWindow;
+        tool.uId = reinterpret_cast<UINT_PTR>(control);
+        tool.lpszText = text.data();
+        SendMessageW(FToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void TWin32SampleMenu::Popup(POINT at) {
@@ -217,6 +221,7 @@ void TWin32SampleMenu::ShowSampleDescription(const std::string& toolTip, const s
     const std::wstring described = Widen(description);
     for (HWND control : {FBackground, FText}) {
         SetAccessibleDescription(control, described);
+        if (!FToolTip) continue;  // it takes the text when it is made
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
         tool.hwnd = FWindow;

@@ -47,8 +47,12 @@ public:
     std::string NoteText() const;
     // The picker, made at the first pick (null until then).
     TWin32ScreenPicker* Picker() const { return FPicker.get(); }
-    // The sample's tooltip text.
+    // Makes the sample's tooltip, once (it is not needed before the window
+    // shows); it carries the sample's description given so far.
+    void MakeToolTip();
+    // The sample's tooltip text, and its window (null until it is made).
     const std::string& ToolTip() const { return FToolTipText; }
+    HWND ToolTipWindow() const { return FToolTip; }
     // The live region the announcements fall back to.
     HWND LiveRegion() const { return FAnnouncement.LiveRegion(); }
 

@@ -255,6 +255,19 @@ TEST_P(Win32SampleDescriptionTest, PanelAndCaptionDescribeTheSample) {
     }
 }
 
+// The description the sample has before the window shows stays with the
+// names the controls are given when it has painted.
+TEST_F(Win32AccessibilityTest, TheSampleIsDescribedAndNamedFromTheFirstPaint) {
+    main = std::make_unique<TWin32MainWindow>();
+    main->Create();
+    main->Show(false);
+    const Accessible panel = Read(C("BackColor"));
+    EXPECT_EQ(panel.Name, "Sample: text colour on background colour");
+    EXPECT_EQ(panel.Description.rfind("Text colour 000000 on background colour FFFFFF. Contrast 21.00:1", 0), 0u)
+        << panel.Description;
+    EXPECT_EQ(Read(C("TextColor")).Description, panel.Description);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Win32SampleDescriptionTest, ::testing::ValuesIn(kDescriptionCases),
                          [](const auto& info) { return std::string(info.param.Language); });
 

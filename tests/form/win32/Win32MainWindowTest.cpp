@@ -661,6 +661,47 @@ TEST_F(Win32MainWindowTest, TheSampleToolTipTellsTheContrast) {
     EXPECT_NE(main->SampleMenu().ToolTip().find("Contrast 21.00:1"), std::string::npos) << main->SampleMenu().ToolTip();
 }
 
+// What the tooltip window shows over a part of the sample.
+std::string ToolTipTextOver(HWND toolTip, HWND window, HWND part) {
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(part);
+    tool.lpszText = text;
+    SendMessageW(toolTip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return Narrow(text);
+}
+
+// The tooltip's window is made once the window has painted, not before (the
+// first frame does not wait for it); it then shows the description given
+// before it was made, and every one after, over the panel and its caption.
+TEST_F(Win32MainWindowTest, TheSampleToolTipIsMadeAfterTheFirstPaintAndShowsTheContrast) {
+    main = std::make_unique<TWin32MainWindow>();
+    main->Create();
+    EXPECT_EQ(main->SampleMenu().ToolTipWindow(), nullptr);
+    main->Show(false);
+    HWND toolTip = main->SampleMenu().ToolTipWindow();
+    ASSERT_NE(toolTip, nullptr);
+    wchar_t windowClass[32] = {};
+    GetClassNameW(toolTip, windowClass, 32);
+    EXPECT_STREQ(windowClass, TOOLTIPS_CLASSW);
+    EXPECT_EQ(SendMessageW(toolTip, TTM_GETTOOLCOUNT, 0, 0), 2);
+    for (const char* part : {"BackColor", "TextColor"}) {
+        EXPECT_NE(ToolTipTextOver(toolTip, main->Window().Handle(), C(part)).find("Contrast 21.00:1"),
+                  std::string::npos)
+            << part;
+    }
+    // #777777 on white: (1 + 0.05) / (0.18447 + 0.05) = 4.478 by WCAG 2's formula.
+    main->SampleMenu().Behaviour().ApplyColor(RGBToColor(0x77, 0x77, 0x77));
+    for (const char* part : {"BackColor", "TextColor"}) {
+        EXPECT_NE(ToolTipTextOver(toolTip, main->Window().Handle(), C(part)).find("Contrast 4.47:1"), std::string::npos)
+            << part;
+    }
+    main->Show(false);  // made once
+    EXPECT_EQ(main->SampleMenu().ToolTipWindow(), toolTip);
+}
+
 // ---- Texts in the user's language.
 
 struct LanguageIdCase {
