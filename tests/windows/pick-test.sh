@@ -8,7 +8,8 @@
 # puts the mean of its pixels in linear light on the X clipboard (4/9 white
 # encodes to #B2B2B2, 5/9 to #C5C5C5, by the sRGB transfer function); the
 # area stays for the next pick; Ctrl+Right moves the pointer 50 pixels;
-# Escape takes nothing.
+# Escape takes nothing. Each pick's text differs from the one before, where
+# the pick takes one.
 # Usage: pick-test.sh WINE TINTORA.EXE SEND-KEY.EXE
 set -uo pipefail
 wine=$1
@@ -68,9 +69,13 @@ view_shows() { # x y: the pointer
 pick() { # x y want keys...
   local x=$1 y=$2 want=$3
   shift 3
-  # xclip stays to serve the text: not on the test's output, which the test
-  # runner waits on.
-  printf 'before' | xclip -selection clipboard >/dev/null 2>&1
+  # Only a pick that must take nothing starts from a text put on the
+  # clipboard from X: Wine takes in another client's text some time after
+  # it changed hands, and a late take-in could come after a pick's copy and
+  # win over it. Each pick that takes a colour expects a text other than the
+  # one before it instead. (xclip stays to serve the text: not on the
+  # test's output, which the test runner waits on.)
+  [ "$want" = before ] && printf 'before' | xclip -selection clipboard >/dev/null 2>&1
   xdotool windowactivate "$wid" 2>/dev/null
   active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
   wait_until 100 active || fail "the window did not become active"
@@ -84,6 +89,10 @@ pick() { # x y want keys...
     fail "no magnified view beside $x,$y"
   fi
   xdotool key --clearmodifiers "$@"
+  # The pick is over, taken or not, when the view has gone.
+  # shellcheck disable=SC2317
+  view_gone() { ! view_shows "$x" "$y"; }
+  wait_until 100 view_gone || fail "the magnified view stays after $*"
   # shellcheck disable=SC2317
   taken() { [ "$(clipboard)" == "$want" ]; }
   wait_until 100 taken
