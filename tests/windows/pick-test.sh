@@ -49,7 +49,9 @@ wid=$(window)
 xdotool windowactivate "$wid" 2>/dev/null
 "$wine" "$send_key" release 60 </dev/null || fail "the modifiers could not be let go"
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# Bounded: an owner that never answers (a Wine process an earlier test left
+# without its server) would hold xclip for good.
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
 # One pixel of the screen as it shows now, as six hex digits.
 screen_pixel() { # x y
   import -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2>/dev/null | od -An -v -tx1 | tr -d ' \n'
@@ -99,6 +101,13 @@ pick() { # x y want keys...
   check_eq "clipboard after $x,$y $*" "$want" "$(clipboard)"
 }
 
+# The clipboard first taken by the program itself (COPY puts the code
+# field's 000000 there), so it starts from this Wine's own text, whoever
+# held the clipboard before.
+xdotool windowactivate "$wid" 2>/dev/null
+xdotool key --clearmodifiers alt+c
+copied() { [ "$(clipboard)" == 000000 ]; }
+wait_until 100 copied || fail "COPY did not put 000000 on the clipboard: '$(clipboard)'"
 pick 800 608 '#000000' Return
 pick 800 608 '#B2B2B2' bracketright Return
 # The area stays 3 x 3.
