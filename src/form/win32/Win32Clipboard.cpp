@@ -4,8 +4,23 @@
 
 #include <cstring>
 
+namespace {
+
+// Another program may hold the clipboard open for a moment (a clipboard
+// manager taking in what changed, Wine's bridge to X among them): asked
+// again for up to half a second before the copy is given up.
+bool OpenClipboardSoon(HWND owner) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+}  // namespace
+
 void PutClipboardText(HWND owner, const std::string& text) {
-    if (!OpenClipboard(owner)) return;
+    if (!OpenClipboardSoon(owner)) return;
     EmptyClipboard();
     const std::wstring wide = Widen(text);
     const auto put = [](UINT format, const void* data, std::size_t bytes) {
