@@ -5,6 +5,8 @@
 #include "app/win32/Win32StartPick.h"
 #include "form/win32/Win32ScreenPicker.h"
 
+#include "ScreenBlock.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,39 +15,6 @@
 #include <string>
 
 namespace {
-
-// A window of one colour at a place of the screen, drawn before it is read.
-class ColorBlock {
-public:
-    ColorBlock(COLORREF color, RECT at) : FBrush(CreateSolidBrush(color)) {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hbrBackground = FBrush;
-        windowClass.lpszClassName = L"TintoraTestBlock";
-        UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
-        RegisterClassExW(&windowClass);
-        FWindow = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, at.left,
-                                  at.top, at.right - at.left, at.bottom - at.top, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-        ShowWindow(FWindow, SW_SHOWNOACTIVATE);
-        UpdateWindow(FWindow);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        GdiFlush();
-    }
-    ~ColorBlock() {
-        DestroyWindow(FWindow);
-        DeleteObject(FBrush);
-    }
-    ColorBlock(const ColorBlock&) = delete;
-    ColorBlock& operator=(const ColorBlock&) = delete;
-
-private:
-    HBRUSH FBrush;
-    HWND FWindow = nullptr;
-};
 
 struct StartPickCase {
     const char* Name;
@@ -64,7 +33,7 @@ class Win32StartPickTest : public ::testing::TestWithParam<StartPickCase> {};
 
 TEST_P(Win32StartPickTest, GivesThePixelUnderThePointerOrNothing) {
     const StartPickCase& c = GetParam();
-    const ColorBlock block(RGB(0x3A, 0x7B, 0xD5), RECT{400, 400, 440, 440});
+    const TScreenBlock block(CreateSolidBrush(RGB(0x3A, 0x7B, 0xD5)), RECT{400, 400, 440, 440});
     SetCursorPos(420, 420);
     TWin32ScreenPicker picker;
     PostMessageW(picker.Handle(), c.Message, c.Key, 0);

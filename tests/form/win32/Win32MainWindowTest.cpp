@@ -13,6 +13,8 @@
 #include <commctrl.h>
 #include "model/VisionSimulation.h"
 
+#include "ScreenBlock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -447,40 +449,6 @@ TEST_F(Win32MainWindowTest, MenuShowsTheItemsWithThePick) {
 
 // ---- Picking from the screen.
 
-// A window of one colour, shown at a place of the screen, to pick from.
-class ColorBlock {
-public:
-    ColorBlock(COLORREF color, RECT at) : FBrush(CreateSolidBrush(color)) {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hbrBackground = FBrush;
-        windowClass.lpszClassName = L"TintoraTestBlock";
-        UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
-        RegisterClassExW(&windowClass);
-        FWindow = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, at.left,
-                                  at.top, at.right - at.left, at.bottom - at.top, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-        ShowWindow(FWindow, SW_SHOWNOACTIVATE);
-        UpdateWindow(FWindow);
-        // Drawn before anything reads it.
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        GdiFlush();
-    }
-    ~ColorBlock() {
-        DestroyWindow(FWindow);
-        DeleteObject(FBrush);
-    }
-    ColorBlock(const ColorBlock&) = delete;
-    ColorBlock& operator=(const ColorBlock&) = delete;
-
-private:
-    HBRUSH FBrush;
-    HWND FWindow = nullptr;
-};
-
 class Win32PickTest : public Win32MainWindowTest {
 protected:
     void StartPick() {
@@ -557,7 +525,7 @@ class Win32PickCaseTest : public Win32PickTest, public ::testing::WithParamInter
 TEST_P(Win32PickCaseTest, TakesThePixelUnderThePointerOrCancels) {
     const PickCase& c = GetParam();
     Open();
-    const ColorBlock block(RGB(0x3A, 0x7B, 0xD5), RECT{400, 400, 440, 440});
+    const TScreenBlock block(CreateSolidBrush(RGB(0x3A, 0x7B, 0xD5)), RECT{400, 400, 440, 440});
     PutUnicodeText(L"before");
     SetCursorPos(410, 420);
     ASSERT_NO_FATAL_FAILURE(StartPick());

@@ -6,6 +6,8 @@
 
 #include "form/win32/Win32ScreenPicker.h"
 
+#include "ScreenBlock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,42 +40,6 @@ HBRUSH CheckerboardBrush(HBITMAP& bitmap) {
     bitmap = CreateBitmap(8, 8, 1, 1, kRows);
     return CreatePatternBrush(bitmap);
 }
-
-// A window filled with a pattern repeated from its top left corner: the
-// checkerboard, or one colour.
-class PatternBlock {
-public:
-    PatternBlock(RECT at, bool checkerboard, COLORREF color = 0) {
-        FBrush = checkerboard ? CheckerboardBrush(FBitmap) : CreateSolidBrush(color);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hbrBackground = FBrush;
-        windowClass.lpszClassName = L"TintoraTestPattern";
-        UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
-        RegisterClassExW(&windowClass);
-        FWindow = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, at.left,
-                                  at.top, at.right - at.left, at.bottom - at.top, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-        ShowWindow(FWindow, SW_SHOWNOACTIVATE);
-        UpdateWindow(FWindow);
-        Pump();
-    }
-    ~PatternBlock() {
-        DestroyWindow(FWindow);
-        DeleteObject(FBrush);
-        if (FBitmap) DeleteObject(FBitmap);
-        Pump();
-    }
-    PatternBlock(const PatternBlock&) = delete;
-    PatternBlock& operator=(const PatternBlock&) = delete;
-
-private:
-    HBITMAP FBitmap = nullptr;
-    HBRUSH FBrush = nullptr;
-    HWND FWindow = nullptr;
-};
 
 // The checkerboard drawn on the screen itself (the X root window under
 // Wine), where the window manager would place no window: at the screen's
@@ -400,11 +366,14 @@ TEST_F(Win32ScreenPickerTest, PickTakesTheMeanOfTheCheckerboardsPixels) {
         const POINT corner = c.AtTheCorner ? POINT{screen.left, screen.top} : POINT{400, 300};
         // Small enough at the corner that the view, 24 pixels off, stands clear.
         std::optional<PaintedScreen> painted;
-        std::optional<PatternBlock> block;
+        std::optional<TScreenBlock> block;
         if (c.AtTheCorner)
             painted.emplace(RECT{corner.x, corner.y, corner.x + 16, corner.y + 16});
-        else
-            block.emplace(RECT{corner.x, corner.y, corner.x + 64, corner.y + 64}, true);
+        else {
+            HBITMAP pattern = nullptr;
+            HBRUSH brush = CheckerboardBrush(pattern);
+            block.emplace(brush, RECT{corner.x, corner.y, corner.x + 64, corner.y + 64}, pattern);
+        }
         ASSERT_NO_FATAL_FAILURE(StartAt(corner.x + c.X, corner.y + c.Y));
         for (int i = 0; i < c.SampleSteps; ++i) Char(L']');
         EXPECT_EQ(picker->ShownCode(), c.Code);
@@ -438,7 +407,7 @@ TEST_F(Win32ScreenPickerTest, ZoomAndAreaStayForTheNextPick) {
 // and once the window beneath has drawn itself again the refresh reads its
 // colour, not the view's.
 TEST_F(Win32ScreenPickerTest, AfterAJumpIntoItsPlaceTheViewShowsWhatIsBeneath) {
-    const PatternBlock block({300, 300, 500, 500}, false, RGB(0x3A, 0x7B, 0xD5));
+    const TScreenBlock block(CreateSolidBrush(RGB(0x3A, 0x7B, 0xD5)), {300, 300, 500, 500});
     ASSERT_NO_FATAL_FAILURE(StartAt(320, 320));
     ASSERT_EQ(picker->ShownCode(), "3A7BD5");
     const RECT view = View();
